@@ -1,0 +1,27 @@
+#pragma once
+// What a presenter asks its host (the Qt views or the command line) to do.
+// Presenters never show anything themselves; they record these requests.
+#include <string>
+#include <variant>
+
+namespace latin {
+
+struct ShowMessage { std::string text; };          // a message box with one OK button
+struct OpenScreen { std::string name; };           // open (load and show) a screen by name
+struct CloseScreens { std::string name; };         // close every open screen of that name
+struct CloseSelf {};                               // close the screen that asked
+struct QuitProgram {};                             // end the program at once
+struct ShowStatusHint { std::string text; };       // draw a hint in the main window's strip
+struct ClearStatusHint {};                         // erase the strip
+struct SetBusyPointer {};                          // hourglass over the whole program
+struct RestorePointer {};                          // back to the pointer saved before
+struct LoadDictionary {};                          // load the dictionary window and show it
+struct ToggleDictionary {};                        // restore or minimise the dictionary window
+struct PrinterSetup {};                            // the platform's printer set-up dialog
+struct ShowMainWindow {};                          // make the main window visible (loading it if needed)
+
+using Effect = std::variant<ShowMessage, OpenScreen, CloseScreens, CloseSelf, QuitProgram,
+                            ShowStatusHint, ClearStatusHint, SetBusyPointer, RestorePointer,
+                            LoadDictionary, ToggleDictionary, PrinterSetup, ShowMainWindow>;
+
+}  // namespace latin

@@ -1,0 +1,77 @@
+#pragma once
+// The headless driver's framework: a session whose observer writes what a
+// pupil would see as lines, and the printing of a screen's state.
+//
+// Output, in order: "!message<TAB>text" for every message box, "!open<TAB>Name"
+// and "!close<TAB>Name" for every window opened or closed, then one line
+// "Name<TAB>text" per visible label or text box with text, in control order.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "core/shell/session.hpp"
+
+namespace latin::cli {
+
+// One line of the event log: kind is "message", "open", "close", "hidden",
+// "locked", "clipboard", "print" ...; printed as "!kind<TAB>text".
+struct Event {
+    std::string kind;
+    std::string text;
+};
+
+class Recorder : public SessionObserver {
+public:
+    void screenOpened(Screen& s) override { events.push_back({"open", s.name()}); }
+    void screenClosing(Screen& s) override { events.push_back({"close", s.name()}); }
+    void message(const std::string& text) override { events.push_back({"message", text}); }
+    void note(std::string kind, std::string text) { events.push_back({std::move(kind), std::move(text)}); }
+
+    std::vector<Event> events;
+};
+
+// A line's text as printed: a line break becomes the two characters \n.
+std::string escapeLineBreaks(const std::string& text);
+
+// The plain-text state of a screen (labels, text boxes and strips that are
+// visible and not empty).
+void printState(const Screen& screen, std::ostream& out);
+void printEvents(const std::vector<Event>& events, std::ostream& out);
+// Everything as one JSON object: events, and every control with its caption
+// and visible, enabled and selected states.
+void printJson(const Screen* screen, const std::vector<Event>& events, std::ostream& out);
+
+// A fresh program run up to the main window, as a pupil reaches it: the
+// welcome screen, "&Comenzar", the loading message's timer.
+struct Run {
+    explicit Run(const DataPaths& paths);
+    Session session;
+    Recorder recorder;
+    // Runs an event on a screen and carries out its requests.
+    void act(Screen& screen, const std::function<void(Screen&)>& event);
+    void click(Screen& screen, const std::string& control) {
+        act(screen, [&](Screen& s) { s.onClick(control); });
+    }
+    // Fires a one-shot timer once, if it is running.
+    void fireTimer(Screen& screen, const std::string& timer);
+    // The window the pupil sees at the end.
+    Screen* active() const { return session.active(); }
+};
+
+struct Command {
+    std::string name;
+    std::string usage;        // Spanish, one line per form
+    std::string description;  // Spanish, one line
+    // Returns 0, or 2 for wrong usage after writing a Spanish reason to err.
+    std::function<int(const std::vector<std::string>& args, Run& run, std::ostream& err)> run;
+};
+
+// Every subcommand this build offers.
+std::vector<Command> commands();
+
+// The whole driver: parses global options, runs a subcommand, prints.
+int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostream& out,
+         std::ostream& err);
+
+}  // namespace latin::cli

@@ -1,0 +1,88 @@
+#pragma once
+// The running program without its windows: which screens are open, in what
+// order, and the carrying-out of the requests presenters record. The Qt
+// navigator and the command line both drive a Session; they observe it to
+// show what it does (views, message boxes, printed lines).
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/common/data_paths.hpp"
+#include "core/common/screen.hpp"
+
+namespace latin {
+
+class Padre;
+
+class SessionObserver {
+public:
+    virtual ~SessionObserver() = default;
+    virtual void screenOpened(Screen&) {}
+    virtual void screenClosing(Screen&) {}
+    virtual void screenChanged(Screen&) {}  // window state or visibility changed
+    virtual void message(const std::string&) {}
+    virtual void statusHint(const std::string&) {}  // empty: cleared
+    virtual void busyPointer(bool /*on*/) {}
+    virtual void printerSetup() {}
+    virtual void quit() {}
+};
+
+class Session {
+public:
+    using Factory = std::function<std::unique_ptr<Screen>(Session&)>;
+
+    explicit Session(DataPaths paths);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Screens this build can open. The shell's own three are always there.
+    void registerScreen(const std::string& name, Factory factory);
+    bool offers(const std::string& name) const { return factories_.count(name) > 0; }
+    std::set<std::string> offeredScreens() const;
+
+    void setObserver(SessionObserver* observer) { observer_ = observer; }
+
+    // Opens the welcome screen.
+    void start();
+
+    // Opens a new screen of that name (nullptr if this build has none).
+    Screen* open(const std::string& name);
+    void close(Screen* screen);
+    void closeAll(const std::string& name);
+
+    // Runs one pupil event on a screen and carries out what it asked for.
+    template <class S, class Event>
+    void act(S& screen, Event event) {
+        event(screen);
+        dispatch(screen);
+    }
+    void dispatch(Screen& screen);
+
+    bool isOpen(const Screen* screen) const;
+    Screen* find(const std::string& name) const;  // the newest open one
+    std::vector<Screen*> screens() const;         // in opening order
+    std::vector<std::string> openNames() const;
+    Screen* active() const;                        // the newest open screen
+    Padre* mainWindow() const;
+    bool mainWindowVisible() const;
+
+    const DataPaths& paths() const { return paths_; }
+    bool quitRequested() const { return quit_; }
+
+private:
+    void perform(Screen* origin, const Effect& effect);
+    void notifyScreensChanged();
+    void toggleDictionary();
+
+    DataPaths paths_;
+    std::map<std::string, Factory> factories_;
+    std::vector<std::unique_ptr<Screen>> open_;
+    SessionObserver* observer_ = nullptr;
+    bool quit_ = false;
+};
+
+}  // namespace latin
