@@ -168,6 +168,7 @@ std::vector<Command> commands() {
                    "Pulsa botones de la barra de órdenes de la ventana principal o mueve el puntero "
                    "sobre ellos (hover: sin nombre, sobre el fondo).",
                    runShell});
+    for (auto& c : subsystemCommands()) all.push_back(std::move(c));
     return all;
 }
 
