@@ -35,6 +35,8 @@ struct Control {
     std::string tipLabel; // which pop-up tip label shows it (Clip, Clip1 ...)
     bool hidesTips = false;  // a pointer move over it hides the pop-up tips
     int interval = 0;        // timers: milliseconds
+    std::vector<std::string> items;  // lists: their lines, in order
+    int listIndex = -1;              // lists: the selected line, -1 for none
 };
 
 class Form {

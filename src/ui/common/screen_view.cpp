@@ -1,0 +1,147 @@
+#include "ui/common/screen_view.hpp"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include "core/common/screen.hpp"
+#include "ui/shell/navigator.hpp"
+
+namespace latin::ui {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+ScreenView::ScreenView(Screen& screen, Navigator& navigator, QWidget* parent)
+    : QWidget(parent), screen_(screen), navigator_(navigator) {
+    setMouseTracking(true);
+}
+
+ScreenView::~ScreenView() = default;
+
+QWidget* ScreenView::control(const std::string& name) const {
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void ScreenView::bindControls() {
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->setMouseTracking(true);
+        const std::string name = w->objectName().toStdString();
+        if (name.empty() || !screen_.form().has(name)) continue;
+        controls_[name] = w;
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+                forward([&](Screen& s) { s.onTextChanged(name, text.toStdString()); });
+            });
+            connect(edit, &QLineEdit::returnPressed, this,
+                    [this, name] { forward([&](Screen& s) { s.onKeyEnter(name); }); });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, name] { forward([&](Screen& s) { s.onClick(name); }); });
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            connect(list, &QListWidget::itemClicked, this, [this, name, list](QListWidgetItem*) {
+                const int row = list->currentRow();
+                forward([&](Screen& s) {
+                    s.form()[name].listIndex = row;
+                    s.onClick(name);
+                });
+            });
+            connect(list, &QListWidget::itemActivated, this,
+                    [this, name] { forward([&](Screen& s) { s.onKeyEnter(name); }); });
+        }
+    }
+    render();
+}
+
+void ScreenView::forward(const std::function<void(Screen&)>& event) {
+    if (rendering_) return;  // a widget changed by render() is not a pupil's event
+    navigator_.act(screen_, event);
+}
+
+void ScreenView::render() {
+    rendering_ = true;
+    const Form& form = screen_.form();
+    if (windowTitle() != q(form.caption)) setWindowTitle(q(form.caption));
+    for (const auto& [name, w] : controls_) {
+        const Control* c = form.find(name);
+        if (!c) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text() != q(c->text)) label->setText(q(c->text));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (edit->text() != q(c->text)) edit->setText(q(c->text));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (!button->icon().isNull() && c->text.empty()) {
+                // icon-only buttons keep their picture
+            } else if (button->text() != q(c->text)) {
+                button->setText(q(c->text));
+            }
+            if (button->isCheckable() && button->isChecked() != c->selected) {
+                const bool exclusive = button->autoExclusive();
+                button->setAutoExclusive(false);  // lets every option be cleared, as the screens do
+                button->setChecked(c->selected);
+                button->setAutoExclusive(exclusive);
+            }
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            if (box->title() != q(c->text)) box->setTitle(q(c->text));
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            bool same = list->count() == static_cast<int>(c->items.size());
+            for (int i = 0; same && i < list->count(); ++i)
+                same = list->item(i)->text() == q(c->items[static_cast<std::size_t>(i)]);
+            if (!same) {
+                list->clear();
+                for (const auto& item : c->items) list->addItem(q(item));
+            }
+            if (list->currentRow() != c->listIndex) list->setCurrentRow(c->listIndex);
+        }
+        if (w->isVisibleTo(w->parentWidget()) != c->visible) w->setVisible(c->visible);
+        // WA_Disabled is the widget's own state; a disabled frame still
+        // disables its children on top of it, as frames do.
+        if (w->testAttribute(Qt::WA_Disabled) == c->enabled) w->setEnabled(c->enabled);
+        if (w->toolTip() != q(c->tooltip)) w->setToolTip(q(c->tooltip));
+    }
+    if (form.focus != lastFocus_) {
+        lastFocus_ = form.focus;
+        if (QWidget* w = control(form.focus)) w->setFocus(Qt::OtherFocusReason);
+    }
+    syncTimers();
+    rendering_ = false;
+}
+
+void ScreenView::syncTimers() {
+    for (const auto& c : screen_.form().controls()) {
+        if (c.kind != ControlKind::Timer) continue;
+        QTimer*& timer = timers_[c.name];
+        if (!timer) {
+            timer = new QTimer(this);
+            const std::string name = c.name;
+            connect(timer, &QTimer::timeout, this,
+                    [this, name] { navigator_.act(screen_, [&](Screen& s) { s.onTimer(name); }); });
+        }
+        timer->setInterval(c.interval > 0 ? c.interval : 500);
+        if (c.enabled && !timer->isActive()) timer->start();
+        if (!c.enabled && timer->isActive()) timer->stop();
+    }
+}
+
+void ScreenView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        forward([](Screen& s) { s.onKeyEscape(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ScreenView::closeEvent(QCloseEvent* event) {
+    if (!closingFromSession_) navigator_.closeFromWindow(screen_);
+    event->accept();
+}
+
+}  // namespace latin::ui

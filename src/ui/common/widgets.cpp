@@ -1,0 +1,32 @@
+#include "ui/common/widgets.hpp"
+
+namespace latin::ui {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour, const QFont& font,
+                  Qt::Alignment align) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    l->setAlignment(align);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QFont makeFont(const char* family, qreal points, bool bold, bool italic) {
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name) {
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+}  // namespace latin::ui

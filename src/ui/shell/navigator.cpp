@@ -1,0 +1,190 @@
+#include "ui/shell/navigator.hpp"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "core/common/screen.hpp"
+#include "ui/common/screen_view.hpp"
+
+namespace latin::ui {
+
+QPrinter& sharedPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+Navigator::Navigator(Session& session) : session_(session) {
+    session_.setObserver(this);
+    qApp->installEventFilter(this);
+}
+
+Navigator::~Navigator() {
+    if (qApp) qApp->removeEventFilter(this);
+    session_.setObserver(nullptr);
+}
+
+void Navigator::registerView(const std::string& screenName, ViewFactory factory, Placement placement) {
+    factories_[screenName] = Entry{std::move(factory), placement};
+}
+
+void Navigator::act(Screen& screen, const std::function<void(Screen&)>& event) {
+    if (!session_.isOpen(&screen)) return;
+    event(screen);
+    if (session_.isOpen(&screen)) session_.dispatch(screen);
+    renderAll();
+    quitWhenNothingIsOpen();
+}
+
+void Navigator::quitWhenNothingIsOpen() {
+    if (session_.screens().empty()) QCoreApplication::quit();
+}
+
+void Navigator::renderAll() {
+    for (auto& [screen, view] : views_)
+        if (view) view->render();
+}
+
+void Navigator::closeFromWindow(Screen& screen) {
+    if (!session_.isOpen(&screen)) return;
+    session_.close(&screen);
+    renderAll();
+    quitWhenNothingIsOpen();
+}
+
+ScreenView* Navigator::viewOf(const Screen& screen) const {
+    auto it = views_.find(&screen);
+    return it == views_.end() ? nullptr : it->second.data();
+}
+
+ScreenView* Navigator::viewOf(const std::string& screenName) const {
+    Screen* s = session_.find(screenName);
+    return s ? viewOf(*s) : nullptr;
+}
+
+QWidget* Navigator::windowOf(const Screen& screen) const {
+    auto it = windows_.find(&screen);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void Navigator::screenOpened(Screen& screen) {
+    auto it = factories_.find(screen.name());
+    if (it == factories_.end()) return;
+    ScreenView* view = it->second.factory(screen, *this);
+    views_[&screen] = view;
+    if (it->second.placement == Placement::Child && workspace_) {
+        QMdiSubWindow* sub = workspace_->addSubWindow(view);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(view->windowTitle());
+        windows_[&screen] = sub;
+        sub->showMaximized();
+    } else {
+        windows_[&screen] = view;
+        applyWindowState(screen, view);
+    }
+}
+
+void Navigator::screenClosing(Screen& screen) {
+    QPointer<ScreenView> view = viewOf(screen);
+    QPointer<QWidget> window = windowOf(screen);
+    views_.erase(&screen);
+    windows_.erase(&screen);
+    if (view) view->setClosingFromSession();
+    if (window) {
+        window->close();
+        window->deleteLater();
+    }
+    if (view && view != window) view->deleteLater();
+}
+
+void Navigator::screenChanged(Screen& screen) {
+    if (QWidget* window = windowOf(screen); window && window == viewOf(screen))
+        applyWindowState(screen, window);
+}
+
+void Navigator::applyWindowState(Screen& screen, QWidget* window) {
+    if (!screen.visible) {
+        window->hide();
+        return;
+    }
+    switch (screen.windowState) {
+        case WindowState::Minimised: window->showMinimized(); break;
+        case WindowState::Maximised: window->showMaximized(); break;
+        case WindowState::Normal: window->showNormal(); break;
+    }
+}
+
+void Navigator::message(const std::string& text) {
+    if (messageSink_) {
+        messageSink_(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("QUIRENDA"), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void Navigator::statusHint(const std::string& text) {
+    if (drawStatus_) drawStatus_(text);
+}
+
+void Navigator::busyPointer(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++busyDepth_;
+    } else if (busyDepth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busyDepth_;
+    }
+}
+
+void Navigator::printerSetup() {
+    // Whatever the pupil chooses becomes the printer of all later printing;
+    // cancelling, or any failure of the dialog, says nothing.
+    QPrintDialog dialog(&sharedPrinter(), QApplication::activeWindow());
+    dialog.setWindowTitle(QStringLiteral("Configurar impresora"));
+    dialog.exec();
+}
+
+void Navigator::quit() { QCoreApplication::quit(); }
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseMove || !watched->isWidgetType()) return false;
+    // A move not taken by a widget travels on to its parent; only the first
+    // delivery counts, so that a frame does not overwrite its child's hint.
+    const auto* move = static_cast<QMouseEvent*>(event);
+    if (move->timestamp() == lastPointerTimestamp_ && lastPointerTarget_ != watched) return false;
+    lastPointerTimestamp_ = move->timestamp();
+    lastPointerTarget_ = watched;
+
+    QWidget* deepest = static_cast<QWidget*>(watched);
+    ScreenView* view = nullptr;
+    for (QWidget* w = deepest; w; w = w->parentWidget())
+        if ((view = qobject_cast<ScreenView*>(w))) break;
+    if (!view) return false;
+    std::string control;
+    for (QWidget* w = deepest; w && w != view; w = w->parentWidget()) {
+        const std::string name = w->objectName().toStdString();
+        if (!name.empty() && view->control(name) == w) {
+            control = name;
+            break;
+        }
+    }
+    view->forward([&](Screen& s) { s.onPointerMove(control); });
+    return false;
+}
+
+void registerAllViews(Navigator& navigator) {
+    registerShellViews(navigator);
+    registerNominalViews(navigator);
+    registerVerbalViews(navigator);
+    registerPracticeViews(navigator);
+    registerDictionaryViews(navigator);
+    registerHelpViews(navigator);
+}
+
+}  // namespace latin::ui

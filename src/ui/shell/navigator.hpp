@@ -1,0 +1,104 @@
+#pragma once
+// Carries out a session's requests with real windows: one view per open
+// screen (working screens as maximised children of the main window, the
+// others as top-level windows), message boxes, the status strip, the
+// hourglass pointer and the printer set-up.
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/shell/session.hpp"
+
+#include <QMdiArea>
+class QPrinter;
+class QWidget;
+
+namespace latin::ui {
+
+class ScreenView;
+
+enum class Placement {
+    Child,     // maximised inside the main window
+    TopLevel,  // a window of its own
+};
+
+// The printer all printing uses; the printer set-up changes it.
+QPrinter& sharedPrinter();
+
+class Navigator : public QObject, public SessionObserver {
+    Q_OBJECT
+public:
+    using ViewFactory = std::function<ScreenView*(Screen&, Navigator&)>;
+
+    explicit Navigator(Session& session);
+    ~Navigator() override;
+
+    void registerView(const std::string& screenName, ViewFactory factory, Placement placement);
+    bool hasView(const std::string& screenName) const { return factories_.count(screenName) > 0; }
+
+    Session& session() { return session_; }
+
+    // Runs an event on a screen, carries out its requests and redraws.
+    void act(Screen& screen, const std::function<void(Screen&)>& event);
+    void renderAll();
+
+    // The pupil closed a window with the platform's close command.
+    void closeFromWindow(Screen& screen);
+
+    ScreenView* viewOf(const Screen& screen) const;
+    ScreenView* viewOf(const std::string& screenName) const;
+
+    // The main window's workspace, where working screens open.
+    void setWorkspace(QMdiArea* workspace) { workspace_ = workspace; }
+    // Draws or erases the main window's status strip.
+    void setStatusStrip(std::function<void(const std::string&)> draw) { drawStatus_ = std::move(draw); }
+    // Tests take the messages instead of showing modal message boxes.
+    void setMessageSink(std::function<void(const std::string&)> sink) { messageSink_ = std::move(sink); }
+
+    // SessionObserver
+    void screenOpened(Screen& screen) override;
+    void screenClosing(Screen& screen) override;
+    void screenChanged(Screen& screen) override;
+    void message(const std::string& text) override;
+    void statusHint(const std::string& text) override;
+    void busyPointer(bool on) override;
+    void printerSetup() override;
+    void quit() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyWindowState(Screen& screen, QWidget* window);
+    void quitWhenNothingIsOpen();
+    QWidget* windowOf(const Screen& screen) const;
+
+    struct Entry {
+        ViewFactory factory;
+        Placement placement;
+    };
+    Session& session_;
+    std::map<std::string, Entry> factories_;
+    std::map<const Screen*, QPointer<ScreenView>> views_;
+    std::map<const Screen*, QPointer<QWidget>> windows_;  // the view or its sub-window
+    QPointer<QMdiArea> workspace_;
+    std::function<void(const std::string&)> drawStatus_;
+    std::function<void(const std::string&)> messageSink_;
+    int busyDepth_ = 0;
+    ulong lastPointerTimestamp_ = 0;
+    const QObject* lastPointerTarget_ = nullptr;
+};
+
+// Each subsystem registers its views in its own folder (views.cpp).
+void registerShellViews(Navigator& navigator);
+void registerNominalViews(Navigator& navigator);
+void registerVerbalViews(Navigator& navigator);
+void registerPracticeViews(Navigator& navigator);
+void registerDictionaryViews(Navigator& navigator);
+void registerHelpViews(Navigator& navigator);
+void registerAllViews(Navigator& navigator);
+
+}  // namespace latin::ui

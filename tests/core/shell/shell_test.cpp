@@ -1,0 +1,203 @@
+// The welcome screen, the loading message and the main window, driven as a
+// pupil drives them, without a display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/shell/cli.hpp"
+#include "core/shell/session.hpp"
+#include "core/shell/shell_screens.hpp"
+
+namespace latin {
+namespace {
+
+// A working screen with nothing on it, standing for the real ones.
+class BlankScreen : public Screen {
+public:
+    explicit BlankScreen(std::string name) : Screen(std::move(name)), serial(++created) {}
+    int serial;
+    static inline int created = 0;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    ShellTest() : run(DataPaths{QUIRENDA_TEST_DATA_DIR}) {}
+
+    void offer(std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            run.session.registerScreen(n, [n](Session&) { return std::make_unique<BlankScreen>(n); });
+        // The main window reads what is offered when it opens; reopen it.
+        run.session.closeAll(screens::kPadre);
+        run.session.open(screens::kPadre);
+        run.recorder.events.clear();
+    }
+    Padre& padre() { return *run.session.mainWindow(); }
+    void click(const char* control) { run.click(padre(), control); }
+    long count(const char* name) {
+        const auto names = run.session.openNames();
+        return std::count(names.begin(), names.end(), name);
+    }
+    bool salirEnabled() { return padre().form()["Salir"].enabled; }
+
+    cli::Run run;
+};
+
+TEST_F(ShellTest, StartGoesFromWelcomeThroughLoadingMessageToMainWindow) {
+    Session session(DataPaths{QUIRENDA_TEST_DATA_DIR});
+    cli::Recorder recorder;
+    session.setObserver(&recorder);
+    session.start();
+    ASSERT_EQ(session.openNames(), std::vector<std::string>{"Presentacion"});
+    session.act(*session.find("Presentacion"), [](Screen& s) { s.onClick("Command1"); });
+    EXPECT_EQ(session.openNames(), std::vector<std::string>{"Mensaje"});
+    Screen& loading = *session.find("Mensaje");
+    EXPECT_TRUE(loading.form()["Timer1"].enabled);
+    EXPECT_EQ(loading.form()["Timer1"].interval, 500);
+    session.act(loading, [](Screen& s) { s.onTimer("Timer1"); });
+    EXPECT_EQ(session.openNames(), std::vector<std::string>{"Padre"});
+    EXPECT_EQ(session.mainWindow()->windowState, WindowState::Maximised);
+}
+
+TEST_F(ShellTest, TerminarEndsTheProgram) {
+    Session session(DataPaths{QUIRENDA_TEST_DATA_DIR});
+    session.start();
+    session.act(*session.find("Presentacion"), [](Screen& s) { s.onClick("Command2"); });
+    EXPECT_TRUE(session.quitRequested());
+    EXPECT_TRUE(session.openNames().empty());
+}
+
+TEST_F(ShellTest, ButtonsOfScreensNotYetBuiltAreDisabled) {
+    for (const char* b : {"Command1", "Command2", "Conjuga", "FormasNom", "irregulares", "Practica", "Ayuda",
+                          "SSCommand1"})
+        EXPECT_FALSE(padre().form().effectivelyEnabled(b)) << b;
+    EXPECT_TRUE(padre().form().effectivelyEnabled("ConfImpr"));
+    EXPECT_TRUE(padre().form().effectivelyEnabled("Salir"));
+    click("Command1");
+    EXPECT_EQ(count("Aprender"), 0);
+}
+
+TEST_F(ShellTest, PairedScreensAreNeverOpenTogetherAndReopenFresh) {
+    offer({"Aprender", "Aprend2", "Descriptivo", "NoPersonales"});
+    click("Command2");
+    click("Command1");
+    EXPECT_EQ(count("Aprend2"), 0);
+    EXPECT_EQ(count("Aprender"), 1);
+    const int first = static_cast<BlankScreen*>(run.session.find("Aprender"))->serial;
+    click("Command1");
+    EXPECT_EQ(count("Aprender"), 1);
+    EXPECT_GT(static_cast<BlankScreen*>(run.session.find("Aprender"))->serial, first);
+    click("Conjuga");
+    click("FormasNom");
+    EXPECT_EQ(count("Descriptivo"), 0);
+    EXPECT_EQ(count("NoPersonales"), 1);
+    EXPECT_EQ(count("Aprender"), 1);  // other pairs are left alone
+}
+
+TEST_F(ShellTest, EveryIrregularPressAddsAScreen) {
+    offer({"Irregular"});
+    click("irregulares");
+    click("irregulares");
+    EXPECT_EQ(count("Irregular"), 2);
+}
+
+TEST_F(ShellTest, SalirIsEnabledExactlyWhenNoLockingScreenIsOpen) {
+    offer({"Irregular", "Descriptivo", "Aprender"});
+    click("irregulares");
+    click("irregulares");
+    click("Conjuga");
+    EXPECT_FALSE(salirEnabled());
+    // Closing one of several locking screens must not unlock the main window.
+    run.session.close(run.session.find("Irregular"));
+    EXPECT_FALSE(salirEnabled());
+    run.session.closeAll("Irregular");
+    EXPECT_FALSE(salirEnabled());
+    run.session.closeAll("Descriptivo");
+    EXPECT_TRUE(salirEnabled());
+    click("Command1");  // the declension screens do not lock it
+    EXPECT_TRUE(salirEnabled());
+}
+
+TEST_F(ShellTest, SalirWhileLockedDoesNothing) {
+    offer({"Descriptivo"});
+    click("Conjuga");
+    click("Salir");
+    EXPECT_NE(run.session.mainWindow(), nullptr);
+}
+
+TEST_F(ShellTest, SalirClosesEveryWorkingScreenAndReturnsToTheWelcomeScreen) {
+    offer({"Aprender", "Irregular", "Configurar"});
+    click("Command1");
+    click("Practica");
+    click("irregulares");
+    run.session.closeAll("Irregular");
+    click("Salir");
+    const auto names = run.session.openNames();
+    EXPECT_EQ(count("Aprender"), 0);
+    EXPECT_EQ(count("Padre"), 0);
+    EXPECT_EQ(count("Presentacion"), 1);
+    EXPECT_EQ(count("Configurar"), 1);  // not one of the main window's screens
+    // "&Comenzar" starts again from the loading message.
+    run.click(*run.session.find("Presentacion"), "Command1");
+    run.fireTimer(*run.session.find("Mensaje"), "Timer1");
+    EXPECT_EQ(count("Padre"), 1);
+}
+
+TEST_F(ShellTest, HintsAreShownOverButtonsClearedOverTheBackgroundAndKeptOverThePanel) {
+    run.act(padre(), [](Screen& s) { s.onPointerMove("Conjuga"); });
+    EXPECT_EQ(padre().form()["BarraEstado"].text,
+              "Activa este botón para comenzar a 'conjugar cualquier verbo'.");
+    run.act(padre(), [](Screen& s) { s.onPointerMove("Picture1"); });
+    EXPECT_EQ(padre().form()["BarraEstado"].text,
+              "Activa este botón para comenzar a 'conjugar cualquier verbo'.");
+    run.act(padre(), [](Screen& s) { s.onPointerMove(""); });
+    EXPECT_EQ(padre().form()["BarraEstado"].text, "");
+}
+
+// A dictionary window standing for the real one: it only has a window state.
+class FakeDictionary : public Screen {
+public:
+    explicit FakeDictionary(bool mainVisible) : Screen("Diccionario") {
+        windowState = mainVisible ? WindowState::Normal : WindowState::Minimised;
+    }
+};
+
+TEST(ShellDictionary, ToggleRestoresThenMinimisesAndReloadBringsItBack) {
+    cli::Run run(DataPaths{QUIRENDA_TEST_DATA_DIR});
+    run.session.registerScreen("Diccionario", [](Session& s) {
+        return std::make_unique<FakeDictionary>(s.mainWindowVisible());
+    });
+    // Start again so that the dictionary loads with the program.
+    run.click(*run.session.mainWindow(), "Salir");
+    run.click(*run.session.find("Presentacion"), "Command1");
+    run.fireTimer(*run.session.find("Mensaje"), "Timer1");
+    Padre& padre = *run.session.mainWindow();
+    Screen* dictionary = run.session.find("Diccionario");
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->windowState, WindowState::Minimised);
+    EXPECT_TRUE(padre.form()["SSCommand1"].visible);
+    EXPECT_FALSE(padre.form()["SSCommand2"].visible);
+    EXPECT_TRUE(padre.form().effectivelyEnabled("SSCommand1"));
+
+    run.click(padre, "SSCommand1");
+    EXPECT_EQ(dictionary->windowState, WindowState::Normal);
+    run.click(padre, "SSCommand1");
+    EXPECT_EQ(dictionary->windowState, WindowState::Minimised);
+
+    run.session.close(dictionary);
+    EXPECT_FALSE(padre.form()["SSCommand1"].visible);
+    EXPECT_TRUE(padre.form()["SSCommand2"].visible);
+
+    run.recorder.events.clear();
+    run.click(padre, "SSCommand2");
+    run.fireTimer(*run.session.find("Mensaje"), "Timer1");
+    dictionary = run.session.find("Diccionario");
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->windowState, WindowState::Normal);  // the main window is visible now
+    EXPECT_TRUE(padre.form()["SSCommand1"].visible);
+    EXPECT_FALSE(padre.form()["SSCommand2"].visible);
+    EXPECT_EQ(run.session.mainWindow(), &padre);  // the main window stays as it was
+}
+
+}  // namespace
+}  // namespace latin
