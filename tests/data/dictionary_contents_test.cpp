@@ -21,7 +21,9 @@ struct Entry {
     int code = 0;      // CLAVE1
 };
 
-std::string dictionaryFile() { return std::string(QUIRENDA_TEST_DATA_DIR) + "/basedic.mdb"; }
+std::string dictionaryFile() {
+    return std::string(QUIRENDA_TEST_DATA_DIR) + "/basedic.mdb";
+}
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all = [] {
@@ -42,10 +44,13 @@ const std::vector<Entry>& entries() {
 }
 
 std::string name(const Entry& e) {
-    return "row " + std::to_string(e.row) + " " + e.head + " | " + e.text + " | " + std::to_string(e.code);
+    return "row " + std::to_string(e.row) + " " + e.head + " | " + e.text + " | " +
+           std::to_string(e.code);
 }
 
-bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -54,7 +59,8 @@ bool endsWith(const std::string& s, const std::string& tail) {
 // verb: such an entry has no meaning of its own.
 bool isPerfectReference(const Entry& e) {
     const bool headEndsInI = endsWith(e.head, "I");
-    return contains(e.text, "(PRET") || (headEndsInI && (contains(e.text, "P.") || contains(e.text, "PRET.")));
+    return contains(e.text, "(PRET") ||
+           (headEndsInI && (contains(e.text, "P.") || contains(e.text, "PRET.")));
 }
 
 // The screen's split: the first ":" ends the enunciado part, or, with no
@@ -87,7 +93,8 @@ TEST(DictionaryContents, EveryWordClassHoldsTheSizeTheScreenExpects) {
                             {"adjectives and pronouns", 20, 30, 390, 420},
                             {"verbs", 30, 40, 715, 760},
                             {"invariable words", 40, 50, 275, 300}};
-    const std::set<int> codes = {11, 12, 13, 14, 15, 21, 22, 23, 31, 32, 33, 34, 35, 36, 41, 42, 43, 44};
+    const std::set<int> codes = {11, 12, 13, 14, 15, 21, 22, 23, 31,
+                                 32, 33, 34, 35, 36, 41, 42, 43, 44};
     std::map<std::string, long> count;
     for (const auto& e : entries()) {
         EXPECT_TRUE(codes.count(e.code)) << "unknown word class: " << name(e);
@@ -113,13 +120,16 @@ TEST(DictionaryContents, HeadwordsAreInAlphabeticalOrderAndFoundFromTheSearchSta
         const auto& e = all[i];
         ASSERT_FALSE(e.head.empty()) << name(e);
         for (char c : e.head)
-            EXPECT_TRUE(c >= 'A' && c <= 'Z' && c != 'J') << "headword must be one word in capitals, no J: " << name(e);
+            EXPECT_TRUE(c >= 'A' && c <= 'Z' && c != 'J')
+                << "headword must be one word in capitals, no J: " << name(e);
         if (i > 0) {
-            EXPECT_LE(all[i - 1].head, e.head) << "out of order: " << name(all[i - 1]) << " before " << name(e);
+            EXPECT_LE(all[i - 1].head, e.head)
+                << "out of order: " << name(all[i - 1]) << " before " << name(e);
         }
         const auto start = searchStart.find(e.head[0]);
         if (start != searchStart.end()) {
-            EXPECT_GE(e.row, start->second) << "stored before the search start of its letter: " << name(e);
+            EXPECT_GE(e.row, start->second)
+                << "stored before the search start of its letter: " << name(e);
         }
     }
 }
@@ -133,11 +143,13 @@ TEST(DictionaryContents, EveryEntrySplitsIntoEnunciadoAndMeaning) {
             continue;
         }
         std::string enunciado, meaning;
-        ASSERT_TRUE(splitText(e.text, enunciado, meaning)) << "no \":\" and no \"TR)\": " << name(e);
+        ASSERT_TRUE(splitText(e.text, enunciado, meaning))
+            << "no \":\" and no \"TR)\": " << name(e);
         EXPECT_FALSE(meaning.empty()) << "empty meaning: " << name(e);
         EXPECT_EQ(meaning.find('\t'), std::string::npos) << name(e);
         std::string upper = enunciado;
-        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         EXPECT_EQ(enunciado, upper) << "enunciado part not in capitals: " << name(e);
     }
 }
@@ -158,10 +170,11 @@ TEST(DictionaryContents, ClassMarksMatchTheWordClass) {
     // Verbs carry their transitivity; invariable words the marks the class
     // captions test; pronoun entries are only those the captions and tables name.
     const std::set<std::string> pronouns = {
-        "HIC",    "ISTE",     "ILLE",      "IS",     "IPSE",     "IDEM",    "QUI",      "QUIS",  "ALIQUIS",
-        "NULLUS", "ALTER",    "ALIUS",     "ULLUS",  "NONNULLUS", "UTER",   "NEUTER",   "UTERQUE", "QUISQUIS",
-        "QUICUMQUE", "QUIDAM", "QUILIBET", "QUIVIS", "QUISQUAM", "QUISQUE", "UNUSQUISQUE", "NEMO", "EGO",
-        "NOS",    "TU",       "VOS",       "SE",     "TOT",      "ALIQUOT"};
+        "HIC",    "ISTE",     "ILLE",    "IS",          "IPSE",      "IDEM",   "QUI",
+        "QUIS",   "ALIQUIS",  "NULLUS",  "ALTER",       "ALIUS",     "ULLUS",  "NONNULLUS",
+        "UTER",   "NEUTER",   "UTERQUE", "QUISQUIS",    "QUICUMQUE", "QUIDAM", "QUILIBET",
+        "QUIVIS", "QUISQUAM", "QUISQUE", "UNUSQUISQUE", "NEMO",      "EGO",    "NOS",
+        "TU",     "VOS",      "SE",      "TOT",         "ALIQUOT"};
     const std::map<int, std::vector<const char*>> marks = {{41, {"(PREP", "PREP."}},
                                                            {42, {"(CONJ", "CONJ."}},
                                                            {43, {"(ADV", "ADV.", "ADV:"}},
@@ -171,29 +184,33 @@ TEST(DictionaryContents, ClassMarksMatchTheWordClass) {
             EXPECT_TRUE(pronouns.count(e.head)) << "pronoun the screens do not know: " << name(e);
         }
         if (e.code > 30 && e.code < 40 && !isPerfectReference(e)) {
-            EXPECT_TRUE(contains(e.text, "(TR)") || contains(e.text, "(INTR)")) << "no transitivity: " << name(e);
+            EXPECT_TRUE(contains(e.text, "(TR)") || contains(e.text, "(INTR)"))
+                << "no transitivity: " << name(e);
         }
         const auto m = marks.find(e.code);
         if (m == marks.end()) continue;
-        EXPECT_TRUE(std::any_of(m->second.begin(), m->second.end(), [&](const char* k) { return contains(e.text, k); }))
+        EXPECT_TRUE(std::any_of(m->second.begin(), m->second.end(),
+                                [&](const char* k) { return contains(e.text, k); }))
             << "missing class mark: " << name(e);
     }
 }
 
 TEST(DictionaryContents, WordsTheProgramTreatsSpeciallyArePresent) {
     const std::vector<std::pair<std::string, int>> wanted = {
-        {"RESPUBLICA", 11}, {"FAMILIA", 11}, {"FILIA", 11},   {"DEA", 11},      {"SERVA", 11},   {"DEUS", 12},
-        {"PELAGUS", 12},    {"VIRUS", 12},   {"VULGUS", 12},  {"TRIUMVIR", 12}, {"MOENIA", 13},  {"MAIORES", 13},
-        {"MATER", 13},      {"PATER", 13},   {"FRATER", 13},  {"IUPPITER", 13}, {"BOS", 13},     {"VIS", 13},
-        {"NAVIS", 13},      {"DOMUS", 14},   {"IESUS", 14},   {"MEUS", 21},     {"UNUS", 21},    {"DUO", 21},
-        {"AMBO", 21},       {"TRES", 22},    {"COMPLURES", 22}, {"TOTUS", 21},  {"SOLUS", 21},   {"PUBES", 22},
-        {"MILLE", 22},      {"CENTUM", 21},  {"TOT", 23},     {"ALIQUOT", 23},  {"QUISQUIS", 23}, {"SUM", 36},
-        {"FERO", 36},       {"TULI", 36},    {"CEPI", 35},    {"EGI", 33},      {"DEDI", 31},    {"STETI", 31},
-        {"FUI", 36}};
+        {"RESPUBLICA", 11}, {"FAMILIA", 11},   {"FILIA", 11}, {"DEA", 11},     {"SERVA", 11},
+        {"DEUS", 12},       {"PELAGUS", 12},   {"VIRUS", 12}, {"VULGUS", 12},  {"TRIUMVIR", 12},
+        {"MOENIA", 13},     {"MAIORES", 13},   {"MATER", 13}, {"PATER", 13},   {"FRATER", 13},
+        {"IUPPITER", 13},   {"BOS", 13},       {"VIS", 13},   {"NAVIS", 13},   {"DOMUS", 14},
+        {"IESUS", 14},      {"MEUS", 21},      {"UNUS", 21},  {"DUO", 21},     {"AMBO", 21},
+        {"TRES", 22},       {"COMPLURES", 22}, {"TOTUS", 21}, {"SOLUS", 21},   {"PUBES", 22},
+        {"MILLE", 22},      {"CENTUM", 21},    {"TOT", 23},   {"ALIQUOT", 23}, {"QUISQUIS", 23},
+        {"SUM", 36},        {"FERO", 36},      {"TULI", 36},  {"CEPI", 35},    {"EGI", 33},
+        {"DEDI", 31},       {"STETI", 31},     {"FUI", 36}};
     std::set<std::pair<std::string, int>> have;
     for (const auto& e : entries()) have.insert({e.head, e.code});
     for (const auto& w : wanted)
-        EXPECT_TRUE(have.count(w)) << "missing entry " << w.first << " with word class " << w.second;
+        EXPECT_TRUE(have.count(w))
+            << "missing entry " << w.first << " with word class " << w.second;
 }
 
 }  // namespace
