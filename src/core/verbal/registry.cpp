@@ -1,10 +1,20 @@
 #include "core/shell/screen_registry.hpp"
 
+#include <memory>
+
+#include "core/shell/shell_screens.hpp"
+#include "core/verbal/descriptivo.hpp"
+#include "core/verbal/verb_command.hpp"
+
 namespace latin {
 
 // The verbal screens' presenters and their command-line subcommands.
-void registerVerbalScreens(Session& /*session*/) {}
+void registerVerbalScreens(Session& session) {
+    session.registerScreen(screens::kDescriptivo, [](Session& s) {
+        return std::make_unique<verbal::Descriptivo>(s.paths());
+    });
+}
 
-std::vector<cli::Command> verbalCommands() { return {}; }
+std::vector<cli::Command> verbalCommands() { return {verbal::verbCommand()}; }
 
 }  // namespace latin

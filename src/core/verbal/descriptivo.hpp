@@ -1,0 +1,92 @@
+#pragma once
+// The personal forms screen: the pupil types a verb's enunciado, the screen
+// derives its stems and classification, and every choice of tense, mood and
+// voice writes the tense name, a model translation and the six forms.
+#include <string>
+
+#include "core/common/data_paths.hpp"
+#include "core/common/screen.hpp"
+#include "core/verbal/personal_forms.hpp"
+#include "core/verbal/verb_analysis.hpp"
+
+namespace latin::verbal {
+
+class Descriptivo : public Screen {
+public:
+    explicit Descriptivo(DataPaths paths);
+
+    void onLoad() override;
+    void onUnload() override;
+    void onClick(const std::string& control) override;
+    void onTextChanged(const std::string& control, const std::string& text) override;
+    void onKeyEnter(const std::string& control) override;
+    void onKeyEscape() override;
+    void onTimer(const std::string& timer) override;
+
+    // Timer ticks (each 500 ms while its timer runs).
+    void onTimer1();  // blinking of the stem in use
+    void onTimer2();  // automatic consultation
+
+    // The request the option buttons make now.
+    Request request() const;
+    bool automaticMode() const;
+
+private:
+    // Text boxes: writing one from code runs its change behaviour, but only
+    // when the text really changes, so the chains between boxes end.
+    void setBox(const std::string& name, const std::string& text);
+    void boxChanged(const std::string& name);
+    void text2Changed();
+    void text3Changed();
+    void text4Changed();
+    void text5Changed();
+    void enterIn(const std::string& name);
+
+    // Option buttons: selecting one from code runs its click behaviour when it
+    // was not selected already, as a pupil's click does.
+    void select(const std::string& name);
+    void unselect(const std::string& name);
+    bool selected(const std::string& name) const;
+    void optionClicked(const std::string& name);
+    void tenseClicked(int tense);
+    void moodClicked(int mood);
+    void perifrasticaClicked();
+    void automaticStart();
+
+    // Buttons.
+    void valeClicked();
+    void otroVerboClicked();
+    void finalizarClicked();
+    void actualizarClicked();
+    void autoClicked();
+    void informaBloqueoClicked();
+    void informaTiempoClicked();
+    void informaModoClicked();
+
+    // The consultation after its refusals: tense name, translation, forms.
+    void showTenseAndForms(const Request& r, bool automatic);
+    void buildForms();
+    void buildPeriphrasticForms();
+    void writePersons(const Persons* persons);
+
+    // Stems and their green copies.
+    void applyLabels(const StemLabels& labels);
+    void copyToGreen();
+    void showSteadyStems();
+    void blink(const std::string& stem, const std::string& green);
+    void steady(const std::string& stem, const std::string& green);
+    void applyNoPassive(const Completion& c);
+
+    Enunciado enunciado() const;
+    std::string& text(const std::string& name) { return form()[name].text; }
+    const std::string& text(const std::string& name) const { return form()[name].text; }
+    void show(const std::string& name, bool on = true) { form()[name].visible = on; }
+    void hide(const std::string& name) { form()[name].visible = false; }
+    void enable(const std::string& name, bool on = true) { form()[name].enabled = on; }
+    void say(std::string text);
+
+    DataPaths paths_;
+    bool clearing_ = false;  // "&Nuevo" is writing blanks into the boxes
+};
+
+}  // namespace latin::verbal
