@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 
 #include "core/common/screen.hpp"
 #include "ui/common/screen_view.hpp"
@@ -24,8 +25,16 @@ Navigator::Navigator(Session& session) : session_(session) {
 }
 
 Navigator::~Navigator() {
+    // Windows closed earlier may still wait for their deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (qApp) qApp->removeEventFilter(this);
     session_.setObserver(nullptr);
+    // Views refer to their presenters, which live in the session: they go
+    // first, now, not at some later turn of the event loop.
+    auto windows = windows_;
+    windows_.clear();
+    views_.clear();
+    for (auto& [screen, window] : windows) delete window.data();
 }
 
 void Navigator::registerView(const std::string& screenName, ViewFactory factory, Placement placement) {
@@ -113,7 +122,13 @@ void Navigator::applyWindowState(Screen& screen, QWidget* window) {
     }
     switch (screen.windowState) {
         case WindowState::Minimised: window->showMinimized(); break;
-        case WindowState::Maximised: window->showMaximized(); break;
+        case WindowState::Maximised:
+            // Without a window manager a maximised window keeps its size;
+            // filling the screen first makes it look the same everywhere.
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                window->setGeometry(screen->availableGeometry());
+            window->showMaximized();
+            break;
         case WindowState::Normal: window->showNormal(); break;
     }
 }
@@ -154,13 +169,11 @@ void Navigator::quit() { QCoreApplication::quit(); }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseMove || !watched->isWidgetType()) return false;
-    // A move not taken by a widget travels on to its parent; only the first
-    // delivery counts, so that a frame does not overwrite its child's hint.
+    // Only plain pointer moves carry hints; they are taken here, so that a
+    // move is not passed on to the parents (a frame would overwrite its
+    // child's hint). Moves with a button held go on to the widget (dragging).
     const auto* move = static_cast<QMouseEvent*>(event);
-    if (move->timestamp() == lastPointerTimestamp_ && lastPointerTarget_ != watched) return false;
-    lastPointerTimestamp_ = move->timestamp();
-    lastPointerTarget_ = watched;
-
+    if (move->buttons() != Qt::NoButton) return false;
     QWidget* deepest = static_cast<QWidget*>(watched);
     ScreenView* view = nullptr;
     for (QWidget* w = deepest; w; w = w->parentWidget())
@@ -175,7 +188,7 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     view->forward([&](Screen& s) { s.onPointerMove(control); });
-    return false;
+    return true;
 }
 
 void registerAllViews(Navigator& navigator) {

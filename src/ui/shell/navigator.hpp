@@ -88,8 +88,6 @@ private:
     std::function<void(const std::string&)> drawStatus_;
     std::function<void(const std::string&)> messageSink_;
     int busyDepth_ = 0;
-    ulong lastPointerTimestamp_ = 0;
-    const QObject* lastPointerTarget_ = nullptr;
 };
 
 // Each subsystem registers its views in its own folder (views.cpp).

@@ -198,7 +198,7 @@ PadreView::PadreView(Screen& screen, Navigator& navigator) : ScreenView(screen, 
         for (int c = 0; c < 3; ++c) {
             auto* b = new QPushButton(bar);
             b->setObjectName(QString::fromLatin1(names[r][c]));
-            b->setMinimumWidth(210);
+            b->setMinimumSize(215, 28);
             b->setFont(makeFont("Sans Serif", 9, true));
             grid->addWidget(b, r, c);
         }

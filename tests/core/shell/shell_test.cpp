@@ -67,14 +67,16 @@ TEST_F(ShellTest, TerminarEndsTheProgram) {
     EXPECT_TRUE(session.openNames().empty());
 }
 
-TEST_F(ShellTest, ButtonsOfScreensNotYetBuiltAreDisabled) {
+TEST(ShellButtons, ButtonsOfScreensNotYetBuiltAreDisabled) {
+    Session session(DataPaths{QUIRENDA_TEST_DATA_DIR});
+    Screen& padre = *session.open(screens::kPadre);
     for (const char* b : {"Command1", "Command2", "Conjuga", "FormasNom", "irregulares", "Practica", "Ayuda",
                           "SSCommand1"})
-        EXPECT_FALSE(padre().form().effectivelyEnabled(b)) << b;
-    EXPECT_TRUE(padre().form().effectivelyEnabled("ConfImpr"));
-    EXPECT_TRUE(padre().form().effectivelyEnabled("Salir"));
-    click("Command1");
-    EXPECT_EQ(count("Aprender"), 0);
+        EXPECT_FALSE(padre.form().effectivelyEnabled(b)) << b;
+    EXPECT_TRUE(padre.form().effectivelyEnabled("ConfImpr"));
+    EXPECT_TRUE(padre.form().effectivelyEnabled("Salir"));
+    session.act(padre, [](Screen& s) { s.onClick("Command1"); });
+    EXPECT_EQ(session.openNames(), std::vector<std::string>{"Padre"});
 }
 
 TEST_F(ShellTest, PairedScreensAreNeverOpenTogetherAndReopenFresh) {
