@@ -1,0 +1,147 @@
+#include "core/nominal/aprend2.hpp"
+
+#include <array>
+
+#include "core/nominal/case_tables_form.hpp"
+#include "core/shell/shell_screens.hpp"
+
+namespace latin {
+namespace {
+
+struct OptionButton {
+    const char* name;
+    const char* caption;
+    const char* tooltip;
+};
+constexpr std::array<OptionButton, 12> kOptions{{
+    {"Persona1", "Personal (&1ª Pers)", "YO (ego)"},
+    {"Persona2", "Personal (&2ª Pers)", "TÚ (tu)"},
+    {"Reflexivo", "Reflexivo (&3)", "SE (se)"},
+    {"DemoHic", "Demostrativo (&Hic)", "ESTE"},
+    {"DemoIste", "Demostrativo (I&ste)", "ESE"},
+    {"DemoIlle", "Demostrativo (Ill&e)", "AQUEL"},
+    {"DemoIs", "Demostrativo (&Is)", "ÉL/ESTE/AQUEL..."},
+    {"DemoIdem", "Demostrativo (I&dem)", "EL/LA/LO MISMO-A"},
+    {"DemoIpse", "Demostrativo (I&pse)", "ÉL/YO/TÚ MISMO"},
+    {"Relativo", " &4  Qui", "QUE/EL CUAL.."},
+    {"IndeQuis", " &5  Quis", "QUIÉN"},
+    {"IndeAliquis", " &6  Aliquis", "ALGUNO"},
+}};
+
+Control make(std::string name, ControlKind kind, std::string text, std::string parent = {},
+             std::string tooltip = {}, std::string hint = {}) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.text = std::move(text);
+    c.parent = std::move(parent);
+    c.tooltip = std::move(tooltip);
+    c.hint = std::move(hint);
+    return c;
+}
+
+}  // namespace
+
+Aprend2::Aprend2(std::string firstForm) : Screen(screens::kAprend2), firstForm_(std::move(firstForm)) {
+    windowState = WindowState::Maximised;
+    auto& f = form();
+    f.caption = "FLEXIÓN PRONOMINAL (Personales, demostrativos, relativo,  indefinidos, interrogativos..)";
+    f.add(make("Enunciado", ControlKind::Frame, "Enunciado", {}, {},
+               "Elige uno de los pronombres que aparecen en la parte inferior: aparecerá el enunciado"));
+    f.add(make("Text1", ControlKind::TextBox, {}, "Enunciado", "1ª Forma del enunciado"));
+    f.add(make("Text2", ControlKind::TextBox, {}, "Enunciado", "2ª Forma del enunciado"));
+    f.add(make("Text3", ControlKind::TextBox, {}, "Enunciado", "3ª Forma del enunciado"));
+    f.add(make("Command1", ControlKind::Button, "&Cerrar", {}, "Finalizar",
+               "Acciona este botón para cerrar esta pantalla y abrir otra o salir del programa."));
+    f.add(make("Nuevo", ControlKind::Button, "&Otro", {}, " Comenzar con otra palabra",
+               "Acciona este botón si quieres enunciar un sustantivo, adjetivo o pronombre."));
+    f.add(make("Frame2", ControlKind::Frame, "Características", {}, {},
+               "Zona para la información sobre el pronombre seleccionado o enunciado."));
+    f.add(make("Palabra", ControlKind::Label, {}, "Frame2"));
+    f.add(make("Declinacion", ControlKind::Label, {}, "Frame2"));
+    f.add(make("comun", ControlKind::Label, {}, "Frame2"));
+    f.add(make("VocalTematica", ControlKind::Label, {}, "Frame2"));
+    f.add(make("Frame3", ControlKind::Frame, "TEMA", {}, {},
+               "Información sobre la unidad morfológica más destacable en el conjunto de formas."));
+    f.add(make("Parte", ControlKind::Label, {}, "Frame3"));
+    f.add(make("Frame1", ControlKind::Frame, "Selección  de  pronombres", {}, {},
+               "Selecciona un pronombre. Automáticamente se declinará y obtendrás información sobre él."));
+    for (const auto& o : kOptions) f.add(make(o.name, ControlKind::Option, o.caption, "Frame1", o.tooltip));
+    nominal::addCaseTables(f);
+    f["FormasDeSingular"].hint = "Conjunto de formas de singular.";
+    f["FormasDePlural"].hint = "Conjunto de formas de plural.";
+    f.focus = "Nuevo";
+}
+
+void Aprend2::onLoad() {
+    auto& f = form();
+    f["Text1"].text = firstForm_;
+    const auto opening = nominal::pronounOpening(firstForm_);
+    if (!opening) return;  // any other word: nothing until the pupil picks one
+    f["Text2"].text = opening->text2;
+    f["Text3"].text = opening->text3;
+    if (opening->option) {
+        f[*opening->option].selected = true;
+        choosePronoun(*opening->option);
+    } else {
+        showNemo();
+    }
+}
+
+void Aprend2::onClick(const std::string& control) {
+    const Control* c = form().find(control);
+    if (!c || !form().effectivelyVisible(control) || !form().effectivelyEnabled(control)) return;
+    if (control == "Command1") return closeBoth();
+    if (control == "Nuevo") return startAgain();
+    if (c->kind == ControlKind::Option) return choosePronoun(control);
+}
+
+void Aprend2::onKeyEnter(const std::string& /*control*/) { startAgain(); }  // "&Otro" is the default button
+
+void Aprend2::onKeyEscape() { closeBoth(); }
+
+void Aprend2::choosePronoun(const std::string& option) {
+    const nominal::PronounParadigm* p = nominal::pronounParadigm(option);
+    if (!p) return;
+    for (const auto& o : kOptions) form()[o.name].selected = option == o.name;
+    show(*p);
+}
+
+void Aprend2::show(const nominal::PronounParadigm& p) {
+    auto& f = form();
+    f["Text1"].text = p.text1;
+    f["Text2"].text = p.text2;
+    f["Text3"].text = p.text3;
+    f["Palabra"].text = p.palabra;
+    f["comun"].text = p.comun;
+    f["Declinacion"].text = p.declinacion;
+    f["VocalTematica"].text = p.vocalTematica;
+    f["Parte"].text = p.parte;
+    if (p.layout == nominal::PronounLayout::Personal) {
+        nominal::showFormsWithTranslations(f);
+    } else {
+        nominal::showGenderColumns(f);
+        nominal::setTranslationLinesVisible(f, false);
+    }
+    nominal::writeCases(f, p.forms);
+}
+
+void Aprend2::showNemo() {
+    auto& f = form();
+    show(nominal::nemoParadigm());
+    // Nemo has no plural: only the singular columns are shown.
+    nominal::showGenderColumns(f, true, false);
+}
+
+void Aprend2::closeBoth() {
+    emit(CloseScreens{screens::kAprender});
+    emit(CloseSelf{});
+}
+
+void Aprend2::startAgain() {
+    emit(CloseScreens{screens::kAprender});
+    emit(OpenScreen{screens::kAprender});
+    emit(CloseSelf{});
+}
+
+}  // namespace latin

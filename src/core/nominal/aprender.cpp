@@ -1,0 +1,553 @@
+#include "core/nominal/aprender.hpp"
+
+#include <array>
+
+#include "core/common/text.hpp"
+#include "core/nominal/case_tables_form.hpp"
+#include "core/nominal/noun_declension.hpp"
+#include "core/nominal/word_lists.hpp"
+#include "core/shell/shell_screens.hpp"
+
+namespace latin {
+namespace {
+
+using nominal::Cell;
+using nominal::Column;
+using nominal::NominalClass;
+
+constexpr const char* kTema = "¿Qué es el \"tema\"?";
+constexpr const char* kQueEsEsto = "¿Qué es esto?";
+constexpr const char* kGenderNote =
+    "Los sustantivos de la primera declinación son generalmente de GÉNERO FEMENINO; no obstante, algunos son "
+    "de género masculino: los que indican varones u oficios propios de varón, los nombres gentilicios, los "
+    "nombres de los ríos y los nombres procedentes del griego.";
+
+constexpr std::array<const char*, 3> kBoxes{"Text1", "Text2", "Text3"};
+// The order in which the analysis clears the dispatch options.
+constexpr std::array<const char*, 7> kDispatchClearOrder{"SustantivoPrimera", "AdjetivoPrimera",
+                                                         "SustantivoSegunda", "SustantivoTercera",
+                                                         "AdjetivoSegunda",   "SustantivoCuarta",
+                                                         "SustantivoQuinta"};
+constexpr std::array<const char*, 8> kDispatchByClass{"",
+                                                      "SustantivoPrimera",
+                                                      "SustantivoSegunda",
+                                                      "SustantivoTercera",
+                                                      "SustantivoCuarta",
+                                                      "SustantivoQuinta",
+                                                      "AdjetivoPrimera",
+                                                      "AdjetivoSegunda"};
+
+struct HelpLink {
+    const char* control;
+    const char* dialog;
+};
+constexpr std::array<HelpLink, 11> kHelpLinks{{
+    {"Command5", screens::kAyudaEnunciado},
+    {"Enunciado", screens::kAyudaEnunciado},
+    {"Frame2", screens::kAyudcarD},
+    {"Palabra", screens::kAyudcarD},
+    {"Declinacion", screens::kAyudcarD},
+    {"comun", screens::kAyudcarD},
+    {"VocalTematica", screens::kAyudcarD},
+    {"Frame3", screens::kAyudtemD},
+    {"Parte", screens::kAyudtemD},
+    {"Verde", screens::kAyudtemD},
+    {"Command4", screens::kGradosG},
+}};
+
+Control make(std::string name, ControlKind kind, std::string text, std::string parent = {},
+             std::string tooltip = {}, std::string hint = {}) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.text = std::move(text);
+    c.parent = std::move(parent);
+    c.tooltip = std::move(tooltip);
+    c.hint = std::move(hint);
+    return c;
+}
+
+}  // namespace
+
+Aprender::Aprender() : Screen(screens::kAprender) {
+    windowState = WindowState::Maximised;
+    auto& f = form();
+    f.caption = "\"Morfología de SUSTANTIVOS, ADJETIVOS Y PRONOMBRES\".";
+
+    // Enunciado
+    f.add(make("Enunciado", ControlKind::Frame, "   ", {}, {},
+               "Estando el cursor en cada una de las cajas de texto, escribe un 'enunciado' no verbal."));
+    Control command5 = make("Command5", ControlKind::Button, "&Enunciado", "Enunciado");
+    command5.tip = "¿Qué es un enunciado?";
+    command5.tipLabel = "Clip";
+    f.add(std::move(command5));
+    f.add(make("Text1", ControlKind::TextBox, {}, "Enunciado", "1ª Forma del enunciado"));
+    f.add(make("Text2", ControlKind::TextBox, {}, "Enunciado", "2ª Forma del enunciado"));
+    f.add(make("Text3", ControlKind::TextBox, {}, "Enunciado", "3ª Forma del enunciado"));
+    f.add(make("Clip", ControlKind::Label, {}, "Enunciado")).visible = false;
+
+    // Buttons
+    f.add(make("Cerrar", ControlKind::Button, "&Cerrar", {}, "Finalizar",
+               "Activa este botón para abandonar esta pantalla y elegir otra opción o salir."));
+    f.add(make("Vale", ControlKind::Button, "S&eguir", {}, {},
+               "Activa este botón para obtener información sobre la palabra enunciada"))
+        .visible = false;
+    f.add(make("Nuevo", ControlKind::Button, "&Otro", {}, "Comenzar con otra palabra",
+               "Activa este botón para borrar pantalla y comenzar con otro enunciado"))
+        .visible = false;
+
+    // Characteristics
+    f.add(make("Frame2", ControlKind::Frame, "Características", {}, kQueEsEsto,
+               "Zona reservada para la presentación de 'información sobre la palabra enunciada'"));
+    f.add(make("Palabra", ControlKind::Label, {}, "Frame2"));
+    f.add(make("Declinacion", ControlKind::Label, {}, "Frame2", kQueEsEsto));
+    f.add(make("comun", ControlKind::Label, {}, "Frame2", kQueEsEsto));
+    f.add(make("VocalTematica", ControlKind::Label, {}, "Frame2", kQueEsEsto));
+    f.add(make("InformaGenero", ControlKind::Button, "&?", "Frame2", "Información sobre el género",
+               "Activa este botón para obtener información sobre el GÉNERO de este sustantivo."))
+        .visible = false;
+
+    // Stem
+    f.add(make("Frame3", ControlKind::Frame, "TEMA", {}, kTema,
+               "Zona reservada para la presentación de la 'unidad morfológica más representativa de la "
+               "palabra enunciada: el tema."));
+    f.add(make("Parte", ControlKind::Label, {}, "Frame3", kTema));
+    f.add(make("Verde", ControlKind::Label, {}, "Frame3", kTema)).visible = false;
+
+    // Case tables
+    nominal::addCaseTables(f);
+    f["FormasDeSingular"].hint = "Zona reservada para la presentación de 'formas en singular'";
+    f["FormasDePlural"].hint = "Zona reservada para la presentación de 'formas en plural'";
+
+    // Degrees
+    f.add(make("GradoT", ControlKind::Frame, "   ")).visible = false;
+    f.add(make("Positivo", ControlKind::Option, "&Positivo", "GradoT", "Morfología del grado positivo",
+               "Si activas esta opción obtendrás las formas del 'grado de significación POSITIVO'."));
+    f.add(make("Comparativo", ControlKind::Option, "&Comparativo de superioridad", "GradoT",
+               "Morfología del grado comparativo de superioridad",
+               "Si activas esta opción obtendrás las formas del 'grado COMPARATIVO de superioridad'."));
+    f.add(make("Superlativo", ControlKind::Option, "&Superlativo", "GradoT", "Morfología del grado superlativo",
+               "Si activas esta opción obtendrás las formas del 'grado de significación SUPERLATIVO'."));
+    Control command4 = make("Command4", ControlKind::Button, "&Grados de significación", "GradoT", {},
+                            "¿Qué son los 'GRADOS DE SIGNIFICACIÓN DEL ADJETIVO'? Pulsa y lo sabrás.");
+    command4.tip = kQueEsEsto;
+    command4.tipLabel = "Clip1";
+    f.add(std::move(command4));
+    f.add(make("Clip1", ControlKind::Label, {}, "GradoT")).visible = false;
+    f.add(make("EstructuraP", ControlKind::Frame, "Estructura de \"POSITIVO\"", {}, {},
+               "Zona reservada para la presentación de la 'estructura morfológica del grado positivo'"))
+        .visible = false;
+    f.add(make("Parte1p", ControlKind::Label, {}, "EstructuraP"));
+    f.add(make("Parte2p", ControlKind::Label, {}, "EstructuraP"));
+    f.add(make("EstructuraC", ControlKind::Frame, "Estructura de \"COMPARATIVO\"", {}, {},
+               "Información sobre la 'estructura morfológica del grado comparativo de superioridad'"))
+        .visible = false;
+    f.add(make("Parte1", ControlKind::Label, {}, "EstructuraC"));
+    f.add(make("Parte2", ControlKind::Label, {}, "EstructuraC"));
+    f.add(make("Parte3", ControlKind::Label, {}, "EstructuraC"));
+    f.add(make("EstructuraS", ControlKind::Frame, "Estructura de \"SUPERLATIVO\"", {}, {},
+               "Información sobre la 'estructura morfológica del grado superlativo'"))
+        .visible = false;
+    f.add(make("Parte1s", ControlKind::Label, {}, "EstructuraS"));
+    f.add(make("Parte2s", ControlKind::Label, {}, "EstructuraS"));
+    f.add(make("Parte3s", ControlKind::Label, {}, "EstructuraS"));
+
+    // Dispatch: never visible; selecting one runs a declension.
+    f.add(make("Frame1", ControlKind::Frame, {})).visible = false;
+    for (std::size_t i = 1; i < kDispatchByClass.size(); ++i)
+        f.add(make(kDispatchByClass[i], ControlKind::Option, {}, "Frame1")).visible = false;
+
+    Control& timer1 = f.add(make("Timer1", ControlKind::Timer, {}));
+    timer1.interval = 500;
+    timer1.enabled = false;
+    Control& timer2 = f.add(make("Timer2", ControlKind::Timer, {}));
+    timer2.interval = 500;
+    timer2.enabled = false;
+
+    f.focus = "Text1";
+}
+
+const std::vector<std::string>& Aprender::helpAreas() {
+    static const std::vector<std::string> areas{"Frame2",        "Frame3",   "Command4",    "Command5",
+                                                "InformaGenero", "Positivo", "Comparativo", "Superlativo"};
+    return areas;
+}
+
+void Aprender::onLoad() {
+    auto& f = form();
+    f["Nuevo"].visible = false;
+    f["Vale"].visible = false;
+    f["Timer2"].enabled = false;
+    f["Timer1"].enabled = false;
+}
+
+// ------------------------------------------------------------------- events
+
+void Aprender::onClick(const std::string& control) {
+    if (leaving_) return;
+    const auto& f = form();
+    const Control* c = f.find(control);
+    if (!c || !f.effectivelyVisible(control) || !f.effectivelyEnabled(control)) return;
+    if (control == "Vale") return analyseEnunciado();
+    if (control == "Nuevo") return clearScreen();
+    if (control == "Cerrar") return emit(CloseSelf{});
+    if (control == "InformaGenero") return genderNote();
+    if (c->kind == ControlKind::Option) return choose(control);
+    for (const auto& link : kHelpLinks)
+        if (control == link.control) return emit(OpenScreen{link.dialog});
+}
+
+void Aprender::onTextChanged(const std::string& control, const std::string& text) {
+    if (leaving_) return;
+    for (const char* box : kBoxes)
+        if (control == box) return setBox(control, text);
+}
+
+void Aprender::onKeyEnter(const std::string& control) {
+    if (leaving_) return;
+    // "S&eguir" is the default button while it is shown.
+    if (form()["Vale"].visible) return analyseEnunciado();
+    if (control == "Text1") return enterText1();
+    if (control == "Text2") return enterText2();
+    if (control == "Text3") return enterText3();
+    if (const Control* c = form().find(control); c && c->kind == ControlKind::Button) onClick(control);
+}
+
+void Aprender::onKeyEscape() {
+    if (!leaving_) emit(CloseSelf{});
+}
+
+void Aprender::onTimer(const std::string& timer) {
+    if (leaving_) return;
+    if (timer == "Timer1") layoutStep();
+    if (timer == "Timer2") blinkStep();
+}
+
+void Aprender::onPointerMove(const std::string& control) {
+    // Each of these hides only its own area's pop-up tip.
+    if (control == "Enunciado") hidePopupTip("Clip");
+    if (control == "FormasDePlural" || control == "GradoT" || control == "Positivo") hidePopupTip("Clip1");
+    Screen::onPointerMove(control);
+}
+
+void Aprender::hidePopupTip(const std::string& label) {
+    if (Control* c = form().find(label)) c->visible = false;
+}
+
+// -------------------------------------------------------------------- boxes
+
+void Aprender::setBox(const std::string& box, const std::string& text) {
+    Control& c = form()[box];
+    if (c.text == text) return;
+    c.text = text;
+    if (box == "Text2") text2Changed();
+    else if (box == "Text3") text3Changed();
+}
+
+void Aprender::enterText1() {
+    auto& f = form();
+    setBox("Text1", normalizeBox(f["Text1"].text));
+    const std::string t1 = f["Text1"].text;
+    if (auto completion = nominal::completeFromFirstForm(t1)) {
+        setBox("Text2", completion->text2);
+        if (leaving_) return;
+        if (completion->text3) setBox("Text3", *completion->text3);
+        else f["Text3"].visible = false;
+        f["Vale"].visible = true;
+        f.focus = "Vale";
+        return;
+    }
+    if (nominal::isPronounWord(t1)) return handOverPronoun(true);
+    if (!f["Text3"].visible) f["Vale"].visible = true;
+    else f.focus = "Text2";
+}
+
+void Aprender::text2Changed() {
+    if (leaving_) return;
+    auto& f = form();
+    setBox("Text1", normalizeBox(f["Text1"].text));
+    const std::string t1 = f["Text1"].text;
+    // For words in -ns the second box always holds the generated genitive.
+    if (t1.ends_with("ns")) {
+        setBox("Text2", nominal::genitiveOfNsWord(t1));
+        f["Text3"].visible = false;
+    }
+    if (leaving_) return;
+    if (nominal::isPronounWord(t1)) handOverPronoun(true);
+    else if (!f["Text3"].visible) f["Vale"].visible = true;
+}
+
+void Aprender::enterText2() {
+    auto& f = form();
+    setBox("Text2", normalizeBox(f["Text2"].text));
+    if (leaving_) return;
+    const std::string t1 = f["Text1"].text;
+    const std::string t2 = f["Text2"].text;
+    if (!nominal::isAcceptedPair(t1, t2)) {
+        if (f["Text3"].visible) f.focus = "Text3";
+        return;
+    }
+    if (auto third = nominal::completeThirdForm(t1, t2)) {
+        setBox("Text3", *third);
+    } else {
+        setBox("Text3", "");
+        f["Text3"].visible = false;
+    }
+    f["Vale"].visible = true;
+    f.focus = "Vale";
+    analyseEnunciado();
+}
+
+void Aprender::text3Changed() { form()["Vale"].visible = true; }
+
+void Aprender::enterText3() { setBox("Text3", normalizeBox(form()["Text3"].text)); }
+
+// ------------------------------------------------------------------ analysis
+
+void Aprender::analyseEnunciado() {
+    if (leaving_) return;
+    auto& f = form();
+    if (normalizeBox(f["Text1"].text).empty()) {
+        message(nominal::kEmptyEnunciadoMessage);
+        f.focus = "Text1";
+        return;
+    }
+    // Cleared first, so that the selection below always runs its declension.
+    for (const char* option : kDispatchClearOrder) f[option].selected = false;
+    f["InformaGenero"].visible = false;
+
+    for (const char* box : kBoxes) {
+        setBox(box, normalizeBox(f[box].text));
+        if (leaving_) return;
+    }
+    if (f["Text3"].text.empty()) f["Text3"].visible = false;
+
+    const std::string t1 = f["Text1"].text;
+    if (nominal::isPronounWord(t1)) return handOverPronoun(false);
+
+    nominal::setTranslationLinesVisible(f, false);
+    f["FormasDeSingular"].visible = true;
+
+    const NominalClass cls = nominal::classifyEnunciado(t1, f["Text2"].text, f["Text3"].text);
+    if (cls == NominalClass::None) {
+        message(nominal::kWrongEnunciadoMessage);
+        f["Text3"].visible = true;
+        f["Vale"].visible = false;
+        f.focus = "Text1";
+        return;
+    }
+    const auto ch = nominal::deriveCharacteristics(cls, t1, f["Text2"].text, f["Text3"].text);
+    if (!ch.refusal.empty()) {
+        message(ch.refusal);
+        f.focus = "Text1";
+        return;
+    }
+    if (ch.text2) setBox("Text2", *ch.text2);
+    if (ch.text3) setBox("Text3", *ch.text3);
+    stem_ = ch.stem;
+    if (ch.palabra) f["Palabra"].text = *ch.palabra;
+    if (ch.declinacion) f["Declinacion"].text = *ch.declinacion;
+    if (ch.comun) f["comun"].text = *ch.comun;
+    if (ch.vocalTematica) f["VocalTematica"].text = *ch.vocalTematica;
+    if (ch.parte) f["Parte"].text = *ch.parte;
+    if (ch.showGenderNote) f["InformaGenero"].visible = true;
+    if (ch.hidesPositiveStructure) f["EstructuraP"].visible = false;
+    if (ch.offersDegrees) {
+        f["GradoT"].visible = true;
+        select("Positivo");
+    }
+
+    select(kDispatchByClass[static_cast<std::size_t>(cls)]);
+
+    // Adjectives without degrees, and those with the pronominal genitive and
+    // dative, written whole over what the declension gave.
+    if (nominal::isOneOf(t1, nominal::kAdjectivesWithoutDegrees)) {
+        f["GradoT"].visible = false;
+        f["EstructuraP"].visible = false;
+    }
+    if (nominal::isOneOf(t1, nominal::kPronominalAdjectives)) {
+        for (Column column : nominal::kAllColumns) {
+            f[nominal::caseLabelName(column, Cell::GenSg)].text = stem_ + "ius";
+            f[nominal::caseLabelName(column, Cell::DatSg)].text = stem_ + "i";
+        }
+        f["Palabra"].text = "Adjetivo especial de la 1ª clase (indefinido)";
+        if (t1 == "Alius")
+            for (const char* label : {"NominativoNS", "VocativoNS", "AcusativoNS"}) f[label].text = "Aliud";
+    }
+
+    f["FormasDeSingular"].visible = true;
+    // The gerund keeps its reduced display: it has no plural.
+    f["FormasDePlural"].visible = !isGerund();
+    f["Verde"].text = f["Parte"].text;
+    startTimers();
+    f["Vale"].visible = false;
+    f["Nuevo"].visible = true;
+    f.focus = "Nuevo";
+}
+
+bool Aprender::isGerund() const {
+    const auto& f = form();
+    return nominal::classifyEnunciado(f["Text1"].text, f["Text2"].text, f["Text3"].text) == NominalClass::Noun2 &&
+           f["Text1"].text.ends_with("ndum") && f["Text2"].text.ends_with("i");
+}
+
+void Aprender::startTimers() {
+    form()["Timer1"].enabled = true;
+    form()["Timer2"].enabled = true;
+}
+
+void Aprender::handOverPronoun(bool closeThisScreen) {
+    // The pronoun screen reads this screen's first box as it opens; there is
+    // only ever one of it.
+    emit(CloseScreens{screens::kAprend2});
+    emit(OpenScreen{screens::kAprend2});
+    if (closeThisScreen) {
+        leaving_ = true;
+        emit(CloseSelf{});
+    }
+}
+
+// ------------------------------------------------------------------- options
+
+void Aprender::select(const std::string& option) {
+    Control& c = form()[option];
+    if (c.selected) return;
+    choose(option);
+}
+
+void Aprender::choose(const std::string& option) {
+    auto& f = form();
+    const std::string parent = f[option].parent;
+    for (const auto& c : f.controls())
+        if (c.kind == ControlKind::Option && c.parent == parent) f[c.name].selected = false;
+    f[option].selected = true;
+    runOption(option);
+}
+
+void Aprender::runOption(const std::string& option) {
+    if (option == "SustantivoPrimera") declineNoun(NominalClass::Noun1);
+    else if (option == "SustantivoSegunda") declineNoun(NominalClass::Noun2);
+    else if (option == "SustantivoTercera") declineNoun(NominalClass::Noun3);
+    else if (option == "SustantivoCuarta") declineNoun(NominalClass::Noun4);
+    else if (option == "SustantivoQuinta") declineNoun(NominalClass::Noun5);
+    else if (option == "AdjetivoPrimera") declineFirstClassAdjective();
+    else if (option == "AdjetivoSegunda") declineSecondClassAdjective();
+    else if (option == "Positivo") positiveDegree();
+    else if (option == "Comparativo") comparativeDegree();
+    else if (option == "Superlativo") superlativeDegree();
+}
+
+void Aprender::declineNoun(NominalClass cls) {
+    auto& f = form();
+    const std::string t1 = f["Text1"].text;
+    const std::string t2 = f["Text2"].text;
+    nominal::NounDeclension d;
+    switch (cls) {
+        case NominalClass::Noun1: d = nominal::declineFirst(t1, t2, stem_); break;
+        case NominalClass::Noun2: d = nominal::declineSecond(t1, t2, stem_); break;
+        case NominalClass::Noun3: d = nominal::declineThird(t1, t2, stem_); break;
+        case NominalClass::Noun4: d = nominal::declineFourth(t1, t2, stem_); break;
+        case NominalClass::Noun5: d = nominal::declineFifth(t1, t2, stem_); break;
+        default: return;
+    }
+    if (d.offersDegrees) {
+        // The positive degree runs first; the forms below overwrite its table.
+        f["GradoT"].visible = true;
+        select("Positivo");
+        d = nominal::declineThird(t1, t2, stem_);
+    }
+    nominal::writeCases(f, d.forms);
+    if (d.palabra) f["Palabra"].text = *d.palabra;
+    if (d.parte) f["Parte"].text = *d.parte;
+    if (d.vocalTematica) f["VocalTematica"].text = *d.vocalTematica;
+    if (d.gerund) {
+        f["TraduccionS"].visible = true;
+        for (const char* line : {"traduccion3", "traduccion4", "traduccion5", "traduccion6"})
+            f[line].visible = true;
+        f["Vale"].visible = false;
+        f["Nuevo"].visible = true;
+        f["Verde"].text = f["Parte"].text;
+        startTimers();
+        f["FormasDePlural"].visible = false;
+        f.focus = "Nuevo";
+    }
+}
+
+void Aprender::declineFirstClassAdjective() {}
+void Aprender::declineSecondClassAdjective() {}
+
+void Aprender::positiveDegree() {
+    auto& f = form();
+    f["EstructuraC"].visible = false;
+    f["EstructuraS"].visible = false;
+    f["EstructuraP"].visible = true;
+}
+void Aprender::comparativeDegree() {
+    auto& f = form();
+    f["EstructuraS"].visible = false;
+    f["EstructuraP"].visible = false;
+    f["EstructuraC"].visible = true;
+}
+void Aprender::superlativeDegree() {
+    auto& f = form();
+    f["EstructuraC"].visible = false;
+    f["EstructuraP"].visible = false;
+    f["EstructuraS"].visible = true;
+}
+
+// ------------------------------------------------------------ other buttons
+
+void Aprender::clearScreen() {
+    auto& f = form();
+    f["Timer1"].enabled = false;
+    f["Timer2"].enabled = false;
+    f["Text3"].visible = true;
+    f["InformaGenero"].visible = false;
+    nominal::clearCases(f);
+    for (const char* label : {"Palabra", "Declinacion", "comun", "VocalTematica", "Verde", "Parte"})
+        f[label].text.clear();
+    for (const char* box : kBoxes) setBox(box, "");
+    f["GradoT"].visible = false;
+    f["Positivo"].selected = false;
+    f["EstructuraP"].visible = false;
+    f["EstructuraC"].visible = false;
+    f["EstructuraS"].visible = false;
+    f["Nuevo"].visible = false;
+    f["Vale"].visible = false;
+    f.focus = "Text1";
+}
+
+void Aprender::layoutStep() {
+    auto& f = form();
+    if (!f["Timer1"].enabled) return;
+    const std::string t1 = f["Text1"].text;
+    const NominalClass cls = nominal::classifyEnunciado(t1, f["Text2"].text, f["Text3"].text);
+    const bool adjective = cls == NominalClass::Adjective1 || cls == NominalClass::Adjective2 ||
+                           (cls == NominalClass::Noun3 && nominal::isConsonantStemAdjective(t1));
+    if (adjective) {
+        nominal::showGenderColumns(f);
+    } else {
+        nominal::showFormsWithTranslations(f);
+        if (isGerund())
+            for (const char* line : {"traduccion1", "traduccion2"}) f[line].visible = false;
+    }
+    f["Timer1"].enabled = false;
+}
+
+void Aprender::blinkStep() {
+    auto& f = form();
+    if (!f["Timer2"].enabled) return;
+    if (f["Parte"].visible) {
+        f["Parte"].visible = false;
+        f["Verde"].visible = true;
+    } else if (f["Verde"].visible) {
+        f["Verde"].visible = false;
+        f["Parte"].visible = true;
+    }
+}
+
+void Aprender::genderNote() {
+    if (form()["Text2"].text.ends_with("ae")) message(kGenderNote);
+}
+
+}  // namespace latin
