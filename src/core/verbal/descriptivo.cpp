@@ -72,9 +72,7 @@ Descriptivo::Descriptivo(DataPaths paths) : Screen(screens::kDescriptivo), paths
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const string n = std::to_string(i + 1);
         f.add(make("Label" + n, ControlKind::Label, boxes[i].first, "Frame1"));
-        // The boxes start as "&Nuevo" leaves them, one blank each, so that
-        // the first Enter already empties the next box and runs its change.
-        f.add(make("Text" + n, ControlKind::TextBox, " ", "Frame1", boxes[i].second));
+        f.add(make("Text" + n, ControlKind::TextBox, {}, "Frame1", boxes[i].second));
     }
     Control clip = make("Clip", ControlKind::Label);
     clip.visible = false;
@@ -213,7 +211,7 @@ void Descriptivo::onClick(const std::string& control) {
             return;
         default: break;
     }
-    if (control == "Vale") valeClicked();
+    if (control == "Vale") onVale();
     else if (control == "OtroVerbo") otroVerboClicked();
     else if (control == "Finalizar") finalizarClicked();
     else if (control == "Actualizar") actualizarClicked();
@@ -255,6 +253,7 @@ void Descriptivo::setBox(const std::string& name, const std::string& value) {
 }
 
 void Descriptivo::boxChanged(const std::string& name) {
+    if (clearing_) return;
     if (name == "Text2") text2Changed();
     else if (name == "Text3") text3Changed();
     else if (name == "Text4") text4Changed();
@@ -265,13 +264,21 @@ Enunciado Descriptivo::enunciado() const {
     return {text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), form()["Text5"].visible};
 }
 
+// Enter empties the next box to let its change behaviour write it afresh; on
+// a box that is empty already (a fresh screen) the behaviour runs all the
+// same, or the infinitive of the first verb would never be written.
+void Descriptivo::emptyAndRun(const std::string& name) {
+    if (text(name).empty()) boxChanged(name);
+    else setBox(name, "");
+}
+
 void Descriptivo::enterIn(const std::string& name) {
     if (name == "Text1") {
         text("TemaPresente").clear();
-        setBox("Text2", "");
+        emptyAndRun("Text2");
         form().focus = "Text2";
     } else if (name == "Text2") {
-        setBox("Text3", "");
+        emptyAndRun("Text3");
         form().focus = "Text3";
     } else if (name == "Text3") {
         form().focus = "Text4";
@@ -301,9 +308,15 @@ void Descriptivo::text2Changed() {
         show("InformaBloqueo");
     }
     if (const auto c = completionFor(f)) {
+        // The table's fourth forms are right by definition (Subsum has none):
+        // the fourth form's check on a missing present stem is for the
+        // pupil's typing, and the stems of these verbs come at the end.
+        const bool outer = !completing_;
+        completing_ = true;
         setBox("Text2", c->second);
         setBox("Text3", c->third);
         setBox("Text4", c->fourth);
+        if (outer) completing_ = false;
         if (c->hidesFifth) hide("Text5");
         else setBox("Text5", c->fifth);
         applyNoPassive(*c);
@@ -354,7 +367,7 @@ void Descriptivo::text4Changed() {
     }
     show("FormasNominales");
     enable("Timer1");
-    if (text("TemaPresente").empty() && text("Text4").size() < 3) {
+    if (!completing_ && text("TemaPresente").empty() && text("Text4").size() < 3) {
         say("El enunciado no es correcto. Debes revisar las tres primeras formas del enunciado para que el TEMA "
             "DE INFECTUM o presente pueda ser deducido.");
         form().focus = "Text1";
@@ -698,7 +711,7 @@ void Descriptivo::perifrasticaClicked() {
 
 // ------------------------------------------------------------------ buttons
 
-void Descriptivo::valeClicked() {
+void Descriptivo::onVale() {
     for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"}) setBox(box, normalizeBox(text(box)));
     const EntryClass cls = classifyEntry(enunciado(), Stage::Seguir);
     if (cls == EntryClass::Deponent && contains(text("Text4"), "m "))
@@ -737,13 +750,17 @@ void Descriptivo::valeClicked() {
 void Descriptivo::otroVerboClicked() {
     enable("Timer1", false);
     enable("Timer2", false);
-    // The boxes' change behaviours run on the blanks written here; whatever
-    // they set is reset below, and their refusals would only puzzle the pupil.
+    // The blanks are written without running the boxes' change behaviours:
+    // whatever those would set is reset below (their refusals would only
+    // puzzle the pupil, and they would proper-case the blanks away), except
+    // the voices they unlock, unlocked here.
     clearing_ = true;
     for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) setBox(box, " ");
     show("Text5");
     setBox("Text5", " ");
     clearing_ = false;
+    enable("Activa");
+    enable("Pasiva");
     if (form()["Frame2"].visible) {
         unselect("Perifrastica");
         hide("Frame2");
@@ -759,9 +776,6 @@ void Descriptivo::otroVerboClicked() {
     for (const auto& c : form().controls())
         if (c.kind == ControlKind::Option) unselect(c.name);
     for (const char* frame : {"FrameTiempo", "FrameModo", "FrameVoz"}) enable(frame, false);
-    // The blank fourth form restarted the timers; a new verb starts still.
-    enable("Timer1", false);
-    enable("Timer2", false);
     hide("OtroVerbo");
     form().focus = "Text1";
 }

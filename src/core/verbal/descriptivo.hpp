@@ -27,6 +27,11 @@ public:
     void onTimer1();  // blinking of the stem in use
     void onTimer2();  // automatic consultation
 
+    // "&Seguir": checks the enunciado and derives every label from the five
+    // boxes. Callable while the button is hidden, as the checks themselves are
+    // worth testing on any enunciado.
+    void onVale();
+
     // The request the option buttons make now.
     Request request() const;
     bool automaticMode() const;
@@ -41,6 +46,7 @@ private:
     void text4Changed();
     void text5Changed();
     void enterIn(const std::string& name);
+    void emptyAndRun(const std::string& name);
 
     // Option buttons: selecting one from code runs its click behaviour when it
     // was not selected already, as a pupil's click does.
@@ -54,7 +60,6 @@ private:
     void automaticStart();
 
     // Buttons.
-    void valeClicked();
     void otroVerboClicked();
     void finalizarClicked();
     void actualizarClicked();
@@ -86,7 +91,8 @@ private:
     void say(std::string text);
 
     DataPaths paths_;
-    bool clearing_ = false;  // "&Nuevo" is writing blanks into the boxes
+    bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
+    bool completing_ = false;  // the completion table is writing the boxes
 };
 
 }  // namespace latin::verbal
