@@ -3,6 +3,7 @@
 // Presenters never show anything themselves; they record these requests.
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace latin {
 
@@ -19,9 +20,13 @@ struct LoadDictionary {};                          // load the dictionary window
 struct ToggleDictionary {};                        // restore or minimise the dictionary window
 struct PrinterSetup {};                            // the platform's printer set-up dialog
 struct ShowMainWindow {};                          // make the main window visible (loading it if needed)
+struct CopyToClipboard { std::string text; };      // replace the clipboard's text (plain text)
+struct PrintLines { std::vector<std::string> lines; };  // one printed line each, one document
+struct MinimiseSelf {};                            // minimise the window of the screen that asked
 
 using Effect = std::variant<ShowMessage, OpenScreen, CloseScreens, CloseSelf, QuitProgram,
                             ShowStatusHint, ClearStatusHint, SetBusyPointer, RestorePointer,
-                            LoadDictionary, ToggleDictionary, PrinterSetup, ShowMainWindow>;
+                            LoadDictionary, ToggleDictionary, PrinterSetup, ShowMainWindow,
+                            CopyToClipboard, PrintLines, MinimiseSelf>;
 
 }  // namespace latin

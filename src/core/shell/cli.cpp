@@ -209,7 +209,10 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
         printJson(run.active(), run.recorder.events, out);
     } else {
         printEvents(run.recorder.events, out);
-        if (const Screen* s = run.active()) printState(*s, out);
+        if (const Screen* s = run.active()) {
+            if (run.printWindow) run.printWindow(*s, out);
+            else printState(*s, out);
+        }
     }
     return 0;
 }

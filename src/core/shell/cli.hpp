@@ -26,6 +26,10 @@ public:
     void screenOpened(Screen& s) override { events.push_back({"open", s.name()}); }
     void screenClosing(Screen& s) override { events.push_back({"close", s.name()}); }
     void message(const std::string& text) override { events.push_back({"message", text}); }
+    void clipboard(const std::string& text) override { events.push_back({"clipboard", text}); }
+    void printLines(const std::vector<std::string>& lines) override {
+        for (const auto& line : lines) events.push_back({"print", line});
+    }
     void note(std::string kind, std::string text) { events.push_back({std::move(kind), std::move(text)}); }
 
     std::vector<Event> events;
@@ -55,8 +59,13 @@ struct Run {
     }
     // Fires a one-shot timer once, if it is running.
     void fireTimer(Screen& screen, const std::string& timer);
-    // The window the pupil sees at the end.
-    Screen* active() const { return session.active(); }
+    // The window the pupil sees at the end: the one a subcommand chose to
+    // show, or the newest open one.
+    Screen* active() const { return shown && session.isOpen(shown) ? shown : session.active(); }
+    Screen* shown = nullptr;
+    // A subcommand whose window shows more than its labels and text boxes
+    // (lists, for instance) prints it with this instead of printState.
+    std::function<void(const Screen&, std::ostream&)> printWindow;
 };
 
 struct Command {

@@ -115,6 +115,15 @@ void Session::perform(Screen* origin, const Effect& effect) {
                 toggleDictionary();
             } else if constexpr (std::is_same_v<E, PrinterSetup>) {
                 if (observer_) observer_->printerSetup();
+            } else if constexpr (std::is_same_v<E, CopyToClipboard>) {
+                if (observer_) observer_->clipboard(e.text);
+            } else if constexpr (std::is_same_v<E, PrintLines>) {
+                if (observer_) observer_->printLines(e.lines);
+            } else if constexpr (std::is_same_v<E, MinimiseSelf>) {
+                if (origin && origin->windowState != WindowState::Minimised) {
+                    origin->windowState = WindowState::Minimised;
+                    if (observer_) observer_->screenChanged(*origin);
+                }
             } else if constexpr (std::is_same_v<E, ShowMainWindow>) {
                 if (Screen* padre = mainWindow()) {
                     if (!padre->visible) {

@@ -27,6 +27,8 @@ public:
     virtual void statusHint(const std::string&) {}  // empty: cleared
     virtual void busyPointer(bool /*on*/) {}
     virtual void printerSetup() {}
+    virtual void clipboard(const std::string& /*text*/) {}
+    virtual void printLines(const std::vector<std::string>& /*lines*/) {}
     virtual void quit() {}
 };
 

@@ -1,10 +1,12 @@
 #include "ui/shell/navigator.hpp"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -163,6 +165,31 @@ void Navigator::printerSetup() {
     QPrintDialog dialog(&sharedPrinter(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Configurar impresora"));
     dialog.exec();
+}
+
+void Navigator::clipboard(const std::string& text) {
+    if (QClipboard* board = QGuiApplication::clipboard()) board->setText(QString::fromStdString(text));
+}
+
+void Navigator::printLines(const std::vector<std::string>& lines) {
+    // Plain lines in the printer's own font, a new page when one is full. A
+    // printer that fails says nothing: printing is never reported.
+    if (lines.empty()) return;
+    QPrinter& printer = sharedPrinter();
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int page = printer.height();
+    int y = metrics.ascent();
+    for (const auto& line : lines) {
+        if (y + metrics.descent() > page) {
+            printer.newPage();
+            y = metrics.ascent();
+        }
+        painter.drawText(0, y, QString::fromStdString(line));
+        y += metrics.lineSpacing();
+    }
+    painter.end();
 }
 
 void Navigator::quit() { QCoreApplication::quit(); }

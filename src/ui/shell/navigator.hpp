@@ -66,6 +66,8 @@ public:
     void statusHint(const std::string& text) override;
     void busyPointer(bool on) override;
     void printerSetup() override;
+    void clipboard(const std::string& text) override;
+    void printLines(const std::vector<std::string>& lines) override;
     void quit() override;
 
 protected:
