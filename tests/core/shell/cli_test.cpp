@@ -38,8 +38,10 @@ TEST(Cli, HelpVersionAndWrongUsage) {
 TEST(Cli, PrintsEventsThenTheActiveScreensVisibleTexts) {
     const auto r = runCli({"shell", "hover:Ayuda", "Salir"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.substr(0, r.out.find("Label2")),
-              "!open\tPresentacion\n!close\tPadre\n");
+    // The welcome screen opens, then the main window closes (with whatever
+    // it closes in turn), then the welcome screen's texts.
+    EXPECT_EQ(r.out.rfind("!open\tPresentacion\n!close\tPadre\n", 0), 0u) << r.out;
+    EXPECT_LT(r.out.find("!close"), r.out.find("Label2\t"));
     EXPECT_NE(r.out.find("Label7\t   y Ciencias Sociales\n"), std::string::npos);  // blanks kept
     EXPECT_NE(r.out.find("Label11\t(DICCIONARIO \"latino-español\")\n"), std::string::npos);
 }

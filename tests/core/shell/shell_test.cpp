@@ -203,3 +203,44 @@ TEST(ShellDictionary, ToggleRestoresThenMinimisesAndReloadBringsItBack) {
 
 }  // namespace
 }  // namespace latin
+
+namespace latin {
+namespace {
+
+// A screen with a pop-up tip label, as several working screens have.
+class TipScreen : public Screen {
+public:
+    TipScreen() : Screen("Prueba") {
+        Control help;
+        help.name = "Ayuda";
+        help.kind = ControlKind::Button;
+        help.hint = "Pulsa para obtener ayuda.";
+        help.tip = "¿Qué es un enunciado?";
+        help.tipLabel = "Clip";
+        form().add(std::move(help));
+        Control other;
+        other.name = "Text1";
+        other.kind = ControlKind::TextBox;
+        other.hidesTips = true;
+        form().add(std::move(other));
+        form().add("Clip", ControlKind::Label).visible = false;
+    }
+};
+
+TEST(PopupTips, ShownOverTheirButtonHiddenOverTheBackgroundOrNamedControls) {
+    TipScreen s;
+    s.onPointerMove("Ayuda");
+    EXPECT_TRUE(s.form()["Clip"].visible);
+    EXPECT_EQ(s.form()["Clip"].text, "¿Qué es un enunciado?");
+    const auto effects = s.takeEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(std::get<ShowStatusHint>(effects[0]).text, "Pulsa para obtener ayuda.");
+    s.onPointerMove("Text1");
+    EXPECT_FALSE(s.form()["Clip"].visible);
+    s.onPointerMove("Ayuda");
+    s.onPointerMove("");
+    EXPECT_FALSE(s.form()["Clip"].visible);
+}
+
+}  // namespace
+}  // namespace latin
