@@ -1,0 +1,75 @@
+// Reading an entry's text: the split, the wrap and the word class.
+#include <gtest/gtest.h>
+
+#include "core/dictionary/entry_text.hpp"
+
+namespace latin::dictionary {
+namespace {
+
+TEST(EntryText, SplitsAtTheColonAtTheTransitivityMarkOrNotAtAll) {
+    struct Case {
+        const char* head;
+        const char* text;
+        const char* enunciado;
+        const char* meaning;
+    };
+    const Case cases[] = {
+        {"Rosa", "-AE (F): rosa", "Rosa,-ae (f):", "Rosa"},
+        {"Ago", "-IS, -ERE, EGI, ACTUM (TR) hacer, llevar", "Ago,-is, -ere, egi, actum (tr)", "Hacer, llevar"},
+        {"Egi", "P. DE AGO", "Egi,p. de ago", ""},
+        {"Cepi", "(PRET. DE CAPIO)", "Cepi,(pret. de capio)", ""},
+        {"Vis", "(PRET DE NADA)", "Vis,(pret de nada)", ""},
+        {"Quando", "(CONJ); (ADV): ¿cuándo?", "Quando,(conj); (adv):", "¿cuándo?"},
+        {"Eo", "IS, IRE: ír", "Eo,is, ire:", "Ír"},
+        {"Nihil", "", "Nihil,", ""},
+    };
+    for (const auto& k : cases) {
+        const SplitEntry s = splitEntryText(k.head, k.text);
+        EXPECT_EQ(s.enunciado, k.enunciado) << k.text;
+        EXPECT_EQ(s.meaning, k.meaning) << k.text;
+    }
+}
+
+TEST(EntryText, WrapsAMeaningTooWideForThePanelOnce) {
+    const auto narrow = [](const std::string& s) { return s.find(' ') != std::string::npos && s.size() < 10; };
+    EXPECT_EQ(wrapMeaning("", narrow), "");
+    EXPECT_EQ(wrapMeaning("a b", narrow), "a b");
+    EXPECT_EQ(wrapMeaning("abcdefghijklmnopqr-stu-v", narrow), "abcdefghijklmnopqr- stu-v");
+    EXPECT_EQ(wrapMeaning("ab-cdefghijklmnopqrs:tuv", narrow), "ab-cdefghijklmnopqrs: tuv");
+    EXPECT_EQ(wrapMeaning("abcdefghijklmnopqrstuv", narrow), " abcdefghijklmnopqrstuv");
+}
+
+TEST(EntryText, ClassesByCodeHeadwordAndMarks) {
+    struct Case {
+        int code;
+        const char* head;
+        const char* text;
+        const char* caption;
+        bool declinable;
+    };
+    const Case cases[] = {
+        {13, "Rex", "", "Sustantivo (3ª declinación)", true},
+        {21, "Duo", "", "Adjetivo numeral cardinal", true},
+        {22, "Mille", "", "Adjet. numeral indeclinable", false},
+        {21, "Centum", "", "Adjet. numeral indeclinable", false},
+        {23, "Quisquis", "", "Pron.-adjetivo indefinido", false},
+        {23, "Hic", "", "Pron.-adjetivo demostrativo", true},
+        {23, "Aliquot", "", "Pron.-adjetivo indefinido", false},
+        {23, "Nescioquis", "", "", true},  // no caption of its own: none, not the last one's
+        {35, "Capio", "", "Verbo (conjugación 'mixta')", false},
+        {41, "Ante", "PREP. DE AC.; (ADV): ante", "Prep. o adv. (palabra invariable)", false},
+        {41, "Fictus", "PREP. (ADV) (CONJ): x", "Prep. o conj. (palabra invariable)", false},
+        {42, "Ne", "(CONJ); (ADV): no", "Conj. o adv. (palabra invariable)", false},
+        {43, "Quam", "(ADV); (CONJ): cuán", "Conj. o adv. (palabra invariable)", false},
+        {43, "Fictum", "(ADV) PREP.: x", "Adv. o prep. (palabra invariable)", false},
+        {44, "Heu", "(INTERJ): ay", "Interjección (palabra invariable)", false},
+    };
+    for (const auto& k : cases) {
+        const EntryClass c = classifyEntry(k.code, k.head, k.text);
+        EXPECT_EQ(c.caption, k.caption) << k.head;
+        EXPECT_EQ(c.declinable, k.declinable) << k.head;
+    }
+}
+
+}  // namespace
+}  // namespace latin::dictionary
