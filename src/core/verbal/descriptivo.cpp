@@ -395,9 +395,12 @@ void Descriptivo::text4Changed() {
         bool failed = false;
         if (!endsWith(text("Text4"), "s Sum")) {
             const string t4 = text("Text4");
-            const string beforeBlank = t4.substr(0, t4.find(' '));
-            if (beforeBlank.empty()) failed = true;
-            else setBox("Text4", dropLast(beforeBlank, 1) + "s sum");
+            // The participle's stem must keep a letter: a lone letter before
+            // "sum" would be repaired into "s sum", proper-cased into "S Sum"
+            // and repaired again for ever.
+            const string stem = dropLast(t4.substr(0, t4.find(' ')), 1);
+            if (stem.empty()) failed = true;
+            else setBox("Text4", stem + "s sum");
         }
         if (failed) return;
         if (endsWith(text("Text4"), "us Sum")) {
