@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/common/text.hpp"
+#include "core/nominal/adjective_declension.hpp"
 #include "core/nominal/case_tables_form.hpp"
 #include "core/nominal/noun_declension.hpp"
 #include "core/nominal/word_lists.hpp"
@@ -473,26 +474,59 @@ void Aprender::declineNoun(NominalClass cls) {
     }
 }
 
-void Aprender::declineFirstClassAdjective() {}
-void Aprender::declineSecondClassAdjective() {}
+void Aprender::declineFirstClassAdjective() {
+    auto& f = form();
+    nominal::writeCases(f, nominal::declineFirstClass(f["Text1"].text, f["Text2"].text, stem_));
+}
+
+void Aprender::declineSecondClassAdjective() {
+    auto& f = form();
+    const auto d = nominal::declineSecondClass(f["Text1"].text, f["Text2"].text, stem_);
+    if (!d.refusal.empty()) {
+        message(d.refusal);
+        f.focus = "Text1";
+        return;
+    }
+    nominal::writeCases(f, d.forms);
+}
+
+void Aprender::showDegree(const nominal::Degree& d, const std::array<const char*, 3>& parts) {
+    auto& f = form();
+    if (d.part1) f[parts[0]].text = *d.part1;
+    if (d.part2) f[parts[1]].text = *d.part2;
+    if (d.part3 && parts[2]) f[parts[2]].text = *d.part3;
+    if (!d.message.empty()) {
+        message(d.message);
+        return;
+    }
+    if (d.stem) stem_ = *d.stem;
+    nominal::writeCases(f, d.forms);
+}
 
 void Aprender::positiveDegree() {
     auto& f = form();
     f["EstructuraC"].visible = false;
     f["EstructuraS"].visible = false;
     f["EstructuraP"].visible = true;
+    showDegree(nominal::positiveDegree(f["Text1"].text, f["Text2"].text, f["Text3"].text, stem_),
+               {"Parte1p", "Parte2p", nullptr});
 }
+
 void Aprender::comparativeDegree() {
     auto& f = form();
     f["EstructuraS"].visible = false;
     f["EstructuraP"].visible = false;
     f["EstructuraC"].visible = true;
+    showDegree(nominal::comparativeDegree(f["Text1"].text, f["Text2"].text, stem_), {"Parte1", "Parte2", "Parte3"});
 }
+
 void Aprender::superlativeDegree() {
     auto& f = form();
     f["EstructuraC"].visible = false;
     f["EstructuraP"].visible = false;
     f["EstructuraS"].visible = true;
+    showDegree(nominal::superlativeDegree(f["Text1"].text, f["Text2"].text, stem_),
+               {"Parte1s", "Parte2s", "Parte3s"});
 }
 
 // ------------------------------------------------------------ other buttons

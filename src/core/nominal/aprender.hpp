@@ -1,10 +1,12 @@
 #pragma once
 // The noun and adjective screen: the pupil types an enunciado into three
 // boxes and gets its class, gender, declension, stem and every case form.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/common/screen.hpp"
+#include "core/nominal/adjective_declension.hpp"
 #include "core/nominal/enunciado.hpp"
 
 namespace latin {
@@ -63,6 +65,7 @@ private:
     void positiveDegree();
     void comparativeDegree();
     void superlativeDegree();
+    void showDegree(const nominal::Degree& d, const std::array<const char*, 3>& parts);
 
     void handOverPronoun(bool closeThisScreen);
     void startTimers();

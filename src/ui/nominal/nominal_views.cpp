@@ -1,0 +1,305 @@
+#include "ui/nominal/nominal_views.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/common/screen.hpp"
+#include "core/nominal/aprender.hpp"
+#include "core/nominal/case_table.hpp"
+#include "ui/common/widgets.hpp"
+
+namespace latin::ui {
+namespace {
+
+const QColor kRed(180, 0, 0);
+const QColor kBlue(0, 0, 170);
+const QColor kGreen(0, 120, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kDarkBlue(0, 0, 110);
+
+// A text box that keeps its Enter to itself: the box's own Enter step has
+// run by then, and may have moved the focus onto a button.
+class EnunciadoBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+    }
+};
+
+QFont bold975() { return makeFont("MS Sans Serif", 9.75, true); }
+QFont plain() { return makeFont("MS Sans Serif", 9.75); }
+
+QLabel* formLabel(QWidget* parent, const std::string& name) {
+    auto* l = makeLabel(parent, name.c_str(), kDarkBlue, bold975());
+    l->setMinimumWidth(120);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, int minWidth = 110) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumWidth(minWidth);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* tipLabel(QWidget* parent, const char* name) {
+    auto* l = makeLabel(parent, name, kBlack, makeFont("MS Sans Serif", 8.25));
+    l->setStyleSheet(QStringLiteral("background: #ffffe1; border: 1px solid black; padding: 1px 3px;"));
+    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return l;
+}
+
+// One frame of case forms: row titles, three columns (or one column beside
+// the translations, which take the places of the other two).
+QGroupBox* caseFrame(QWidget* parent, bool plural) {
+    using namespace nominal;
+    auto* frame = makeFrame(parent, plural ? "FormasDePlural" : "FormasDeSingular");
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(6);
+    const QFont title = makeFont("MS Sans Serif", 8.25, true);
+    auto header = [&](const char* name, int col, int span = 1) {
+        grid->addWidget(makeLabel(frame, name, kBlack, title, Qt::AlignLeft | Qt::AlignBottom), 0, col, 1, span);
+    };
+    header(plural ? "MasculinoPlural" : "MasculinoSingular", 1);
+    header(plural ? "FormasP" : "FormasS", 1);
+    header(plural ? "FemeninoPlural" : "FemeninoSingular", 2);
+    header(plural ? "NeutroPlural" : "NeutroSingular", 3);
+    header(plural ? "traduccionP" : "TraduccionS", 2, 2);
+    const auto& cells = plural ? std::vector<Cell>(kPluralCells.begin(), kPluralCells.end())
+                               : std::vector<Cell>(kSingularCells.begin(), kSingularCells.end());
+    const int firstTitle = plural ? 7 : 1;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const std::string rowTitle = "Label" + std::to_string(firstTitle + static_cast<int>(i));
+        grid->addWidget(makeLabel(frame, rowTitle.c_str(), kBlack, makeFont("MS Sans Serif", 8.25, true)), row, 0);
+        grid->addWidget(formLabel(frame, caseLabelName(Column::First, cells[i])), row, 1);
+        grid->addWidget(formLabel(frame, caseLabelName(Column::Feminine, cells[i])), row, 2);
+        grid->addWidget(formLabel(frame, caseLabelName(Column::Neuter, cells[i])), row, 3);
+        const std::string line = "traduccion" + std::to_string(firstTitle + static_cast<int>(i));
+        grid->addWidget(makeLabel(frame, line.c_str(), kGreen, plain()), row, 2, 1, 2);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(static_cast<int>(cells.size()) + 1, 1);
+    return frame;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- NominalView
+
+void NominalView::makeClickable(const std::vector<std::string>& controls) {
+    for (const auto& name : controls)
+        if (QWidget* w = control(name)) w->installEventFilter(this);
+}
+
+void NominalView::useHelpPointer(const std::vector<std::string>& controls) {
+    for (const auto& name : controls)
+        if (QWidget* w = control(name)) w->setCursor(Qt::WhatsThisCursor);
+}
+
+bool NominalView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (w && release->button() == Qt::LeftButton && w->rect().contains(release->position().toPoint())) {
+            const std::string name = w->objectName().toStdString();
+            forward([&](Screen& s) { s.onClick(name); });
+            return true;
+        }
+    }
+    return ScreenView::eventFilter(watched, event);
+}
+
+void NominalView::keyPressEvent(QKeyEvent* event) {
+    // Enter in a text box arrives through the box itself; elsewhere it goes
+    // to the screen with the focused control's name.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget* focused = focusWidget();
+        const std::string name = focused ? focused->objectName().toStdString() : std::string{};
+        forward([&](Screen& s) { s.onKeyEnter(name); });
+        return;
+    }
+    ScreenView::keyPressEvent(event);
+}
+
+QLineEdit* NominalView::makeBox(QWidget* parent, const char* name) {
+    auto* box = new EnunciadoBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(bold975());
+    box->setMinimumWidth(150);
+    return box;
+}
+
+QWidget* NominalView::buildCaseTables(QWidget* parent) {
+    auto* holder = new QWidget(parent);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(caseFrame(holder, false), 3);
+    row->addWidget(caseFrame(holder, true), 3);
+    return holder;
+}
+
+// --------------------------------------------------------------- AprenderView
+
+AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(screen, navigator) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 10, 12, 10);
+
+    // Enunciado and buttons.
+    auto* top = new QHBoxLayout;
+    auto* enunciado = makeFrame(this, "Enunciado");
+    auto* e = new QGridLayout(enunciado);
+    auto* command5 = button(enunciado, "Command5", 100);
+    e->addWidget(command5, 0, 0, Qt::AlignLeft);
+    e->addWidget(tipLabel(enunciado, "Clip"), 0, 1, 1, 2, Qt::AlignLeft);
+    e->addWidget(makeBox(enunciado, "Text1"), 1, 0);
+    e->addWidget(makeBox(enunciado, "Text2"), 1, 1);
+    e->addWidget(makeBox(enunciado, "Text3"), 1, 2);
+    top->addWidget(enunciado, 3);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(button(this, "Cerrar"), 0, 0);
+    buttons->addWidget(button(this, "Vale"), 1, 0);
+    buttons->addWidget(button(this, "Nuevo"), 1, 0);
+    top->addLayout(buttons);
+    outer->addLayout(top);
+
+    // Characteristics, stem, degrees and structure.
+    auto* middle = new QHBoxLayout;
+    auto* frame2 = makeFrame(this, "Frame2");
+    auto* c = new QGridLayout(frame2);
+    auto* palabra = makeLabel(frame2, "Palabra", kRed, makeFont("MS Sans Serif", 9.75, true));
+    palabra->setWordWrap(true);
+    palabra->setMinimumHeight(38);
+    c->addWidget(palabra, 0, 0);
+    auto* informa = button(frame2, "InformaGenero", 28);
+    informa->setMaximumWidth(32);
+    c->addWidget(informa, 0, 1, Qt::AlignTop);
+    c->addWidget(makeLabel(frame2, "Declinacion", kBlue, makeFont("MS Sans Serif", 9.75, true)), 1, 0, 1, 2);
+    c->addWidget(makeLabel(frame2, "comun", kRed, bold975()), 2, 0, 1, 2);
+    auto* vocal = makeLabel(frame2, "VocalTematica", kGreen, makeFont("MS Sans Serif", 9.75, true));
+    vocal->setWordWrap(true);
+    c->addWidget(vocal, 3, 0, 1, 2);
+    c->setColumnStretch(0, 1);
+    middle->addWidget(frame2, 4);
+
+    auto* frame3 = makeFrame(this, "Frame3");
+    auto* s = new QGridLayout(frame3);
+    s->addWidget(makeLabel(frame3, "Parte", kRed, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter), 0, 0);
+    s->addWidget(makeLabel(frame3, "Verde", kGreen, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter), 0, 0);
+    frame3->setMinimumWidth(200);
+    middle->addWidget(frame3, 2);
+
+    auto* degrees = new QVBoxLayout;
+    auto* grado = makeFrame(this, "GradoT");
+    auto* g = new QGridLayout(grado);
+    int row = 0;
+    for (const char* option : {"Positivo", "Comparativo", "Superlativo"}) {
+        auto* o = new QRadioButton(grado);
+        o->setObjectName(QString::fromLatin1(option));
+        o->setAutoExclusive(false);
+        g->addWidget(o, row++, 0, 1, 2);
+    }
+    g->addWidget(button(grado, "Command4", 180), row, 0);
+    g->addWidget(tipLabel(grado, "Clip1"), row, 1, Qt::AlignLeft);
+    degrees->addWidget(grado);
+    auto structure = [&](const char* frame, std::initializer_list<const char*> labels) {
+        auto* box = makeFrame(this, frame);
+        auto* l = new QVBoxLayout(box);
+        for (const char* label : labels) l->addWidget(makeLabel(box, label, kDarkBlue, bold975()));
+        degrees->addWidget(box);
+    };
+    structure("EstructuraP", {"Parte1p", "Parte2p"});
+    structure("EstructuraC", {"Parte1", "Parte2", "Parte3"});
+    structure("EstructuraS", {"Parte1s", "Parte2s", "Parte3s"});
+    degrees->addStretch();
+    middle->addLayout(degrees, 3);
+    outer->addLayout(middle);
+
+    outer->addWidget(buildCaseTables(this), 1);
+
+    // The dispatch options are never shown; they exist so that the form and
+    // the widgets name the same controls.
+    auto* dispatch = makeFrame(this, "Frame1");
+    dispatch->hide();
+
+    bindControls();
+    const std::vector<std::string> helpLinks{"Enunciado", "Frame2", "Palabra", "Declinacion", "comun",
+                                             "VocalTematica", "Frame3", "Parte", "Verde"};
+    makeClickable(helpLinks);
+    useHelpPointer(Aprender::helpAreas());
+}
+
+// ---------------------------------------------------------------- Aprend2View
+
+Aprend2View::Aprend2View(Screen& screen, Navigator& navigator) : NominalView(screen, navigator) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 10, 12, 10);
+
+    auto* top = new QHBoxLayout;
+    auto* enunciado = makeFrame(this, "Enunciado");
+    auto* e = new QHBoxLayout(enunciado);
+    for (const char* name : {"Text1", "Text2", "Text3"}) {
+        auto* box = makeBox(enunciado, name);
+        box->setReadOnly(true);
+        e->addWidget(box);
+    }
+    top->addWidget(enunciado, 3);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(button(this, "Command1"));
+    auto* nuevo = button(this, "Nuevo");
+    buttons->addWidget(nuevo);
+    top->addLayout(buttons);
+    outer->addLayout(top);
+
+    auto* middle = new QHBoxLayout;
+    auto* frame2 = makeFrame(this, "Frame2");
+    auto* c = new QVBoxLayout(frame2);
+    auto* palabra = makeLabel(frame2, "Palabra", kRed, makeFont("MS Sans Serif", 9.75, true));
+    palabra->setWordWrap(true);
+    palabra->setMinimumHeight(54);
+    c->addWidget(palabra);
+    c->addWidget(makeLabel(frame2, "Declinacion", kBlue, makeFont("MS Sans Serif", 9.75, true)));
+    c->addWidget(makeLabel(frame2, "comun", kRed, bold975()));
+    auto* vocal = makeLabel(frame2, "VocalTematica", kGreen, makeFont("MS Sans Serif", 9.75, true));
+    vocal->setWordWrap(true);
+    c->addWidget(vocal);
+    middle->addWidget(frame2, 4);
+    auto* frame3 = makeFrame(this, "Frame3");
+    auto* s = new QVBoxLayout(frame3);
+    s->addWidget(makeLabel(frame3, "Parte", kRed, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter));
+    frame3->setMinimumWidth(220);
+    middle->addWidget(frame3, 2);
+    auto* frame1 = makeFrame(this, "Frame1");
+    auto* options = new QGridLayout(frame1);
+    const char* names[] = {"Persona1", "Persona2", "Reflexivo", "DemoHic",  "DemoIste", "DemoIlle",
+                           "DemoIs",   "DemoIdem", "DemoIpse",  "Relativo", "IndeQuis", "IndeAliquis"};
+    for (int i = 0; i < 12; ++i) {
+        auto* o = new QRadioButton(frame1);
+        o->setObjectName(QString::fromLatin1(names[i]));
+        o->setAutoExclusive(false);
+        options->addWidget(o, i % 4, i / 4);
+    }
+    middle->addWidget(frame1, 5);
+    outer->addLayout(middle);
+
+    outer->addWidget(buildCaseTables(this), 1);
+    bindControls();
+    nuevo->setFocus();
+}
+
+}  // namespace latin::ui

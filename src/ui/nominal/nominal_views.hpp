@@ -1,0 +1,44 @@
+#pragma once
+// The noun and adjective screen and the pronoun screen as widgets.
+#include <string>
+#include <vector>
+
+#include "ui/common/screen_view.hpp"
+
+class QGroupBox;
+class QLineEdit;
+
+namespace latin::ui {
+
+// What both nominal screens share: clicks on labels and frames that open
+// help, the help pointer over them, and Enter on a focused button.
+class NominalView : public ScreenView {
+    Q_OBJECT
+public:
+    using ScreenView::ScreenView;
+
+protected:
+    // Call after bindControls(): the named labels and frames forward clicks.
+    void makeClickable(const std::vector<std::string>& controls);
+    void useHelpPointer(const std::vector<std::string>& controls);
+    // The singular and plural frames with their rows, columns and titles.
+    QWidget* buildCaseTables(QWidget* parent);
+    QLineEdit* makeBox(QWidget* parent, const char* name);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class AprenderView : public NominalView {
+    Q_OBJECT
+public:
+    AprenderView(Screen& screen, Navigator& navigator);
+};
+
+class Aprend2View : public NominalView {
+    Q_OBJECT
+public:
+    Aprend2View(Screen& screen, Navigator& navigator);
+};
+
+}  // namespace latin::ui

@@ -1,0 +1,116 @@
+// The nominal screens' wiring with real widgets, offscreen: typing and Enter
+// reach the presenter, the layout timer switches the columns, the stem label
+// blinks, and a pronoun word hands over to the pronoun screen.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/shell/screen_registry.hpp"
+#include "core/shell/session.hpp"
+#include "ui/common/screen_view.hpp"
+#include "ui/shell/navigator.hpp"
+#include "ui/shell/shell_views.hpp"
+
+using namespace latin;
+using namespace latin::ui;
+
+class NominalSmokeTest : public QObject {
+    Q_OBJECT
+
+    // Starts the program up to the main window and opens a screen from the
+    // command bar.
+    struct Program {
+        Session session{DataPaths{QUIRENDA_TEST_DATA_DIR}};
+        Navigator navigator{session};
+        QStringList messages;
+        PadreView* padre = nullptr;
+
+        Program() {
+            registerWorkingScreens(session);
+            navigator.setMessageSink([this](const std::string& m) { messages << QString::fromStdString(m); });
+            registerAllViews(navigator);
+            session.start();
+            navigator.renderAll();
+            QTest::mouseClick(navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        }
+        bool ready() {
+            padre = static_cast<PadreView*>(navigator.viewOf("Padre"));
+            return padre && padre->isVisible();
+        }
+        ScreenView* press(const char* button, const char* screen) {
+            QTest::mouseClick(padre->findChild<QPushButton*>(button), Qt::LeftButton);
+            return navigator.viewOf(screen);
+        }
+        // Saves a picture of the main window when QUIRENDA_SCREENSHOTS names a folder.
+        void picture(const QString& name) {
+            const QString folder = qEnvironmentVariable("QUIRENDA_SCREENSHOTS");
+            if (!folder.isEmpty()) padre->window()->grab().save(folder + "/" + name + ".png");
+        }
+    };
+
+    static QString text(ScreenView* v, const char* name) { return v->findChild<QLabel*>(name)->text(); }
+    static bool shown(ScreenView* v, const char* name) { return v->findChild<QWidget*>(name)->isVisibleTo(v); }
+
+    static void type(ScreenView* v, const char* box, const QString& text) {
+        auto* edit = v->findChild<QLineEdit*>(box);
+        edit->setFocus();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void typingDeclinesAndTheTimersSwitchAndBlink() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        p.padre->window()->resize(1366, 768);
+        ScreenView* v = p.press("Command1", "Aprender");
+        QVERIFY(v);
+        type(v, "Text1", "rosa");
+        type(v, "Text2", "rosae");
+        QCOMPARE(text(v, "GenitivoPlural"), QString("Ros-a-rum"));
+        QCOMPARE(text(v, "Parte"), QString("ROSA-"));
+        QVERIFY(shown(v, "InformaGenero"));
+        QVERIFY(!shown(v, "traduccion1"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(v, "traduccion1"), 2000);  // the layout timer
+        QVERIFY(!shown(v, "NominativoFS"));
+        const bool red = shown(v, "Parte");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(v, "Parte") != red, 2000);  // the blink timer
+        QVERIFY(shown(v, "Parte") != shown(v, "Verde"));
+        p.picture("aprender_rosa");
+
+        QTest::mouseClick(v->findChild<QPushButton*>("Nuevo"), Qt::LeftButton);
+        type(v, "Text1", "bonus");
+        type(v, "Text2", "bona");
+        QCOMPARE(v->findChild<QLineEdit*>("Text3")->text(), QString("Bonum"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(v, "NominativoFS"), 2000);
+        QVERIFY(!shown(v, "traduccion1"));
+        QVERIFY(v->findChild<QRadioButton*>("Positivo")->isChecked());
+        p.picture("aprender_bonus");
+        QVERIFY(p.messages.isEmpty());
+    }
+
+    void aPronounWordOpensThePronounScreen() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        p.padre->window()->resize(1366, 768);
+        ScreenView* v = p.press("Command1", "Aprender");
+        type(v, "Text1", "vos");
+        ScreenView* pronouns = p.navigator.viewOf("Aprend2");
+        QVERIFY(pronouns);
+        QVERIFY(!p.navigator.viewOf("Aprender"));
+        QVERIFY(pronouns->findChild<QRadioButton*>("Persona2")->isChecked());
+        QCOMPARE(pronouns->findChild<QLineEdit*>("Text1")->text(), QString("Tu"));
+        QVERIFY(shown(pronouns, "traduccion1"));
+
+        QTest::mouseClick(pronouns->findChild<QRadioButton*>("DemoHic"), Qt::LeftButton);
+        QCOMPARE(text(pronouns, "AcusativoFS"), QString("Hanc"));
+        QVERIFY(shown(pronouns, "NominativoNP"));
+        QVERIFY(!shown(pronouns, "traduccion1"));
+        p.picture("aprend2_hic");
+    }
+};
+
+QTEST_MAIN(NominalSmokeTest)
+#include "nominal_smoke_test.moc"
