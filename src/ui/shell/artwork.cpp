@@ -162,8 +162,9 @@ QPixmap vase(QSize size) {
     QPixmap pix = canvas(size);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal W = size.width(), H = size.height();
-    const qreal cx = W / 2;
+    // An amphora is taller than wide, whatever the space it is given.
+    const qreal H = size.height(), W = qMin<qreal>(size.width(), H * 0.72);
+    const qreal cx = size.width() / 2.0;
     QPainterPath body;
     body.moveTo(cx - W * 0.12, H * 0.06);
     body.lineTo(cx + W * 0.12, H * 0.06);

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -161,6 +163,8 @@ PresentacionView::PresentacionView(Screen& screen, Navigator& navigator) : Scree
 MensajeView::MensajeView(Screen& screen, Navigator& navigator) : ScreenView(screen, navigator) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(460, 380);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     setCursor(Qt::WaitCursor);
     setFont(makeFont("Sans Serif", 13.5, true));
     auto* l = new QVBoxLayout(this);
