@@ -4,6 +4,18 @@
 
 namespace latin {
 
+Control makeControl(std::string name, ControlKind kind, std::string text, std::string parent,
+                    std::string tooltip, std::string hint) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.text = std::move(text);
+    c.parent = std::move(parent);
+    c.tooltip = std::move(tooltip);
+    c.hint = std::move(hint);
+    return c;
+}
+
 Control& Form::add(Control c) {
     if (find(c.name)) throw std::logic_error("control added twice: " + c.name);
     controls_.push_back(std::move(c));
@@ -11,12 +23,7 @@ Control& Form::add(Control c) {
 }
 
 Control& Form::add(std::string name, ControlKind kind, std::string text, std::string parent) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.text = std::move(text);
-    c.parent = std::move(parent);
-    return add(std::move(c));
+    return add(makeControl(std::move(name), kind, std::move(text), std::move(parent)));
 }
 
 Control* Form::find(std::string_view name) {

@@ -39,6 +39,10 @@ struct Control {
     int listIndex = -1;              // lists: the selected line, -1 for none
 };
 
+// A control declared in one line, as the screens declare theirs.
+Control makeControl(std::string name, ControlKind kind, std::string text = {}, std::string parent = {},
+                    std::string tooltip = {}, std::string hint = {});
+
 class Form {
 public:
     // Appends a control; the order of calls is the screen's control order.

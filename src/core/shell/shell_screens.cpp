@@ -8,22 +8,12 @@ namespace latin {
 namespace {
 
 Control label(std::string name, std::string text, std::string parent = {}) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Label;
-    c.text = std::move(text);
-    c.parent = std::move(parent);
-    return c;
+    return makeControl(std::move(name), ControlKind::Label, std::move(text), std::move(parent));
 }
 
 Control button(std::string name, std::string caption, std::string tooltip, std::string hint = {}) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Button;
-    c.text = std::move(caption);
-    c.tooltip = std::move(tooltip);
-    c.hint = std::move(hint);
-    return c;
+    return makeControl(std::move(name), ControlKind::Button, std::move(caption), {}, std::move(tooltip),
+                       std::move(hint));
 }
 
 // Screens whose being open keeps the pupil from leaving the main window.

@@ -1,10 +1,19 @@
 #pragma once
 // Small helpers that every screen's view uses to build its named widgets.
+#include <QColor>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 
 namespace latin::ui {
+
+// The screens' colours, as their captions name them.
+namespace colours {
+inline const QColor kRed(180, 0, 0);
+inline const QColor kBlue(0, 0, 160);
+inline const QColor kDarkBlue(0, 0, 110);
+inline const QColor kGreen(0, 110, 0);
+}  // namespace colours
 
 // A label named after its control, plain text, in a given colour and font.
 QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour, const QFont& font,

@@ -21,10 +21,10 @@
 namespace latin::ui {
 namespace {
 
-const QColor kBlue(0, 0, 160);
-const QColor kDarkBlue(0, 0, 110);
-const QColor kRed(180, 0, 0);
-const QColor kGreen(0, 110, 0);
+using colours::kBlue;
+using colours::kDarkBlue;
+using colours::kGreen;
+using colours::kRed;
 
 // A picture label that redraws its artwork at whatever size the layout gives.
 class ArtLabel : public QLabel {
