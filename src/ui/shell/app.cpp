@@ -6,6 +6,7 @@
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
 #include "data/database.hpp"
+#include "ui/shell/artwork.hpp"
 #include "ui/shell/navigator.hpp"
 
 namespace latin::ui {
@@ -38,6 +39,7 @@ std::optional<std::string> checkDataFiles(const DataPaths& paths) {
 int runProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUIRENDA"));
+    QApplication::setWindowIcon(QIcon(art::laurel(QSize(64, 64))));
     // The program ends when its screens are all closed or "&Terminar" is
     // pressed, not when a window happens to be the last one shown.
     QApplication::setQuitOnLastWindowClosed(false);
