@@ -232,7 +232,10 @@ const std::vector<std::string>& Diccionario::wordList() const { return form()["L
 
 void Diccionario::setText1(const std::string& text) {
     if (ctl("Text1").text == text) return;
+    // Written from code it changes as if typed, without taking the focus.
+    const std::string focus = form().focus;
     onTextChanged("Text1", text);
+    form().focus = focus;
 }
 
 // ------------------------------------------------------------------ loading
@@ -431,6 +434,7 @@ void Diccionario::onClick(const std::string& control) {
 void Diccionario::onTextChanged(const std::string& control, const std::string& text) {
     if (control != "Text1") return;
     ctl("Text1").text = text;
+    form().focus = "Text1";  // where the pupil types
     // The first word typed makes the search button available for good.
     setEnabled("BuscarA", true);
 }

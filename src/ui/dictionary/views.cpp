@@ -1,9 +1,14 @@
+#include "core/shell/shell_screens.hpp"
+#include "ui/dictionary/diccionario_view.hpp"
 #include "ui/shell/navigator.hpp"
 
 namespace latin::ui {
 
-// The dictionary screens' views, e.g.
-//   navigator.registerView(screens::kX, [](Screen& s, Navigator& n) { ... }, Placement::Child);
-void registerDictionaryViews(Navigator& /*navigator*/) {}
+// The dictionary screens' views: the dictionary is a window of its own.
+void registerDictionaryViews(Navigator& navigator) {
+    navigator.registerView(
+        screens::kDiccionario, [](Screen& s, Navigator& n) { return new DiccionarioView(s, n); },
+        Placement::TopLevel);
+}
 
 }  // namespace latin::ui

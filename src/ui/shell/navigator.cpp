@@ -131,7 +131,11 @@ void Navigator::applyWindowState(Screen& screen, QWidget* window) {
                 window->setGeometry(screen->availableGeometry());
             window->showMaximized();
             break;
-        case WindowState::Normal: window->showNormal(); break;
+        case WindowState::Normal:
+            // A window restored from the task bar comes to the front.
+            window->showNormal();
+            window->raise();
+            break;
     }
 }
 
