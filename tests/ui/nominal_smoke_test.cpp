@@ -88,6 +88,16 @@ private Q_SLOTS:
         QVERIFY(!shown(v, "traduccion1"));
         QVERIFY(v->findChild<QRadioButton*>("Positivo")->isChecked());
         p.picture("aprender_bonus");
+
+        auto* comparativo = v->findChild<QRadioButton*>("Comparativo");
+        QCOMPARE(comparativo->text(), QString("&Comparativo de superioridad"));
+        QVERIFY(!shown(v, "EstructuraC"));
+        QTest::mouseClick(comparativo, Qt::LeftButton, {}, QPoint(8, comparativo->height() / 2));
+        QVERIFY(shown(v, "EstructuraC"));
+        QVERIFY(!shown(v, "EstructuraP"));
+        QCOMPARE(text(v, "NominativoNS"), QString("Mel-ius"));
+        QCOMPARE(text(v, "Parte2"), QString("Lexema + Morf.:     MELIOR-"));
+        p.picture("aprender_bonus_comparativo");
         QVERIFY(p.messages.isEmpty());
     }
 
