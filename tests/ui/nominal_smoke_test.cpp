@@ -29,11 +29,13 @@ class NominalSmokeTest : public QObject {
 
         Program() {
             registerWorkingScreens(session);
-            navigator.setMessageSink([this](const std::string& m) { messages << QString::fromStdString(m); });
+            navigator.setMessageSink(
+                [this](const std::string& m) { messages << QString::fromStdString(m); });
             registerAllViews(navigator);
             session.start();
             navigator.renderAll();
-            QTest::mouseClick(navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"),
+                              Qt::LeftButton);
         }
         bool ready() {
             padre = static_cast<PadreView*>(navigator.viewOf("Padre"));
@@ -50,8 +52,12 @@ class NominalSmokeTest : public QObject {
         }
     };
 
-    static QString text(ScreenView* v, const char* name) { return v->findChild<QLabel*>(name)->text(); }
-    static bool shown(ScreenView* v, const char* name) { return v->findChild<QWidget*>(name)->isVisibleTo(v); }
+    static QString text(ScreenView* v, const char* name) {
+        return v->findChild<QLabel*>(name)->text();
+    }
+    static bool shown(ScreenView* v, const char* name) {
+        return v->findChild<QWidget*>(name)->isVisibleTo(v);
+    }
 
     static void type(ScreenView* v, const char* box, const QString& text) {
         auto* edit = v->findChild<QLineEdit*>(box);
@@ -60,7 +66,7 @@ class NominalSmokeTest : public QObject {
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void typingDeclinesAndTheTimersSwitchAndBlink() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);

@@ -59,7 +59,8 @@ constexpr std::array<CaseRow, 10> kSuperlativeEndings{{
 template <std::size_t N>
 void appendRows(CaseTable& t, std::string_view stem, const std::array<CaseRow, N>& rows) {
     for (const auto& row : rows)
-        for (std::size_t g = 0; g < 3; ++g) t.set(kAllColumns[g], row.cell, std::string(stem) + row.endings[g]);
+        for (std::size_t g = 0; g < 3; ++g)
+            t.set(kAllColumns[g], row.cell, std::string(stem) + row.endings[g]);
 }
 
 void setRow(CaseTable& t, Cell cell, std::string m, std::string f, std::string n) {
@@ -78,7 +79,8 @@ bool isComparative(std::string_view t1, std::string_view t2) {
 }
 
 // Comparatives and superlatives with their own stems.
-constexpr std::array<std::string_view, 6> kIrregularDegrees{"Bonus", "Malus", "Magnus", "Parvus", "Vetus", "Multus"};
+constexpr std::array<std::string_view, 6> kIrregularDegrees{"Bonus",  "Malus", "Magnus",
+                                                            "Parvus", "Vetus", "Multus"};
 // Compounds of dico, facio and volo: comparative -entior, superlative -entissimus.
 constexpr std::array<std::string_view, 3> kEntiorEndings{"dicus", "ficus", "volus"};
 // Adjectives in -eus, -ius, -uus compare with magis and maxime.
@@ -86,7 +88,8 @@ constexpr std::array<std::string_view, 3> kAnalyticEndings{"eus", "ius", "uus"};
 constexpr std::array<std::string_view, 3> kConsonantStemPositives{"Dives", "Ales", "Princeps"};
 
 bool regularInUs(std::string_view t1) {
-    return (t1.ends_with("us") && !isOneOf(t1, kIrregularDegrees) && !endsWithAny(t1, kEntiorEndings));
+    return (t1.ends_with("us") && !isOneOf(t1, kIrregularDegrees) &&
+            !endsWithAny(t1, kEntiorEndings));
 }
 
 constexpr const char* kComparativeMorpheme = "Morfema de Compar.:     -IOR-";
@@ -111,7 +114,9 @@ constexpr std::array<IrregularStem, 4> kIrregularSuperlatives{{
 
 }  // namespace
 
-std::string lexemeBaseCaption(std::string_view base) { return "Lexema base:        " + upper(base) + "-"; }
+std::string lexemeBaseCaption(std::string_view base) {
+    return "Lexema base:        " + upper(base) + "-";
+}
 
 // ------------------------------------------------------------------ first class
 
@@ -124,8 +129,10 @@ CaseTable declineFirstClass(std::string_view t1, std::string_view t2, std::strin
     } else if (t1.ends_with("r") || t1 == "Duo") {
         for (Cell c : {Cell::NomSg, Cell::VocSg}) setRow(t, c, std::string(t1), s + "a", s + "um");
     }
-    if (t1 == "Duo" || (t1.ends_with("i") && t2.ends_with("ae"))) emptySingular(t);
-    else appendRows(t, stem, kFirstClassSingular);
+    if (t1 == "Duo" || (t1.ends_with("i") && t2.ends_with("ae")))
+        emptySingular(t);
+    else
+        appendRows(t, stem, kFirstClassSingular);
     appendRows(t, stem, kFirstClassPlural);
     if (t1 == "Duo") {
         setRow(t, Cell::DatPl, s + "obus", s + "abus", s + "obus");
@@ -138,7 +145,8 @@ CaseTable declineFirstClass(std::string_view t1, std::string_view t2, std::strin
 
 // ----------------------------------------------------------------- second class
 
-SecondClassDeclension declineSecondClass(std::string_view t1, std::string_view t2, std::string_view stem) {
+SecondClassDeclension declineSecondClass(std::string_view t1, std::string_view t2,
+                                         std::string_view stem) {
     SecondClassDeclension d;
     CaseTable& t = d.forms;
     const std::string s(stem);
@@ -151,7 +159,8 @@ SecondClassDeclension declineSecondClass(std::string_view t1, std::string_view t
     } else if (t1.ends_with("is") && t1 != "Plus") {
         for (Cell c : {Cell::NomSg, Cell::VocSg}) setRow(t, c, s + "is", s + "is", s + "e");
         setRow(t, Cell::AccSg, s + "em", s + "em", s + "e");
-    } else if (t1.ends_with("ns") || hasOneEndingXEnding(t1) || isOneOf(t1, {"Par", "Locuples", "Tres"})) {
+    } else if (t1.ends_with("ns") || hasOneEndingXEnding(t1) ||
+               isOneOf(t1, {"Par", "Locuples", "Tres"})) {
         for (Cell c : {Cell::NomSg, Cell::VocSg}) setRow(t, c, first, first, first);
         setRow(t, Cell::AccSg, s + "em", s + "em", first);
     } else if (!plusOrComplures && isComparative(t1, t2)) {
@@ -196,13 +205,15 @@ SecondClassDeclension declineSecondClass(std::string_view t1, std::string_view t
 
 // --------------------------------------------------------------- positive degree
 
-Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3, std::string_view stem) {
+Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3,
+                      std::string_view stem) {
     Degree d;
     const bool firstClass = t2.ends_with("a") && t3.ends_with("um");
-    const bool secondClass = !firstClass &&
-                             ((t1.ends_with("is") && t2.ends_with("e")) || (t1.ends_with("r") && t2.ends_with("is")) ||
-                              t1 == "Locuples" || t2.ends_with("ntis") || hasOneEndingXEnding(t1) ||
-                              isOneOf(t1, kConsonantStemPositives) || t1 == "Vetus");
+    const bool secondClass =
+        !firstClass &&
+        ((t1.ends_with("is") && t2.ends_with("e")) || (t1.ends_with("r") && t2.ends_with("is")) ||
+         t1 == "Locuples" || t2.ends_with("ntis") || hasOneEndingXEnding(t1) ||
+         isOneOf(t1, kConsonantStemPositives) || t1 == "Vetus");
     const bool consonantStem = isOneOf(t1, kConsonantStemPositives) || t1 == "Vetus" ||
                                (t1.ends_with("er") && t2.ends_with("is") && t3.empty());
 
@@ -212,8 +223,8 @@ Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view
     } else if (t1.ends_with("is") && t2.ends_with("e")) {
         d.part1 = lexemeBaseCaption(dropLast(t1, 2));
         d.part2 = "Terminaciones: 3ªDeclin. en vocal";
-    } else if ((t1.ends_with("er") && t2.ends_with("is") && t3.ends_with("e")) || hasOneEndingXEnding(t1) ||
-               isOneOf(t1, {"Par", "Locuples"})) {
+    } else if ((t1.ends_with("er") && t2.ends_with("is") && t3.ends_with("e")) ||
+               hasOneEndingXEnding(t1) || isOneOf(t1, {"Par", "Locuples"})) {
         d.part1 = lexemeBaseCaption(dropLast(t2, 2));
         d.part2 = "Terminaciones: 3ªDeclin. en vocal";
     } else if (consonantStem) {
@@ -248,15 +259,18 @@ Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view
     if (!secondClass) return d;
 
     std::string s(stem);
-    if (consonantStem) s = dropLast(t2, 2);
-    else if (t1.ends_with("is") && t2.ends_with("e")) s = dropLast(t2, 1);
-    else if ((t1.ends_with("r") && t2.ends_with("is") && t3.ends_with("e")) || t2.ends_with("ntis") ||
-             hasOneEndingXEnding(t1) || isOneOf(t1, {"Par", "Locuples"}))
+    if (consonantStem)
+        s = dropLast(t2, 2);
+    else if (t1.ends_with("is") && t2.ends_with("e"))
+        s = dropLast(t2, 1);
+    else if ((t1.ends_with("r") && t2.ends_with("is") && t3.ends_with("e")) ||
+             t2.ends_with("ntis") || hasOneEndingXEnding(t1) || isOneOf(t1, {"Par", "Locuples"}))
         s = dropLast(t2, 2);
     d.stem = s;
 
     const bool threeEndings = t1.ends_with("r") && t2.ends_with("is") && t3.ends_with("e");
-    const bool oneEnding = t1.ends_with("ns") || hasOneEndingXEnding(t1) || isOneOf(t1, {"Par", "Locuples"});
+    const bool oneEnding =
+        t1.ends_with("ns") || hasOneEndingXEnding(t1) || isOneOf(t1, {"Par", "Locuples"});
     if (threeEndings || t1.ends_with("is") || oneEnding) {
         if (threeEndings) {
             for (Cell c : {Cell::NomSg, Cell::VocSg}) setRow(t, c, first, s + "-is", s + "-e");
@@ -266,8 +280,10 @@ Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view
             setRow(t, Cell::AccSg, s + "-em", s + "-em", s + "-e");
         } else {
             std::string n = first;
-            if (t1.ends_with("ns")) n = dropLast(t1, 1) + "-s" + "  (nt+s)";
-            else if (hasOneEndingXEnding(t1)) n = first + "  (c+s)";
+            if (t1.ends_with("ns"))
+                n = dropLast(t1, 1) + "-s" + "  (nt+s)";
+            else if (hasOneEndingXEnding(t1))
+                n = first + "  (c+s)";
             for (Cell c : {Cell::NomSg, Cell::VocSg}) setRow(t, c, n, n, n);
             setRow(t, Cell::AccSg, s + "-em", s + "-em", n);
         }
@@ -291,11 +307,13 @@ Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view
         auto rare = [](const std::string& form) { return "(" + form + ")"; };
         for (Cell c : {Cell::NomSg, Cell::VocSg}) setRow(t, c, n, n, rare(n));
         setRow(t, Cell::AccSg, s + "-em", s + "-em", rare(n));
-        for (const auto& [cell, ending] : {std::pair{Cell::GenSg, "-is"}, std::pair{Cell::DatSg, "-i"},
-                                           std::pair{Cell::AblSg, "-e"}, std::pair{Cell::GenPl, "-um"},
-                                           std::pair{Cell::DatPl, "-ibus"}})
+        for (const auto& [cell, ending] :
+             {std::pair{Cell::GenSg, "-is"}, std::pair{Cell::DatSg, "-i"},
+              std::pair{Cell::AblSg, "-e"}, std::pair{Cell::GenPl, "-um"},
+              std::pair{Cell::DatPl, "-ibus"}})
             setRow(t, cell, s + ending, s + ending, rare(s + ending));
-        for (Cell c : {Cell::NomPl, Cell::AccPl}) setRow(t, c, s + "-es", s + "-es", rare(s + "-a"));
+        for (Cell c : {Cell::NomPl, Cell::AccPl})
+            setRow(t, c, s + "-es", s + "-es", rare(s + "-a"));
     }
     return d;
 }
@@ -319,12 +337,13 @@ Degree comparativeDegree(std::string_view t1, std::string_view t2, std::string_v
     };
     if (regularInUs(t1) || t1.ends_with("is")) {
         regular(dropLast(t1, 2));
-    } else if ((t1.ends_with("er") && t2.ends_with("is")) || isOneOf(t1, kConsonantStemPositives) || t1 == "Vetus") {
+    } else if ((t1.ends_with("er") && t2.ends_with("is")) || isOneOf(t1, kConsonantStemPositives) ||
+               t1 == "Vetus") {
         regular(dropLast(t2, 2));
     } else if (t1.ends_with("er") && t2.ends_with("a")) {
         regular(dropLast(t2, 1));
-    } else if ((t1.ends_with("ns") && t2.ends_with("ntis")) || (t1.ends_with("x") && t2.ends_with("is")) ||
-               t1 == "Par") {
+    } else if ((t1.ends_with("ns") && t2.ends_with("ntis")) ||
+               (t1.ends_with("x") && t2.ends_with("is")) || t1 == "Par") {
         regular(dropLast(t2, 2));
     } else if (endsWithAny(t1, kEntiorEndings)) {
         regular(dropLast(t1, 2), "Morfema de Compar.:  -ent-IOR-", "-ent-ior-");
@@ -346,9 +365,12 @@ Degree comparativeDegree(std::string_view t1, std::string_view t2, std::string_v
     const std::string s = d.stem.value_or(std::string(stem));
     CaseTable& t = d.forms;
     std::string neuter;
-    if (t1 == "Parvus") neuter = dropLast(s, 5) + "-us";
-    else if (t1 == "Multus") neuter = "Plus";
-    else neuter = dropLast(s, 5) + "-ius";
+    if (t1 == "Parvus")
+        neuter = dropLast(s, 5) + "-us";
+    else if (t1 == "Multus")
+        neuter = "Plus";
+    else
+        neuter = dropLast(s, 5) + "-ius";
     for (Cell c : {Cell::NomSg, Cell::VocSg, Cell::AccSg}) t.set(Column::Neuter, c, neuter);
     for (Column column : {Column::First, Column::Feminine}) {
         if (t1 == "Multus") {
@@ -388,18 +410,23 @@ Degree superlativeDegree(std::string_view t1, std::string_view t2, std::string_v
         d.part2 = part2;
     };
     if (regularInUs(t1) || (t1.ends_with("is") && !t1.ends_with("ilis"))) {
-        set(dropLast(t1, 2) + "-issim-", lexemeBaseCaption(dropLast(t1, 2)), "Morfema de Superl.:     -ISSIM-");
+        set(dropLast(t1, 2) + "-issim-", lexemeBaseCaption(dropLast(t1, 2)),
+            "Morfema de Superl.:     -ISSIM-");
     } else if (t1.ends_with("er")) {
         set(std::string(t1) + "-rim-", lexemeBaseCaption(t1), "Morfema de Superl.:     -RIM-");
     } else if (t1 == "Vetus") {
-        set(dropLast(t2, 2) + "-rim-", lexemeBaseCaption(dropLast(t2, 2)), "Morfema de Superl.:     -RIM-");
+        set(dropLast(t2, 2) + "-rim-", lexemeBaseCaption(dropLast(t2, 2)),
+            "Morfema de Superl.:     -RIM-");
     } else if (t1 == "Multus") {
         set("Plu-rim-", "Lexema base (irregular)  PLU-", "Morfema de Superl.:     -RIM-");
     } else if (t1.ends_with("ilis")) {
-        set(dropLast(t1, 2) + "-lim-", lexemeBaseCaption(dropLast(t1, 2)), "Morfema de Superl.:     -LIM-");
-    } else if ((t1.ends_with("ns") && t2.ends_with("ntis")) || (hasOneEndingXEnding(t1) && t2.ends_with("is")) ||
+        set(dropLast(t1, 2) + "-lim-", lexemeBaseCaption(dropLast(t1, 2)),
+            "Morfema de Superl.:     -LIM-");
+    } else if ((t1.ends_with("ns") && t2.ends_with("ntis")) ||
+               (hasOneEndingXEnding(t1) && t2.ends_with("is")) ||
                isOneOf(t1, {"Par", "Locuples", "Dives", "Ales", "Princeps"})) {
-        set(dropLast(t2, 2) + "-issim-", lexemeBaseCaption(dropLast(t2, 2)), "Morfema de Superl.:     -ISSIM-");
+        set(dropLast(t2, 2) + "-issim-", lexemeBaseCaption(dropLast(t2, 2)),
+            "Morfema de Superl.:     -ISSIM-");
     } else if (endsWithAny(t1, kEntiorEndings)) {
         set(dropLast(t1, 2) + "-ent-issim-", lexemeBaseCaption(dropLast(t1, 2)),
             "Morfema de Superl.:  -ent-ISSIM-");

@@ -18,15 +18,20 @@ struct SecondClassDeclension {
     CaseTable forms;
     std::string refusal;  // non-empty: show it and leave every label untouched
 };
-SecondClassDeclension declineSecondClass(std::string_view t1, std::string_view t2, std::string_view stem);
+SecondClassDeclension declineSecondClass(std::string_view t1, std::string_view t2,
+                                         std::string_view stem);
 
 inline constexpr const char* kSecondClassEndingMessage =
-    "Comprueba el enunciado: la primera forma debe acabar en -IS, en -R, en -NS o en -X, o bien debe ser 'Plus' "
+    "Comprueba el enunciado: la primera forma debe acabar en -IS, en -R, en -NS o en -X, o bien "
+    "debe ser 'Plus' "
     "o 'Complures'.";
 inline constexpr const char* kAnalyticDegreesMessage =
-    "Este adjetivo, como todos los que tienen un nominativo singular acabado en '-EUS' o '-IUS' o '-UUS', no "
-    "tiene formas sintéticas en los grados de significación COMPARATIVO o SUPERLATIVO; por consiguiente, el "
-    "PROCEDIMIENTO ANALÍTICO seguido por este grupo de adjetivos consiste en la agrupación de dos palabras: un "
+    "Este adjetivo, como todos los que tienen un nominativo singular acabado en '-EUS' o '-IUS' o "
+    "'-UUS', no "
+    "tiene formas sintéticas en los grados de significación COMPARATIVO o SUPERLATIVO; por "
+    "consiguiente, el "
+    "PROCEDIMIENTO ANALÍTICO seguido por este grupo de adjetivos consiste en la agrupación de dos "
+    "palabras: un "
     "adverbio de cantidad y las formas del GRADO POSITIVO";
 
 // What choosing a degree changes: the structure frame's labels, the stem and
@@ -38,7 +43,8 @@ struct Degree {
     std::string message;  // shown after the structure; the forms stay as they were
 };
 
-Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3, std::string_view stem);
+Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3,
+                      std::string_view stem);
 Degree comparativeDegree(std::string_view t1, std::string_view t2, std::string_view stem);
 Degree superlativeDegree(std::string_view t1, std::string_view t2, std::string_view stem);
 

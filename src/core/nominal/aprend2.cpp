@@ -42,12 +42,15 @@ Control make(std::string name, ControlKind kind, std::string text, std::string p
 
 }  // namespace
 
-Aprend2::Aprend2(std::string firstForm) : Screen(screens::kAprend2), firstForm_(std::move(firstForm)) {
+Aprend2::Aprend2(std::string firstForm)
+    : Screen(screens::kAprend2), firstForm_(std::move(firstForm)) {
     windowState = WindowState::Maximised;
     auto& f = form();
-    f.caption = "FLEXIÓN PRONOMINAL (Personales, demostrativos, relativo,  indefinidos, interrogativos..)";
-    f.add(make("Enunciado", ControlKind::Frame, "Enunciado", {}, {},
-               "Elige uno de los pronombres que aparecen en la parte inferior: aparecerá el enunciado"));
+    f.caption =
+        "FLEXIÓN PRONOMINAL (Personales, demostrativos, relativo,  indefinidos, interrogativos..)";
+    f.add(make(
+        "Enunciado", ControlKind::Frame, "Enunciado", {}, {},
+        "Elige uno de los pronombres que aparecen en la parte inferior: aparecerá el enunciado"));
     f.add(make("Text1", ControlKind::TextBox, {}, "Enunciado", "1ª Forma del enunciado"));
     f.add(make("Text2", ControlKind::TextBox, {}, "Enunciado", "2ª Forma del enunciado"));
     f.add(make("Text3", ControlKind::TextBox, {}, "Enunciado", "3ª Forma del enunciado"));
@@ -64,9 +67,11 @@ Aprend2::Aprend2(std::string firstForm) : Screen(screens::kAprend2), firstForm_(
     f.add(make("Frame3", ControlKind::Frame, "TEMA", {}, {},
                "Información sobre la unidad morfológica más destacable en el conjunto de formas."));
     f.add(make("Parte", ControlKind::Label, {}, "Frame3"));
-    f.add(make("Frame1", ControlKind::Frame, "Selección  de  pronombres", {}, {},
-               "Selecciona un pronombre. Automáticamente se declinará y obtendrás información sobre él."));
-    for (const auto& o : kOptions) f.add(make(o.name, ControlKind::Option, o.caption, "Frame1", o.tooltip));
+    f.add(make(
+        "Frame1", ControlKind::Frame, "Selección  de  pronombres", {}, {},
+        "Selecciona un pronombre. Automáticamente se declinará y obtendrás información sobre él."));
+    for (const auto& o : kOptions)
+        f.add(make(o.name, ControlKind::Option, o.caption, "Frame1", o.tooltip));
     nominal::addCaseTables(f);
     f["FormasDeSingular"].hint = "Conjunto de formas de singular.";
     f["FormasDePlural"].hint = "Conjunto de formas de plural.";
@@ -96,9 +101,13 @@ void Aprend2::onClick(const std::string& control) {
     if (c->kind == ControlKind::Option) return choosePronoun(control);
 }
 
-void Aprend2::onKeyEnter(const std::string& /*control*/) { startAgain(); }  // "&Otro" is the default button
+void Aprend2::onKeyEnter(const std::string& /*control*/) {
+    startAgain();
+}  // "&Otro" is the default button
 
-void Aprend2::onKeyEscape() { closeBoth(); }
+void Aprend2::onKeyEscape() {
+    closeBoth();
+}
 
 void Aprend2::choosePronoun(const std::string& option) {
     const nominal::PronounParadigm* p = nominal::pronounParadigm(option);

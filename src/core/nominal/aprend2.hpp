@@ -10,7 +10,7 @@
 namespace latin {
 
 class Aprend2 : public Screen {
-public:
+  public:
     // firstForm: the first box of the noun and adjective screen when this
     // screen opens (empty when opened from the command bar).
     explicit Aprend2(std::string firstForm = {});
@@ -24,7 +24,7 @@ public:
     void closeBoth();   // "&Cerrar"
     void startAgain();  // "&Otro"
 
-private:
+  private:
     void show(const nominal::PronounParadigm& p);
     void showNemo();
 

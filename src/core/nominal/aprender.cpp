@@ -19,16 +19,17 @@ using nominal::NominalClass;
 constexpr const char* kTema = "¿Qué es el \"tema\"?";
 constexpr const char* kQueEsEsto = "¿Qué es esto?";
 constexpr const char* kGenderNote =
-    "Los sustantivos de la primera declinación son generalmente de GÉNERO FEMENINO; no obstante, algunos son "
-    "de género masculino: los que indican varones u oficios propios de varón, los nombres gentilicios, los "
+    "Los sustantivos de la primera declinación son generalmente de GÉNERO FEMENINO; no obstante, "
+    "algunos son "
+    "de género masculino: los que indican varones u oficios propios de varón, los nombres "
+    "gentilicios, los "
     "nombres de los ríos y los nombres procedentes del griego.";
 
 constexpr std::array<const char*, 3> kBoxes{"Text1", "Text2", "Text3"};
 // The order in which the analysis clears the dispatch options.
-constexpr std::array<const char*, 7> kDispatchClearOrder{"SustantivoPrimera", "AdjetivoPrimera",
-                                                         "SustantivoSegunda", "SustantivoTercera",
-                                                         "AdjetivoSegunda",   "SustantivoCuarta",
-                                                         "SustantivoQuinta"};
+constexpr std::array<const char*, 7> kDispatchClearOrder{
+    "SustantivoPrimera", "AdjetivoPrimera",  "SustantivoSegunda", "SustantivoTercera",
+    "AdjetivoSegunda",   "SustantivoCuarta", "SustantivoQuinta"};
 constexpr std::array<const char*, 8> kDispatchByClass{"",
                                                       "SustantivoPrimera",
                                                       "SustantivoSegunda",
@@ -76,8 +77,9 @@ Aprender::Aprender() : Screen(screens::kAprender) {
     f.caption = "\"Morfología de SUSTANTIVOS, ADJETIVOS Y PRONOMBRES\".";
 
     // Enunciado
-    f.add(make("Enunciado", ControlKind::Frame, "   ", {}, {},
-               "Estando el cursor en cada una de las cajas de texto, escribe un 'enunciado' no verbal."));
+    f.add(make(
+        "Enunciado", ControlKind::Frame, "   ", {}, {},
+        "Estando el cursor en cada una de las cajas de texto, escribe un 'enunciado' no verbal."));
     Control command5 = make("Command5", ControlKind::Button, "&Enunciado", "Enunciado");
     command5.tip = "¿Qué es un enunciado?";
     command5.tipLabel = "Clip";
@@ -109,9 +111,10 @@ Aprender::Aprender() : Screen(screens::kAprender) {
         .visible = false;
 
     // Stem
-    f.add(make("Frame3", ControlKind::Frame, "TEMA", {}, kTema,
-               "Zona reservada para la presentación de la 'unidad morfológica más representativa de la "
-               "palabra enunciada: el tema."));
+    f.add(make(
+        "Frame3", ControlKind::Frame, "TEMA", {}, kTema,
+        "Zona reservada para la presentación de la 'unidad morfológica más representativa de la "
+        "palabra enunciada: el tema."));
     f.add(make("Parte", ControlKind::Label, {}, "Frame3", kTema));
     f.add(make("Verde", ControlKind::Label, {}, "Frame3", kTema)).visible = false;
 
@@ -122,26 +125,34 @@ Aprender::Aprender() : Screen(screens::kAprender) {
 
     // Degrees
     f.add(make("GradoT", ControlKind::Frame, "   ")).visible = false;
-    f.add(make("Positivo", ControlKind::Option, "&Positivo", "GradoT", "Morfología del grado positivo",
-               "Si activas esta opción obtendrás las formas del 'grado de significación POSITIVO'."));
-    f.add(make("Comparativo", ControlKind::Option, "&Comparativo de superioridad", "GradoT",
-               "Morfología del grado comparativo de superioridad",
-               "Si activas esta opción obtendrás las formas del 'grado COMPARATIVO de superioridad'."));
-    f.add(make("Superlativo", ControlKind::Option, "&Superlativo", "GradoT", "Morfología del grado superlativo",
-               "Si activas esta opción obtendrás las formas del 'grado de significación SUPERLATIVO'."));
-    Control command4 = make("Command4", ControlKind::Button, "&Grados de significación", "GradoT", {},
-                            "¿Qué son los 'GRADOS DE SIGNIFICACIÓN DEL ADJETIVO'? Pulsa y lo sabrás.");
+    f.add(make(
+        "Positivo", ControlKind::Option, "&Positivo", "GradoT", "Morfología del grado positivo",
+        "Si activas esta opción obtendrás las formas del 'grado de significación POSITIVO'."));
+    f.add(make(
+        "Comparativo", ControlKind::Option, "&Comparativo de superioridad", "GradoT",
+        "Morfología del grado comparativo de superioridad",
+        "Si activas esta opción obtendrás las formas del 'grado COMPARATIVO de superioridad'."));
+    f.add(make(
+        "Superlativo", ControlKind::Option, "&Superlativo", "GradoT",
+        "Morfología del grado superlativo",
+        "Si activas esta opción obtendrás las formas del 'grado de significación SUPERLATIVO'."));
+    Control command4 =
+        make("Command4", ControlKind::Button, "&Grados de significación", "GradoT", {},
+             "¿Qué son los 'GRADOS DE SIGNIFICACIÓN DEL ADJETIVO'? Pulsa y lo sabrás.");
     command4.tip = kQueEsEsto;
     command4.tipLabel = "Clip1";
     f.add(std::move(command4));
     f.add(make("Clip1", ControlKind::Label, {}, "GradoT")).visible = false;
     f.add(make("EstructuraP", ControlKind::Frame, "Estructura de \"POSITIVO\"", {}, {},
-               "Zona reservada para la presentación de la 'estructura morfológica del grado positivo'"))
+               "Zona reservada para la presentación de la 'estructura morfológica del grado "
+               "positivo'"))
         .visible = false;
     f.add(make("Parte1p", ControlKind::Label, {}, "EstructuraP"));
     f.add(make("Parte2p", ControlKind::Label, {}, "EstructuraP"));
-    f.add(make("EstructuraC", ControlKind::Frame, "Estructura de \"COMPARATIVO\"", {}, {},
-               "Información sobre la 'estructura morfológica del grado comparativo de superioridad'"))
+    f
+        .add(make(
+            "EstructuraC", ControlKind::Frame, "Estructura de \"COMPARATIVO\"", {}, {},
+            "Información sobre la 'estructura morfológica del grado comparativo de superioridad'"))
         .visible = false;
     f.add(make("Parte1", ControlKind::Label, {}, "EstructuraC"));
     f.add(make("Parte2", ControlKind::Label, {}, "EstructuraC"));
@@ -169,8 +180,9 @@ Aprender::Aprender() : Screen(screens::kAprender) {
 }
 
 const std::vector<std::string>& Aprender::helpAreas() {
-    static const std::vector<std::string> areas{"Frame2",        "Frame3",   "Command4",    "Command5",
-                                                "InformaGenero", "Positivo", "Comparativo", "Superlativo"};
+    static const std::vector<std::string> areas{"Frame2",      "Frame3",        "Command4",
+                                                "Command5",    "InformaGenero", "Positivo",
+                                                "Comparativo", "Superlativo"};
     return areas;
 }
 
@@ -211,7 +223,8 @@ void Aprender::onKeyEnter(const std::string& control) {
     if (control == "Text1") return enterText1();
     if (control == "Text2") return enterText2();
     if (control == "Text3") return enterText3();
-    if (const Control* c = form().find(control); c && c->kind == ControlKind::Button) onClick(control);
+    if (const Control* c = form().find(control); c && c->kind == ControlKind::Button)
+        onClick(control);
 }
 
 void Aprender::onKeyEscape() {
@@ -227,7 +240,8 @@ void Aprender::onTimer(const std::string& timer) {
 void Aprender::onPointerMove(const std::string& control) {
     // Each of these hides only its own area's pop-up tip.
     if (control == "Enunciado") hidePopupTip("Clip");
-    if (control == "FormasDePlural" || control == "GradoT" || control == "Positivo") hidePopupTip("Clip1");
+    if (control == "FormasDePlural" || control == "GradoT" || control == "Positivo")
+        hidePopupTip("Clip1");
     Screen::onPointerMove(control);
 }
 
@@ -241,8 +255,10 @@ void Aprender::setBox(const std::string& box, const std::string& text) {
     Control& c = form()[box];
     if (c.text == text) return;
     c.text = text;
-    if (box == "Text2") text2Changed();
-    else if (box == "Text3") text3Changed();
+    if (box == "Text2")
+        text2Changed();
+    else if (box == "Text3")
+        text3Changed();
 }
 
 void Aprender::enterText1() {
@@ -252,15 +268,19 @@ void Aprender::enterText1() {
     if (auto completion = nominal::completeFromFirstForm(t1)) {
         setBox("Text2", completion->text2);
         if (leaving_) return;
-        if (completion->text3) setBox("Text3", *completion->text3);
-        else f["Text3"].visible = false;
+        if (completion->text3)
+            setBox("Text3", *completion->text3);
+        else
+            f["Text3"].visible = false;
         f["Vale"].visible = true;
         f.focus = "Vale";
         return;
     }
     if (nominal::isPronounWord(t1)) return handOverPronoun(true);
-    if (!f["Text3"].visible) f["Vale"].visible = true;
-    else f.focus = "Text2";
+    if (!f["Text3"].visible)
+        f["Vale"].visible = true;
+    else
+        f.focus = "Text2";
 }
 
 void Aprender::text2Changed() {
@@ -274,8 +294,10 @@ void Aprender::text2Changed() {
         f["Text3"].visible = false;
     }
     if (leaving_) return;
-    if (nominal::isPronounWord(t1)) handOverPronoun(true);
-    else if (!f["Text3"].visible) f["Vale"].visible = true;
+    if (nominal::isPronounWord(t1))
+        handOverPronoun(true);
+    else if (!f["Text3"].visible)
+        f["Vale"].visible = true;
 }
 
 void Aprender::enterText2() {
@@ -299,9 +321,13 @@ void Aprender::enterText2() {
     analyseEnunciado();
 }
 
-void Aprender::text3Changed() { form()["Vale"].visible = true; }
+void Aprender::text3Changed() {
+    form()["Vale"].visible = true;
+}
 
-void Aprender::enterText3() { setBox("Text3", normalizeBox(form()["Text3"].text)); }
+void Aprender::enterText3() {
+    setBox("Text3", normalizeBox(form()["Text3"].text));
+}
 
 // ------------------------------------------------------------------ analysis
 
@@ -373,7 +399,8 @@ void Aprender::analyseEnunciado() {
         }
         f["Palabra"].text = "Adjetivo especial de la 1ª clase (indefinido)";
         if (t1 == "Alius")
-            for (const char* label : {"NominativoNS", "VocativoNS", "AcusativoNS"}) f[label].text = "Aliud";
+            for (const char* label : {"NominativoNS", "VocativoNS", "AcusativoNS"})
+                f[label].text = "Aliud";
     }
 
     f["FormasDeSingular"].visible = true;
@@ -388,7 +415,8 @@ void Aprender::analyseEnunciado() {
 
 bool Aprender::isGerund() const {
     const auto& f = form();
-    return nominal::classifyEnunciado(f["Text1"].text, f["Text2"].text, f["Text3"].text) == NominalClass::Noun2 &&
+    return nominal::classifyEnunciado(f["Text1"].text, f["Text2"].text, f["Text3"].text) ==
+               NominalClass::Noun2 &&
            f["Text1"].text.ends_with("ndum") && f["Text2"].text.ends_with("i");
 }
 
@@ -426,16 +454,26 @@ void Aprender::choose(const std::string& option) {
 }
 
 void Aprender::runOption(const std::string& option) {
-    if (option == "SustantivoPrimera") declineNoun(NominalClass::Noun1);
-    else if (option == "SustantivoSegunda") declineNoun(NominalClass::Noun2);
-    else if (option == "SustantivoTercera") declineNoun(NominalClass::Noun3);
-    else if (option == "SustantivoCuarta") declineNoun(NominalClass::Noun4);
-    else if (option == "SustantivoQuinta") declineNoun(NominalClass::Noun5);
-    else if (option == "AdjetivoPrimera") declineFirstClassAdjective();
-    else if (option == "AdjetivoSegunda") declineSecondClassAdjective();
-    else if (option == "Positivo") positiveDegree();
-    else if (option == "Comparativo") comparativeDegree();
-    else if (option == "Superlativo") superlativeDegree();
+    if (option == "SustantivoPrimera")
+        declineNoun(NominalClass::Noun1);
+    else if (option == "SustantivoSegunda")
+        declineNoun(NominalClass::Noun2);
+    else if (option == "SustantivoTercera")
+        declineNoun(NominalClass::Noun3);
+    else if (option == "SustantivoCuarta")
+        declineNoun(NominalClass::Noun4);
+    else if (option == "SustantivoQuinta")
+        declineNoun(NominalClass::Noun5);
+    else if (option == "AdjetivoPrimera")
+        declineFirstClassAdjective();
+    else if (option == "AdjetivoSegunda")
+        declineSecondClassAdjective();
+    else if (option == "Positivo")
+        positiveDegree();
+    else if (option == "Comparativo")
+        comparativeDegree();
+    else if (option == "Superlativo")
+        superlativeDegree();
 }
 
 void Aprender::declineNoun(NominalClass cls) {
@@ -444,12 +482,23 @@ void Aprender::declineNoun(NominalClass cls) {
     const std::string t2 = f["Text2"].text;
     nominal::NounDeclension d;
     switch (cls) {
-        case NominalClass::Noun1: d = nominal::declineFirst(t1, t2, stem_); break;
-        case NominalClass::Noun2: d = nominal::declineSecond(t1, t2, stem_); break;
-        case NominalClass::Noun3: d = nominal::declineThird(t1, t2, stem_); break;
-        case NominalClass::Noun4: d = nominal::declineFourth(t1, t2, stem_); break;
-        case NominalClass::Noun5: d = nominal::declineFifth(t1, t2, stem_); break;
-        default: return;
+        case NominalClass::Noun1:
+            d = nominal::declineFirst(t1, t2, stem_);
+            break;
+        case NominalClass::Noun2:
+            d = nominal::declineSecond(t1, t2, stem_);
+            break;
+        case NominalClass::Noun3:
+            d = nominal::declineThird(t1, t2, stem_);
+            break;
+        case NominalClass::Noun4:
+            d = nominal::declineFourth(t1, t2, stem_);
+            break;
+        case NominalClass::Noun5:
+            d = nominal::declineFifth(t1, t2, stem_);
+            break;
+        default:
+            return;
     }
     if (d.offersDegrees) {
         // The positive degree runs first; the forms below overwrite its table.
@@ -517,7 +566,8 @@ void Aprender::comparativeDegree() {
     f["EstructuraS"].visible = false;
     f["EstructuraP"].visible = false;
     f["EstructuraC"].visible = true;
-    showDegree(nominal::comparativeDegree(f["Text1"].text, f["Text2"].text, stem_), {"Parte1", "Parte2", "Parte3"});
+    showDegree(nominal::comparativeDegree(f["Text1"].text, f["Text2"].text, stem_),
+               {"Parte1", "Parte2", "Parte3"});
 }
 
 void Aprender::superlativeDegree() {

@@ -20,7 +20,7 @@ inline constexpr const char* kGradosG = "GradosG";
 }  // namespace screens
 
 class Aprender : public Screen {
-public:
+  public:
     Aprender();
 
     void onLoad() override;
@@ -47,7 +47,7 @@ public:
     // Controls over which the pointer becomes the help pointer.
     static const std::vector<std::string>& helpAreas();
 
-private:
+  private:
     // Writes a box and, when its text really changes, runs its change step.
     void setBox(const std::string& box, const std::string& text);
     void text2Changed();

@@ -19,8 +19,8 @@ void clearCases(Form& form);
 
 // The labels of the feminine and neuter columns (…FS, …NS, …FP, …NP).
 std::vector<std::string> genderColumnLabels(bool singular, bool plural);
-inline constexpr std::array<const char*, 3> kSingularColumnTitles{"MasculinoSingular", "FemeninoSingular",
-                                                                  "NeutroSingular"};
+inline constexpr std::array<const char*, 3> kSingularColumnTitles{
+    "MasculinoSingular", "FemeninoSingular", "NeutroSingular"};
 inline constexpr std::array<const char*, 3> kPluralColumnTitles{"MasculinoPlural", "FemeninoPlural",
                                                                 "NeutroPlural"};
 inline constexpr std::array<const char*, 10> kTranslationLines{

@@ -6,7 +6,8 @@
 namespace latin::nominal {
 namespace {
 
-bool pairEnds(std::string_view t1, std::string_view tail1, std::string_view t2, std::string_view tail2) {
+bool pairEnds(std::string_view t1, std::string_view tail1, std::string_view t2,
+              std::string_view tail2) {
     return t1.ends_with(tail1) && t2.ends_with(tail2);
 }
 
@@ -16,15 +17,18 @@ inline constexpr std::array<std::string_view, 2> kMasculineFirstDeclension{"Naut
 inline constexpr std::array<std::string_view, 2> kMasculineFirstDeclensionEndings{"cola", "gena"};
 
 // First-class adjectives whose caption names their kind instead of a degree.
-inline constexpr std::array<std::string_view, 3> kSuperlativeEndings{"issimus", "errimus", "illimus"};
-inline constexpr std::array<std::string_view, 5> kIrregularSuperlatives{"Optimus", "Pessimus", "Maximus",
-                                                                        "Minimus", "Plurimus"};
-inline constexpr std::array<std::string_view, 5> kPossessives{"Meus", "Tuus", "Suus", "Noster", "Vester"};
+inline constexpr std::array<std::string_view, 3> kSuperlativeEndings{"issimus", "errimus",
+                                                                     "illimus"};
+inline constexpr std::array<std::string_view, 5> kIrregularSuperlatives{
+    "Optimus", "Pessimus", "Maximus", "Minimus", "Plurimus"};
+inline constexpr std::array<std::string_view, 5> kPossessives{"Meus", "Tuus", "Suus", "Noster",
+                                                              "Vester"};
 inline constexpr std::array<std::string_view, 16> kOrdinals{
-    "Primus",  "Secundus",  "Tertius",    "Quartus",   "Quintus",    "Sextus",       "Septimus",
-    "Octavus", "Nonus",     "Decimus",    "Vicesimus", "Vigesimus",  "Centesimus",   "Milesimus",
-    "Millesimus", "Bismillesimus"};
-inline constexpr std::array<std::string_view, 4> kOrdinalEndings{"decimus", "cesimus", "gesimus", "entesimus"};
+    "Primus",     "Secundus",  "Tertius",    "Quartus",      "Quintus",   "Sextus",
+    "Septimus",   "Octavus",   "Nonus",      "Decimus",      "Vicesimus", "Vigesimus",
+    "Centesimus", "Milesimus", "Millesimus", "Bismillesimus"};
+inline constexpr std::array<std::string_view, 4> kOrdinalEndings{"decimus", "cesimus", "gesimus",
+                                                                 "entesimus"};
 
 struct FixedCompletion {
     std::string_view word;
@@ -50,14 +54,28 @@ struct EndingPair {
 };
 // Pairs of endings that Enter in the second box accepts as an enunciado.
 inline constexpr std::array<EndingPair, 15> kAcceptedPairs{{
-    {"a", "ae"}, {"ae", "arum"}, {"us", "i"}, {"um", "i"}, {"a", "orum"}, {"i", "orum"}, {"r", "i"}, {"u", "us"},
-    {"us", "us"}, {"es", "ei"}, {"us", "a"}, {"r", "a"}, {"is", "e"}, {"", "is"}, {"or", "us"},
+    {"a", "ae"},
+    {"ae", "arum"},
+    {"us", "i"},
+    {"um", "i"},
+    {"a", "orum"},
+    {"i", "orum"},
+    {"r", "i"},
+    {"u", "us"},
+    {"us", "us"},
+    {"es", "ei"},
+    {"us", "a"},
+    {"r", "a"},
+    {"is", "e"},
+    {"", "is"},
+    {"or", "us"},
 }};
 
 Characteristics firstDeclension(std::string_view t1, std::string_view t2) {
     Characteristics c;
     c.vocalTematica = "Vocal temática:   - A -";
-    if (isOneOf(t1, kMasculineFirstDeclension) || endsWithAny(t1, kMasculineFirstDeclensionEndings)) {
+    if (isOneOf(t1, kMasculineFirstDeclension) ||
+        endsWithAny(t1, kMasculineFirstDeclensionEndings)) {
         c.palabra = "Sustantivo MASCULINO.";
     } else {
         c.palabra = "Sustantivo FEM. o masc.";
@@ -90,7 +108,8 @@ Characteristics secondDeclension(std::string_view t1, std::string_view t2) {
         c.comun = lexemeCaption(c.stem);
     }
     c.declinacion = "DECLINACIÓN  2ª";
-    c.vocalTematica = gerund ? "Morf. de Gerundio: -ND- / Vocal temát.: -O-" : "Vocal temática:   - O -";
+    c.vocalTematica =
+        gerund ? "Morf. de Gerundio: -ND- / Vocal temát.: -O-" : "Vocal temática:   - O -";
     return c;
 }
 
@@ -117,9 +136,12 @@ Characteristics fifthDeclension(std::string_view t1, std::string_view t2) {
     c.stem = dropLast(t2, 2);
     c.comun = lexemeCaption(c.stem);
     c.vocalTematica = "Vocal temática:   - E -";
-    if (t1 == "Meridies") c.palabra = "Sustantivo MASCULINO";
-    else if (t1 == "Dies") c.palabra = "Sustantivo MASC. o FEM.";
-    else c.palabra = "Sustantivo FEMENINO";
+    if (t1 == "Meridies")
+        c.palabra = "Sustantivo MASCULINO";
+    else if (t1 == "Dies")
+        c.palabra = "Sustantivo MASC. o FEM.";
+    else
+        c.palabra = "Sustantivo FEMENINO";
     c.declinacion = "DECLINACIÓN  5ª";
     c.parte = upper(c.stem) + "E-";
     return c;
@@ -187,8 +209,8 @@ Characteristics secondClassAdjective(std::string_view t1, std::string_view t2In)
         c.stem = dropLast(t2, 1);
         c.comun = lexemeCaption(c.stem);
         c.parte = upper(c.stem) + "I-";
-    } else if (pairEnds(t1, "r", t2, "is") || t2.ends_with("ntis") || hasOneEndingXEnding(t1) || t1 == "Tres" ||
-               t1 == "Locuples") {
+    } else if (pairEnds(t1, "r", t2, "is") || t2.ends_with("ntis") || hasOneEndingXEnding(t1) ||
+               t1 == "Tres" || t1 == "Locuples") {
         c.stem = dropLast(t2, 2);
         c.comun = lexemeCaption(c.stem);
         c.parte = upper(c.stem) + "I-";
@@ -225,9 +247,13 @@ Characteristics secondClassAdjective(std::string_view t1, std::string_view t2In)
 
 }  // namespace
 
-bool isPronounWord(std::string_view firstForm) { return isOneOf(firstForm, kPronounWords); }
+bool isPronounWord(std::string_view firstForm) {
+    return isOneOf(firstForm, kPronounWords);
+}
 
-bool hasOneEndingXEnding(std::string_view firstForm) { return endsWithAny(firstForm, kOneEndingXEndings); }
+bool hasOneEndingXEnding(std::string_view firstForm) {
+    return endsWithAny(firstForm, kOneEndingXEndings);
+}
 
 NominalClass classifyEnunciado(std::string_view t1, std::string_view t2, std::string_view t3) {
     if (pairEnds(t1, "a", t2, "ae") || pairEnds(t1, "ae", t2, "arum")) return NominalClass::Noun1;
@@ -245,7 +271,8 @@ NominalClass classifyEnunciado(std::string_view t1, std::string_view t2, std::st
     if (pairEnds(t1, "us", t2, "us") || pairEnds(t1, "u", t2, "us") || pairEnds(t1, "us", t2, "u"))
         return NominalClass::Noun4;
     if (pairEnds(t1, "es", t2, "ei")) return NominalClass::Noun5;
-    if (pairEnds(t2, "a", t3, "um") || isOneOf(t1, {"Unus", "Alius", "Duo"}) || pairEnds(t1, "i", t2, "ae"))
+    if (pairEnds(t2, "a", t3, "um") || isOneOf(t1, {"Unus", "Alius", "Duo"}) ||
+        pairEnds(t1, "i", t2, "ae"))
         return NominalClass::Adjective1;
     if (pairEnds(t1, "is", t2, "e") || pairEnds(t1, "r", t2, "is") || t1 == "Locuples" ||
         (t2.ends_with("ntis") && !isOneOf(t1, {"Mens", "Serpens"})) || hasOneEndingXEnding(t1) ||
@@ -254,7 +281,9 @@ NominalClass classifyEnunciado(std::string_view t1, std::string_view t2, std::st
     return NominalClass::None;
 }
 
-std::string genitiveOfNsWord(std::string_view t1) { return dropLast(t1, 2) + "ntis"; }
+std::string genitiveOfNsWord(std::string_view t1) {
+    return dropLast(t1, 2) + "ntis";
+}
 
 std::optional<FirstFormCompletion> completeFromFirstForm(std::string_view t1) {
     if (t1.ends_with("ns")) return FirstFormCompletion{genitiveOfNsWord(t1), std::nullopt};
@@ -275,26 +304,37 @@ bool isAcceptedPair(std::string_view t1, std::string_view t2) {
 }
 
 std::optional<std::string> completeThirdForm(std::string_view t1, std::string_view t2) {
-    if ((t1.ends_with("us") || t1.ends_with("r")) && t2.ends_with("a")) return dropLast(t2, 1) + "um";
-    if (t1.ends_with("r") && t2.ends_with("is") && t1 != "Par" && !t1.ends_with("ter") && t1 != "Pauper" &&
-        !t1.ends_with("ior"))
+    if ((t1.ends_with("us") || t1.ends_with("r")) && t2.ends_with("a"))
+        return dropLast(t2, 1) + "um";
+    if (t1.ends_with("r") && t2.ends_with("is") && t1 != "Par" && !t1.ends_with("ter") &&
+        t1 != "Pauper" && !t1.ends_with("ior"))
         return dropLast(t2, 2) + "e";
     return std::nullopt;
 }
 
-std::string lexemeCaption(std::string_view stem) { return "LEXEMA:     " + upper(stem) + "-"; }
+std::string lexemeCaption(std::string_view stem) {
+    return "LEXEMA:     " + upper(stem) + "-";
+}
 
 Characteristics deriveCharacteristics(NominalClass cls, std::string_view t1, std::string_view t2,
                                       std::string_view /*t3*/) {
     switch (cls) {
-        case NominalClass::Noun1: return firstDeclension(t1, t2);
-        case NominalClass::Noun2: return secondDeclension(t1, t2);
-        case NominalClass::Noun3: return thirdDeclension(t1, t2);
-        case NominalClass::Noun4: return fourthDeclension(t2);
-        case NominalClass::Noun5: return fifthDeclension(t1, t2);
-        case NominalClass::Adjective1: return firstClassAdjective(t1, t2);
-        case NominalClass::Adjective2: return secondClassAdjective(t1, t2);
-        case NominalClass::None: break;
+        case NominalClass::Noun1:
+            return firstDeclension(t1, t2);
+        case NominalClass::Noun2:
+            return secondDeclension(t1, t2);
+        case NominalClass::Noun3:
+            return thirdDeclension(t1, t2);
+        case NominalClass::Noun4:
+            return fourthDeclension(t2);
+        case NominalClass::Noun5:
+            return fifthDeclension(t1, t2);
+        case NominalClass::Adjective1:
+            return firstClassAdjective(t1, t2);
+        case NominalClass::Adjective2:
+            return secondClassAdjective(t1, t2);
+        case NominalClass::None:
+            break;
     }
     Characteristics none;
     none.refusal = kWrongEnunciadoMessage;

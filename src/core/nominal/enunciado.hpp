@@ -25,13 +25,14 @@ enum class NominalClass : std::uint8_t {
 // The first forms that are pronouns: they are shown on the pronoun screen,
 // never analysed as nouns.
 inline constexpr std::array<std::string_view, 15> kPronounWords{
-    "Nemo", "Ego", "Tu", "Nos", "Vos", "Se", "Qui", "Quis", "Aliquis", "Ipse", "Is", "Idem", "Hic", "Iste", "Ille"};
+    "Nemo",    "Ego",  "Tu", "Nos",  "Vos", "Se",   "Qui", "Quis",
+    "Aliquis", "Ipse", "Is", "Idem", "Hic", "Iste", "Ille"};
 bool isPronounWord(std::string_view firstForm);
 
 // Endings of the adjectives of one ending in -x (felix, simplex, atrox,
 // audax, ferax, fallax, edax, fumax, loquax).
-inline constexpr std::array<std::string_view, 9> kOneEndingXEndings{"elix", "plex", "trox", "nax", "rax",
-                                                                    "allax", "dax", "umax", "quax"};
+inline constexpr std::array<std::string_view, 9> kOneEndingXEndings{
+    "elix", "plex", "trox", "nax", "rax", "allax", "dax", "umax", "quax"};
 bool hasOneEndingXEnding(std::string_view firstForm);
 
 // The class of an enunciado: the first rule that holds.
@@ -66,10 +67,10 @@ struct Characteristics {
     std::optional<std::string> comun;
     std::optional<std::string> vocalTematica;
     std::optional<std::string> parte;
-    bool showGenderNote = false;    // InformaGenero
-    bool offersDegrees = false;     // show GradoT and select Positivo
+    bool showGenderNote = false;          // InformaGenero
+    bool offersDegrees = false;           // show GradoT and select Positivo
     bool hidesPositiveStructure = false;  // hide EstructuraP if shown
-    std::optional<std::string> text2;  // boxes the analysis rewrites (Unus, Duo, Tres)
+    std::optional<std::string> text2;     // boxes the analysis rewrites (Unus, Duo, Tres)
     std::optional<std::string> text3;
     std::string refusal;  // non-empty: show this message and stop
 };
@@ -77,7 +78,8 @@ Characteristics deriveCharacteristics(NominalClass cls, std::string_view t1, std
                                       std::string_view t3);
 
 inline constexpr const char* kEmptyEnunciadoMessage =
-    "Debes introducir un enunciado correcto de SUSTANTIVO o ADJETIVO. Si no sabes hacerlo haz clic con el "
+    "Debes introducir un enunciado correcto de SUSTANTIVO o ADJETIVO. Si no sabes hacerlo haz clic "
+    "con el "
     "botón izquierdo del ratón sobre la zona del enunciado.";
 inline constexpr const char* kWrongEnunciadoMessage = "El enunciado no es correcto";
 inline constexpr const char* kFirstClassEndingMessage =
@@ -85,7 +87,8 @@ inline constexpr const char* kFirstClassEndingMessage =
 
 // Adjectives without degrees whose degree frame the analysis hides.
 inline constexpr std::array<std::string_view, 12> kAdjectivesWithoutDegrees{
-    "Omnis", "Totus", "Unus", "Duo", "Tres", "Alter", "Ullus", "Nullus", "Solus", "Neuter", "Uter", "Alius"};
+    "Omnis", "Totus",  "Unus",  "Duo",    "Tres", "Alter",
+    "Ullus", "Nullus", "Solus", "Neuter", "Uter", "Alius"};
 // Adjectives with a pronominal genitive in -ius and dative in -i.
 inline constexpr std::array<std::string_view, 9> kPronominalAdjectives{
     "Totus", "Unus", "Alter", "Ullus", "Nullus", "Solus", "Neuter", "Uter", "Alius"};

@@ -8,12 +8,13 @@
 namespace latin::nominal {
 namespace {
 
-using Singular = std::array<const char*, 6>;  // nominative, vocative, accusative, genitive, dative, ablative
-using Plural = std::array<const char*, 4>;    // nominative, accusative, genitive, dative
+using Singular =
+    std::array<const char*, 6>;  // nominative, vocative, accusative, genitive, dative, ablative
+using Plural = std::array<const char*, 4>;  // nominative, accusative, genitive, dative
 
 // Writes stem + segment into a column; a null segment leaves the cell alone.
 class Writer {
-public:
+  public:
     Writer(NounDeclension& d, std::string_view stem) : d_(d), stem_(stem) {}
     void segment(Cell cell, std::string_view seg, Column column = Column::First) {
         d_.forms.set(column, cell, stem_ + std::string(seg));
@@ -37,7 +38,7 @@ public:
         for (Cell c : kPluralCells) empty(c);
     }
 
-private:
+  private:
     NounDeclension& d_;
     std::string stem_;
 };
@@ -57,31 +58,33 @@ constexpr std::array<std::string_view, 3> kDativePluralInAbus{"Filia", "Dea", "S
 // ----------------------------------------------------------- second declension
 
 constexpr std::array<std::string_view, 3> kNeuterInUs{"Pelagus", "Virus", "Vulgus"};
-constexpr std::array<std::string_view, 10> kFeminineSecondInUs{"Alvus",    "Humus",     "Paragraphus",
-                                                               "Periodus", "Methodus",  "Dialectus",
-                                                               "Corinthus", "Pinus",    "Fagus",
-                                                               "Malus"};
+constexpr std::array<std::string_view, 10> kFeminineSecondInUs{
+    "Alvus",     "Humus",     "Paragraphus", "Periodus", "Methodus",
+    "Dialectus", "Corinthus", "Pinus",       "Fagus",    "Malus"};
 constexpr Plural kSecondPluralNeuterEnunciado{"-a", "-a", "-o-rum", "- -is"};
 constexpr Plural kSecondPluralMasculineEnunciado{"-i", "-o-s", "-o-rum", "- -is"};
 
 // ------------------------------------------------------------ third declension
 
 constexpr std::array<std::string_view, 2> kConsonantStemAdjectivesPlain{"Vetus", "Pauper"};
-constexpr std::array<std::string_view, 3> kConsonantStemAdjectivesNeuterRare{"Dives", "Ales", "Princeps"};
+constexpr std::array<std::string_view, 3> kConsonantStemAdjectivesNeuterRare{"Dives", "Ales",
+                                                                             "Princeps"};
 // Words with equal syllables that are nevertheless consonant stems.
-constexpr std::array<std::string_view, 6> kParisyllabicConsonantStems{"Iuvenis", "Canis", "Panis",
-                                                                      "Senex",   "Vates", "Volucris"};
+constexpr std::array<std::string_view, 6> kParisyllabicConsonantStems{
+    "Iuvenis", "Canis", "Panis", "Senex", "Vates", "Volucris"};
 constexpr std::array<std::string_view, 7> kIStemEndings{"ns", "bs", "rs", "rx", "e", "ar", "al"};
 constexpr std::array<std::string_view, 4> kMonosyllabicIStems{"Nox", "Nix", "Mus", "Mas"};
-constexpr std::array<std::string_view, 6> kMasculineFeminineIStemEndings{"is", "es", "ns", "bs", "rs", "rx"};
+constexpr std::array<std::string_view, 6> kMasculineFeminineIStemEndings{"is", "es", "ns",
+                                                                         "bs", "rs", "rx"};
 constexpr std::array<std::string_view, 3> kAccusativeInIm{"Vis", "Sitis", "Tussis"};
-constexpr std::array<std::string_view, 6> kAccusativeInEmOrIm{"Navis", "Clavis", "Turris",
+constexpr std::array<std::string_view, 6> kAccusativeInEmOrIm{"Navis",  "Clavis", "Turris",
                                                               "Febris", "Puppis", "Securis"};
-constexpr std::array<std::string_view, 13> kMasculineIStems{"Pons",  "Fons",  "Mons",  "Dens",   "Collis",
-                                                            "Panis", "Ensis", "Piscis", "Mensis", "Civis",
-                                                            "Hostis", "Mus",  "Mas"};
+constexpr std::array<std::string_view, 13> kMasculineIStems{
+    "Pons",   "Fons",   "Mons",  "Dens",   "Collis", "Panis", "Ensis",
+    "Piscis", "Mensis", "Civis", "Hostis", "Mus",    "Mas"};
 constexpr std::array<std::string_view, 13> kMasculineConsonantStems{
-    "Ordo", "Margo", "Cardo", "Dux", "Rex", "Calix", "Grex", "Obex", "As", "Consul", "Lepus", "Sol", "Mus"};
+    "Ordo", "Margo", "Cardo",  "Dux",   "Rex", "Calix", "Grex",
+    "Obex", "As",    "Consul", "Lepus", "Sol", "Mus"};
 
 bool isIStem(std::string_view t1, std::string_view t2) {
     return (t1.size() == t2.size() && !isOneOf(t1, kParisyllabicConsonantStems)) ||
@@ -91,7 +94,8 @@ bool isIStem(std::string_view t1, std::string_view t2) {
 
 // Vetus, Pauper, Dives, Ales, Princeps: whole forms, no hyphens, three
 // columns; the rare neuter of Dives, Ales and Princeps goes in parentheses.
-NounDeclension consonantStemAdjective(std::string_view t1, std::string_view t2, std::string_view stem) {
+NounDeclension consonantStemAdjective(std::string_view t1, std::string_view t2,
+                                      std::string_view stem) {
     NounDeclension d;
     const bool rareNeuter = isOneOf(t1, kConsonantStemAdjectivesNeuterRare);
     d.offersDegrees = true;
@@ -133,11 +137,16 @@ NounDeclension iStem(std::string_view t1, std::string_view t2, std::string_view 
     const bool pluralEnunciado = t1.ends_with("ia") && t2.ends_with("ium");
     if (endsWithAny(t1, kMasculineFeminineIStemEndings) || isOneOf(t1, kMonosyllabicIStems)) {
         std::string nominative;
-        if (t1.ends_with("bs")) nominative = std::string(stem) + "- -s";
-        else if (endsWithAny(t1, {"ns", "rs", "rx"})) nominative = dropLast(t2, 3) + "- -s";  // Mon- -s
-        else if (t1.ends_with("is")) nominative = std::string(stem) + "-i-s";
-        else if (t1.ends_with("es")) nominative = std::string(stem) + "-e-s";
-        else nominative = std::string(t1);
+        if (t1.ends_with("bs"))
+            nominative = std::string(stem) + "- -s";
+        else if (endsWithAny(t1, {"ns", "rs", "rx"}))
+            nominative = dropLast(t2, 3) + "- -s";  // Mon- -s
+        else if (t1.ends_with("is"))
+            nominative = std::string(stem) + "-i-s";
+        else if (t1.ends_with("es"))
+            nominative = std::string(stem) + "-e-s";
+        else
+            nominative = std::string(t1);
         w.whole(Cell::NomSg, nominative);
         w.whole(Cell::VocSg, nominative);
         if (isOneOf(t1, kAccusativeInIm)) {
@@ -160,7 +169,8 @@ NounDeclension iStem(std::string_view t1, std::string_view t2, std::string_view 
         }
         d.palabra = isOneOf(t1, kMasculineIStems) ? "Sustantivo MASCULINO" : "Sustantivo FEMENINO";
     } else if (endsWithAny(t1, {"e", "ar", "al"}) || t2 == "Ossis") {
-        const std::string nominative = t1.ends_with("e") ? std::string(stem) + "-e" : std::string(t1);
+        const std::string nominative =
+            t1.ends_with("e") ? std::string(stem) + "-e" : std::string(t1);
         for (Cell c : {Cell::NomSg, Cell::VocSg, Cell::AccSg}) w.whole(c, nominative);
         w.segment(Cell::AblSg, "-i");
         w.segment(Cell::NomPl, "-i-a");
@@ -195,16 +205,17 @@ bool consonantStemIsMasculineOrFeminine(std::string_view t1, std::string_view t2
     return (t1.ends_with("os") && t1 != "Os") ||
            (t1.ends_with("or") && !isOneOf(t1, {"Cor", "Marmor", "Aequor"})) ||
            (t1.ends_with("er") && !isOneOf(t1, {"Ver", "Iter", "Cadaver"})) ||
-           (t1.ends_with("es") && t1 != "Aes") || t1.ends_with("o") || (t1.ends_with("as") && t1 != "Vas") ||
-           t1.ends_with("aus") || t1.ends_with("x") || t1.ends_with("is") ||
-           (t1.ends_with("us") && t2.ends_with("udis")) ||
+           (t1.ends_with("es") && t1 != "Aes") || t1.ends_with("o") ||
+           (t1.ends_with("as") && t1 != "Vas") || t1.ends_with("aus") || t1.ends_with("x") ||
+           t1.ends_with("is") || (t1.ends_with("us") && t2.ends_with("udis")) ||
            (t1.ends_with("us") && t2.ends_with("uris") && t1 != "Ius") ||
            (t1.ends_with("us") && t2.ends_with("utis")) ||
            isOneOf(t1, {"Hiems", "Consul", "Sol", "Lepus", "As"});
 }
 
 bool consonantStemIsMasculine(std::string_view t1, std::string_view t2) {
-    return (t1.ends_with("os") && t1 != "Dos") || (t1.ends_with("or") && t1 != "Arbor") || t1.ends_with("er") ||
+    return (t1.ends_with("os") && t1 != "Dos") || (t1.ends_with("or") && t1 != "Arbor") ||
+           t1.ends_with("er") ||
            (t1.ends_with("es") && !isOneOf(t1, {"Quies", "Merces", "Seges"})) ||
            (t1.ends_with("o") && t1 != "Caro" && !endsWithAny(t1, {"io", "do", "go"})) ||
            isOneOf(t1, kMasculineConsonantStems) || (t1.ends_with("ex") && t2.ends_with("icis")) ||
@@ -216,7 +227,8 @@ NounDeclension consonantStem(std::string_view t1, std::string_view t2, std::stri
     Writer w(d, stem);
     const bool jupiter = t1 == "Iuppiter";  // no plural
     if (consonantStemIsMasculineOrFeminine(t1, t2)) {
-        d.palabra = consonantStemIsMasculine(t1, t2) ? "SUSTANTIVO MASCULINO" : "SUSTANTIVO FEMENINO";
+        d.palabra =
+            consonantStemIsMasculine(t1, t2) ? "SUSTANTIVO MASCULINO" : "SUSTANTIVO FEMENINO";
         w.segment(Cell::AccSg, "-e-m");
         if (jupiter) {
             w.empty(Cell::NomPl);
@@ -260,9 +272,12 @@ constexpr Singular kFourthSingularUs{"-u-s", "-u-s", "-u-m", "-u-s", "-u-i (-u)"
 constexpr Singular kFourthSingularU{"-u", "-u", "-u", "-u-s", "-u-i (-u)", "-u"};
 constexpr Plural kFourthPluralUs{"-u-s", "-u-s", "-u-um", nullptr};
 constexpr Plural kFourthPluralU{"-u-a", "-u-a", "-u-um", nullptr};
-constexpr std::array<std::string_view, 5> kDativePluralInUbus{"Acus", "Arcus", "Partus", "Quercus", "Tribus"};
-constexpr std::array<std::string_view, 5> kDativePluralInIbusOrUbus{"Artus", "Lacus", "Portus", "Specus", "Genu"};
-constexpr std::array<std::string_view, 5> kFeminineFourth{"Manus", "Tribus", "Idus", "Porticus", "Acus"};
+constexpr std::array<std::string_view, 5> kDativePluralInUbus{"Acus", "Arcus", "Partus", "Quercus",
+                                                              "Tribus"};
+constexpr std::array<std::string_view, 5> kDativePluralInIbusOrUbus{"Artus", "Lacus", "Portus",
+                                                                    "Specus", "Genu"};
+constexpr std::array<std::string_view, 5> kFeminineFourth{"Manus", "Tribus", "Idus", "Porticus",
+                                                          "Acus"};
 
 // ------------------------------------------------------------ fifth declension
 
@@ -272,7 +287,8 @@ constexpr Plural kFifthPlural{"-e-s", "-e-s", "-e-rum", "-e-bus"};
 }  // namespace
 
 bool isConsonantStemAdjective(std::string_view t1) {
-    return isOneOf(t1, kConsonantStemAdjectivesPlain) || isOneOf(t1, kConsonantStemAdjectivesNeuterRare);
+    return isOneOf(t1, kConsonantStemAdjectivesPlain) ||
+           isOneOf(t1, kConsonantStemAdjectivesNeuterRare);
 }
 
 NounDeclension declineFirst(std::string_view t1, std::string_view /*t2*/, std::string_view stem) {
@@ -325,10 +341,13 @@ NounDeclension declineSecond(std::string_view t1, std::string_view t2, std::stri
         w.segment(Cell::NomSg, "-u-s");
         w.segment(Cell::VocSg, t1.ends_with("ius") ? "-e (- -)" : deus ? "-u-s" : "-e");
         w.segment(Cell::AccSg, "-u-m");
-        if (deus) w.whole(Cell::NomPl, "De- -i / Dii / Di");
-        else w.segment(Cell::NomPl, "- -i");
+        if (deus)
+            w.whole(Cell::NomPl, "De- -i / Dii / Di");
+        else
+            w.segment(Cell::NomPl, "- -i");
         w.segment(Cell::AccPl, "-o-s");
-        d.palabra = isOneOf(t1, kFeminineSecondInUs) ? "Sustantivo FEMENINO" : "Sustantivo MASCULINO";
+        d.palabra =
+            isOneOf(t1, kFeminineSecondInUs) ? "Sustantivo FEMENINO" : "Sustantivo MASCULINO";
     } else if (t1.ends_with("r")) {
         w.whole(Cell::NomSg, std::string(t1));
         w.whole(Cell::VocSg, std::string(t1));
@@ -347,11 +366,16 @@ NounDeclension declineSecond(std::string_view t1, std::string_view t2, std::stri
     w.segment(Cell::AblSg, "-o");
     // Compounds of vir (triumvir, decemvir) keep the old genitive in -um; the
     // capital of "Vir" itself keeps it out of the test.
-    if (neuterInUs) w.empty(Cell::GenPl);
-    else w.segment(Cell::GenPl, t1.ends_with("vir") ? "-o-rum (-u-m)" : "-o-rum");
-    if (neuterInUs) w.empty(Cell::DatPl);
-    else if (deus) w.whole(Cell::DatPl, "De- -is / Diis / Dis");
-    else w.segment(Cell::DatPl, "- -is");
+    if (neuterInUs)
+        w.empty(Cell::GenPl);
+    else
+        w.segment(Cell::GenPl, t1.ends_with("vir") ? "-o-rum (-u-m)" : "-o-rum");
+    if (neuterInUs)
+        w.empty(Cell::DatPl);
+    else if (deus)
+        w.whole(Cell::DatPl, "De- -is / Diis / Dis");
+    else
+        w.segment(Cell::DatPl, "- -is");
     return d;
 }
 
@@ -379,15 +403,21 @@ NounDeclension declineFourth(std::string_view t1, std::string_view /*t2*/, std::
     const bool neuter = !t1.ends_with("us");  // cornu, genu
     w.singular(neuter ? kFourthSingularU : kFourthSingularUs);
     w.plural(neuter ? kFourthPluralU : kFourthPluralUs);
-    if (isOneOf(t1, kDativePluralInUbus)) w.segment(Cell::DatPl, "-u-bus");
-    else if (isOneOf(t1, kDativePluralInIbusOrUbus)) w.segment(Cell::DatPl, "-i-bus (-u-bus)");
-    else w.segment(Cell::DatPl, "-i-bus");
-    if (neuter) d.palabra = "SUSTANTIVO NEUTRO";
-    else d.palabra = isOneOf(t1, kFeminineFourth) ? "Sustantivo FEMENINO" : "Sustantivo MASCULINO";
+    if (isOneOf(t1, kDativePluralInUbus))
+        w.segment(Cell::DatPl, "-u-bus");
+    else if (isOneOf(t1, kDativePluralInIbusOrUbus))
+        w.segment(Cell::DatPl, "-i-bus (-u-bus)");
+    else
+        w.segment(Cell::DatPl, "-i-bus");
+    if (neuter)
+        d.palabra = "SUSTANTIVO NEUTRO";
+    else
+        d.palabra = isOneOf(t1, kFeminineFourth) ? "Sustantivo FEMENINO" : "Sustantivo MASCULINO";
     return d;
 }
 
-NounDeclension declineFifth(std::string_view /*t1*/, std::string_view /*t2*/, std::string_view stem) {
+NounDeclension declineFifth(std::string_view /*t1*/, std::string_view /*t2*/,
+                            std::string_view stem) {
     NounDeclension d;
     Writer w(d, stem);
     w.singular(kFifthSingular);

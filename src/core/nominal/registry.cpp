@@ -75,7 +75,8 @@ int runNominal(const std::vector<std::string>& args, cli::Run& run, std::ostream
 int runPronoun(const std::vector<std::string>& args, cli::Run& run, std::ostream& err) {
     if (args.size() == 2 && args[0] == "--option") {
         if (!nominal::pronounParadigm(args[1])) {
-            err << "quirenda-cli: la pantalla de pronombres no tiene la opción \"" << args[1] << "\"\n";
+            err << "quirenda-cli: la pantalla de pronombres no tiene la opción \"" << args[1]
+                << "\"\n";
             return 2;
         }
         Screen* screen = openFromCommandBar(run, "Command2", screens::kAprend2);
@@ -99,11 +100,13 @@ int runPronoun(const std::vector<std::string>& args, cli::Run& run, std::ostream
 
 // The nominal screens' presenters and their command-line subcommands.
 void registerNominalScreens(Session& session) {
-    session.registerScreen(screens::kAprender, [](Session&) { return std::make_unique<Aprender>(); });
+    session.registerScreen(screens::kAprender,
+                           [](Session&) { return std::make_unique<Aprender>(); });
     session.registerScreen(screens::kAprend2, [](Session& s) {
         // The pronoun screen takes the first box of the noun screen as it opens.
         std::string firstForm;
-        if (Screen* aprender = s.find(screens::kAprender)) firstForm = aprender->form()["Text1"].text;
+        if (Screen* aprender = s.find(screens::kAprender))
+            firstForm = aprender->form()["Text1"].text;
         return std::make_unique<Aprend2>(firstForm);
     });
 }
@@ -111,11 +114,13 @@ void registerNominalScreens(Session& session) {
 std::vector<cli::Command> nominalCommands() {
     return {
         {"nominal", "nominal T1 [T2 [T3]] [--degree positivo|comparativo|superlativo]",
-         "Escribe un enunciado de sustantivo o adjetivo en \" SUST./A&DJ. (Declinar)\", pulsa Intro en cada "
+         "Escribe un enunciado de sustantivo o adjetivo en \" SUST./A&DJ. (Declinar)\", pulsa "
+         "Intro en cada "
          "caja y muestra la declinación (y el grado pedido).",
          runNominal},
         {"pronoun", "pronoun [PALABRA | --option NOMBRE]",
-         "Abre \"PRONOMBR&ES (Declinar)\" y elige la opción NOMBRE (Persona1, DemoHic...), o escribe PALABRA "
+         "Abre \"PRONOMBR&ES (Declinar)\" y elige la opción NOMBRE (Persona1, DemoHic...), o "
+         "escribe PALABRA "
          "en la primera caja de la pantalla de sustantivos.",
          runPronoun},
     };

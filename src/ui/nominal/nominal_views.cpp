@@ -27,18 +27,22 @@ const QColor kDarkBlue(0, 0, 110);
 // A text box that keeps its Enter to itself: the box's own Enter step has
 // run by then, and may have moved the focus onto a button.
 class EnunciadoBox : public QLineEdit {
-public:
+  public:
     using QLineEdit::QLineEdit;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         QLineEdit::keyPressEvent(event);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
     }
 };
 
-QFont bold975() { return makeFont("MS Sans Serif", 9.75, true); }
-QFont plain() { return makeFont("MS Sans Serif", 9.75); }
+QFont bold975() {
+    return makeFont("MS Sans Serif", 9.75, true);
+}
+QFont plain() {
+    return makeFont("MS Sans Serif", 9.75);
+}
 
 QLabel* formLabel(QWidget* parent, const std::string& name) {
     auto* l = makeLabel(parent, name.c_str(), kDarkBlue, bold975());
@@ -56,7 +60,8 @@ QPushButton* button(QWidget* parent, const char* name, int minWidth = 110) {
 
 QLabel* tipLabel(QWidget* parent, const char* name) {
     auto* l = makeLabel(parent, name, kBlack, makeFont("MS Sans Serif", 8.25));
-    l->setStyleSheet(QStringLiteral("background: #ffffe1; border: 1px solid black; padding: 1px 3px;"));
+    l->setStyleSheet(
+        QStringLiteral("background: #ffffe1; border: 1px solid black; padding: 1px 3px;"));
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
 }
@@ -71,7 +76,8 @@ QGroupBox* caseFrame(QWidget* parent, bool plural) {
     grid->setVerticalSpacing(6);
     const QFont title = makeFont("MS Sans Serif", 8.25, true);
     auto header = [&](const char* name, int col, int span = 1) {
-        grid->addWidget(makeLabel(frame, name, kBlack, title, Qt::AlignLeft | Qt::AlignBottom), 0, col, 1, span);
+        grid->addWidget(makeLabel(frame, name, kBlack, title, Qt::AlignLeft | Qt::AlignBottom), 0,
+                        col, 1, span);
     };
     header(plural ? "MasculinoPlural" : "MasculinoSingular", 1);
     header(plural ? "FormasP" : "FormasS", 1);
@@ -84,7 +90,9 @@ QGroupBox* caseFrame(QWidget* parent, bool plural) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         const std::string rowTitle = "Label" + std::to_string(firstTitle + static_cast<int>(i));
-        grid->addWidget(makeLabel(frame, rowTitle.c_str(), kBlack, makeFont("MS Sans Serif", 8.25, true)), row, 0);
+        grid->addWidget(
+            makeLabel(frame, rowTitle.c_str(), kBlack, makeFont("MS Sans Serif", 8.25, true)), row,
+            0);
         grid->addWidget(formLabel(frame, caseLabelName(Column::First, cells[i])), row, 1);
         grid->addWidget(formLabel(frame, caseLabelName(Column::Feminine, cells[i])), row, 2);
         grid->addWidget(formLabel(frame, caseLabelName(Column::Neuter, cells[i])), row, 3);
@@ -116,7 +124,8 @@ bool NominalView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* w = qobject_cast<QWidget*>(watched);
         const auto* release = static_cast<QMouseEvent*>(event);
-        if (w && release->button() == Qt::LeftButton && w->rect().contains(release->position().toPoint())) {
+        if (w && release->button() == Qt::LeftButton &&
+            w->rect().contains(release->position().toPoint())) {
             const std::string name = w->objectName().toStdString();
             forward([&](Screen& s) { s.onClick(name); });
             return true;
@@ -189,7 +198,8 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     auto* informa = button(frame2, "InformaGenero", 28);
     informa->setMaximumWidth(32);
     c->addWidget(informa, 0, 1, Qt::AlignTop);
-    c->addWidget(makeLabel(frame2, "Declinacion", kBlue, makeFont("MS Sans Serif", 9.75, true)), 1, 0, 1, 2);
+    c->addWidget(makeLabel(frame2, "Declinacion", kBlue, makeFont("MS Sans Serif", 9.75, true)), 1,
+                 0, 1, 2);
     c->addWidget(makeLabel(frame2, "comun", kRed, bold975()), 2, 0, 1, 2);
     auto* vocal = makeLabel(frame2, "VocalTematica", kGreen, makeFont("MS Sans Serif", 9.75, true));
     vocal->setWordWrap(true);
@@ -199,8 +209,12 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
 
     auto* frame3 = makeFrame(this, "Frame3");
     auto* s = new QGridLayout(frame3);
-    s->addWidget(makeLabel(frame3, "Parte", kRed, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter), 0, 0);
-    s->addWidget(makeLabel(frame3, "Verde", kGreen, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter), 0, 0);
+    s->addWidget(
+        makeLabel(frame3, "Parte", kRed, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter), 0,
+        0);
+    s->addWidget(
+        makeLabel(frame3, "Verde", kGreen, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter), 0,
+        0);
     frame3->setMinimumWidth(200);
     middle->addWidget(frame3, 2);
 
@@ -238,8 +252,9 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     dispatch->hide();
 
     bindControls();
-    const std::vector<std::string> helpLinks{"Enunciado", "Frame2", "Palabra", "Declinacion", "comun",
-                                             "VocalTematica", "Frame3", "Parte", "Verde"};
+    const std::vector<std::string> helpLinks{"Enunciado",   "Frame2", "Palabra",
+                                             "Declinacion", "comun",  "VocalTematica",
+                                             "Frame3",      "Parte",  "Verde"};
     makeClickable(helpLinks);
     useHelpPointer(Aprender::helpAreas());
 }
@@ -281,13 +296,15 @@ Aprend2View::Aprend2View(Screen& screen, Navigator& navigator) : NominalView(scr
     middle->addWidget(frame2, 4);
     auto* frame3 = makeFrame(this, "Frame3");
     auto* s = new QVBoxLayout(frame3);
-    s->addWidget(makeLabel(frame3, "Parte", kRed, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter));
+    s->addWidget(
+        makeLabel(frame3, "Parte", kRed, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter));
     frame3->setMinimumWidth(220);
     middle->addWidget(frame3, 2);
     auto* frame1 = makeFrame(this, "Frame1");
     auto* options = new QGridLayout(frame1);
-    const char* names[] = {"Persona1", "Persona2", "Reflexivo", "DemoHic",  "DemoIste", "DemoIlle",
-                           "DemoIs",   "DemoIdem", "DemoIpse",  "Relativo", "IndeQuis", "IndeAliquis"};
+    const char* names[] = {"Persona1", "Persona2", "Reflexivo", "DemoHic",
+                           "DemoIste", "DemoIlle", "DemoIs",    "DemoIdem",
+                           "DemoIpse", "Relativo", "IndeQuis",  "IndeAliquis"};
     for (int i = 0; i < 12; ++i) {
         auto* o = new QRadioButton(frame1);
         o->setObjectName(QString::fromLatin1(names[i]));

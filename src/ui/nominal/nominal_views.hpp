@@ -14,10 +14,10 @@ namespace latin::ui {
 // help, the help pointer over them, and Enter on a focused button.
 class NominalView : public ScreenView {
     Q_OBJECT
-public:
+  public:
     using ScreenView::ScreenView;
 
-protected:
+  protected:
     // Call after bindControls(): the named labels and frames forward clicks.
     void makeClickable(const std::vector<std::string>& controls);
     void useHelpPointer(const std::vector<std::string>& controls);
@@ -31,13 +31,13 @@ protected:
 
 class AprenderView : public NominalView {
     Q_OBJECT
-public:
+  public:
     AprenderView(Screen& screen, Navigator& navigator);
 };
 
 class Aprend2View : public NominalView {
     Q_OBJECT
-public:
+  public:
     Aprend2View(Screen& screen, Navigator& navigator);
 };
 

@@ -6,9 +6,11 @@ namespace latin::ui {
 
 void registerNominalViews(Navigator& navigator) {
     navigator.registerView(
-        screens::kAprender, [](Screen& s, Navigator& n) { return new AprenderView(s, n); }, Placement::Child);
+        screens::kAprender, [](Screen& s, Navigator& n) { return new AprenderView(s, n); },
+        Placement::Child);
     navigator.registerView(
-        screens::kAprend2, [](Screen& s, Navigator& n) { return new Aprend2View(s, n); }, Placement::Child);
+        screens::kAprend2, [](Screen& s, Navigator& n) { return new Aprend2View(s, n); },
+        Placement::Child);
 }
 
 }  // namespace latin::ui

@@ -10,7 +10,9 @@ namespace {
 using testing::Pupil;
 using Rows = std::vector<std::string>;
 
-Rows same(const std::string& form) { return {form + " / " + form + " / " + form}; }
+Rows same(const std::string& form) {
+    return {form + " / " + form + " / " + form};
+}
 
 Rows concat(std::initializer_list<Rows> parts) {
     Rows out;
@@ -31,42 +33,68 @@ const AdjectiveCase kDeclensions[] = {
       "Bono / Bonae / Bono", "Bono / Bona / Bono", "Boni / Bonae / Bona", "Bonos / Bonas / Bona",
       "Bonorum / Bonarum / Bonorum", "Bonis / Bonis / Bonis"}},
     {{"meus", "mea"},
-     {"Meus / Mea / Meum", " (-) / Mea / Meum", "Meum / Meam / Meum", "Mei / Meae / Mei", "Meo / Meae / Meo",
-      "Meo / Mea / Meo", "Mei / Meae / Mea", "Meos / Meas / Mea", "Meorum / Mearum / Meorum",
-      "Meis / Meis / Meis"}},
+     {"Meus / Mea / Meum", " (-) / Mea / Meum", "Meum / Meam / Meum", "Mei / Meae / Mei",
+      "Meo / Meae / Meo", "Meo / Mea / Meo", "Mei / Meae / Mea", "Meos / Meas / Mea",
+      "Meorum / Mearum / Meorum", "Meis / Meis / Meis"}},
     {{"pulcher", "pulchra"},
-     {"Pulcher / Pulchra / Pulchrum", "Pulcher / Pulchra / Pulchrum", "Pulchrum / Pulchram / Pulchrum",
-      "Pulchri / Pulchrae / Pulchri", "Pulchro / Pulchrae / Pulchro", "Pulchro / Pulchra / Pulchro",
-      "Pulchri / Pulchrae / Pulchra", "Pulchros / Pulchras / Pulchra", "Pulchrorum / Pulchrarum / Pulchrorum",
+     {"Pulcher / Pulchra / Pulchrum", "Pulcher / Pulchra / Pulchrum",
+      "Pulchrum / Pulchram / Pulchrum", "Pulchri / Pulchrae / Pulchri",
+      "Pulchro / Pulchrae / Pulchro", "Pulchro / Pulchra / Pulchro", "Pulchri / Pulchrae / Pulchra",
+      "Pulchros / Pulchras / Pulchra", "Pulchrorum / Pulchrarum / Pulchrorum",
       "Pulchris / Pulchris / Pulchris"}},
     {{"duo"},
      concat({kNoSingular,
-             {"Duo / Duae / Duo", "Duos / Duas / Duo", "Duorum / Duarum / Duorum", "Duobus / Duabus / Duobus"}})},
+             {"Duo / Duae / Duo", "Duos / Duas / Duo", "Duorum / Duarum / Duorum",
+              "Duobus / Duabus / Duobus"}})},
     {{"boni", "bonae", "bona"},
      concat({kNoSingular,
-             {"Boni / Bonae / Bona", "Bonos / Bonas / Bona", "Bonorum / Bonarum / Bonorum", "Bonis / Bonis / Bonis"}})},
+             {"Boni / Bonae / Bona", "Bonos / Bonas / Bona", "Bonorum / Bonarum / Bonorum",
+              "Bonis / Bonis / Bonis"}})},
     {{"acer", "acris"},
-     concat({{"Acer / Acris / Acre", "Acer / Acris / Acre", "Acrem / Acrem / Acre"}, same("Acris"), same("Acri"),
-             same("Acri"), {"Acres / Acres / Acria", "Acres / Acres / Acria"}, same("Acrium"), same("Acribus")})},
+     concat({{"Acer / Acris / Acre", "Acer / Acris / Acre", "Acrem / Acrem / Acre"},
+             same("Acris"),
+             same("Acri"),
+             same("Acri"),
+             {"Acres / Acres / Acria", "Acres / Acres / Acria"},
+             same("Acrium"),
+             same("Acribus")})},
     {{"fortis", "forte"},
-     concat({{"Fortis / Fortis / Forte", "Fortis / Fortis / Forte", "Fortem / Fortem / Forte"}, same("Fortis"),
-             same("Forti"), same("Forti"), {"Fortes / Fortes / Fortia", "Fortes / Fortes / Fortia"},
-             same("Fortium"), same("Fortibus")})},
+     concat({{"Fortis / Fortis / Forte", "Fortis / Fortis / Forte", "Fortem / Fortem / Forte"},
+             same("Fortis"),
+             same("Forti"),
+             same("Forti"),
+             {"Fortes / Fortes / Fortia", "Fortes / Fortes / Fortia"},
+             same("Fortium"),
+             same("Fortibus")})},
     {{"felix", "felicis"},
-     concat({same("Felix"), same("Felix"), {"Felicem / Felicem / Felix"}, same("Felicis"), same("Felici"),
-             same("Felici"), {"Felices / Felices / Felicia", "Felices / Felices / Felicia"}, same("Felicium"),
+     concat({same("Felix"),
+             same("Felix"),
+             {"Felicem / Felicem / Felix"},
+             same("Felicis"),
+             same("Felici"),
+             same("Felici"),
+             {"Felices / Felices / Felicia", "Felices / Felices / Felicia"},
+             same("Felicium"),
              same("Felicibus")})},
     {{"melior", "melius"},
-     concat({{"Melior / Melior / Melius", "Melior / Melior / Melius", "Meliorem / Meliorem / Melius"},
-             same("Melioris"), same("Meliori"), same("Meliore"),
-             {"Meliores / Meliores / Meliora", "Meliores / Meliores / Meliora"}, same("Meliorum"),
-             same("Melioribus")})},
+     concat(
+         {{"Melior / Melior / Melius", "Melior / Melior / Melius", "Meliorem / Meliorem / Melius"},
+          same("Melioris"),
+          same("Meliori"),
+          same("Meliore"),
+          {"Meliores / Meliores / Meliora", "Meliores / Meliores / Meliora"},
+          same("Meliorum"),
+          same("Melioribus")})},
     {{"plus"},
-     concat({{"  /  / Plus", " /  / Plus", " /  / Plus", " /  / Pluris", " /  / Pluri", " /  / Pluri",
-              "Plures / Plures / Plura", "Plures / Plures / Plura"},
-             same("Plurium"), same("Pluribus")})},
+     concat({{"  /  / Plus", " /  / Plus", " /  / Plus", " /  / Pluris", " /  / Pluri",
+              " /  / Pluri", "Plures / Plures / Plura", "Plures / Plures / Plura"},
+             same("Plurium"),
+             same("Pluribus")})},
     {{"tres"},
-     concat({kNoSingular, {"Tres / Tres / Tria", "Tres / Tres / Tria"}, same("Trium"), same("Tribus")})},
+     concat({kNoSingular,
+             {"Tres / Tres / Tria", "Tres / Tres / Tria"},
+             same("Trium"),
+             same("Tribus")})},
 };
 
 TEST(Adjectives, BothClassesInThreeColumns) {
@@ -88,8 +116,9 @@ TEST(Adjectives, ASecondClassWordOfNoKnownShapeIsRefused) {
     p.type("Text3", "x");
     p.type("Text3", "");
     p.click("Vale");
-    EXPECT_EQ(p.messages(), std::vector<std::string>{"Comprueba el enunciado: la primera forma debe acabar en -IS, en "
-                                                     "-R, en -NS o en -X, o bien debe ser 'Plus' o 'Complures'."});
+    EXPECT_EQ(p.messages(), std::vector<std::string>{
+                                "Comprueba el enunciado: la primera forma debe acabar en -IS, en "
+                                "-R, en -NS o en -X, o bien debe ser 'Plus' o 'Complures'."});
     EXPECT_EQ(p.caption("NominativoSingular"), "");
 }
 
@@ -102,32 +131,62 @@ struct DegreeCase {
 };
 
 const DegreeCase kDegrees[] = {
-    {{"altus", "alta"}, "Comparativo", "EstructuraC",
-     {"Lexema base:        ALT-", "Morfema de Compar.:     -IOR-", "Term. (3ª decl. en consonante)"},
-     concat({{"Alt-ior / Alt-ior / Alt-ius", "Alt-ior / Alt-ior / Alt-ius", "Alt-ior-em / Alt-ior-em / Alt-ius"},
-             same("Alt-ior-is"), same("Alt-ior-i"), same("Alt-ior-e"),
-             {"Alt-ior-es / Alt-ior-es / Alt-ior-a", "Alt-ior-es / Alt-ior-es / Alt-ior-a"}, same("Alt-ior-um"),
+    {{"altus", "alta"},
+     "Comparativo",
+     "EstructuraC",
+     {"Lexema base:        ALT-", "Morfema de Compar.:     -IOR-",
+      "Term. (3ª decl. en consonante)"},
+     concat({{"Alt-ior / Alt-ior / Alt-ius", "Alt-ior / Alt-ior / Alt-ius",
+              "Alt-ior-em / Alt-ior-em / Alt-ius"},
+             same("Alt-ior-is"),
+             same("Alt-ior-i"),
+             same("Alt-ior-e"),
+             {"Alt-ior-es / Alt-ior-es / Alt-ior-a", "Alt-ior-es / Alt-ior-es / Alt-ior-a"},
+             same("Alt-ior-um"),
              same("Alt-ior-ibus")})},
-    {{"altus", "alta"}, "Superlativo", "EstructuraS",
+    {{"altus", "alta"},
+     "Superlativo",
+     "EstructuraS",
      {"Lexema base:        ALT-", "Morfema de Superl.:     -ISSIM-", "Term. (1ª y 2ª decl.)"},
      {"Alt-issim-us / Alt-issim-a / Alt-issim-um", "Alt-issim-e / Alt-issim-a / Alt-issim-um",
       "Alt-issim-um / Alt-issim-am / Alt-issim-um", "Alt-issim-i / Alt-issim-ae / Alt-issim-i",
       "Alt-issim-o / Alt-issim-ae / Alt-issim-o", "Alt-issim-o / Alt-issim-a / Alt-issim-o",
       "Alt-issim-i / Alt-issim-ae / Alt-issim-a", "Alt-issim-os / Alt-issim-as / Alt-issim-a",
-      "Alt-issim-orum / Alt-issim-arum / Alt-issim-orum", "Alt-issim-is / Alt-issim-is / Alt-issim-is"}},
-    {{"multus", "multa"}, "Comparativo", "EstructuraC",
+      "Alt-issim-orum / Alt-issim-arum / Alt-issim-orum",
+      "Alt-issim-is / Alt-issim-is / Alt-issim-is"}},
+    {{"multus", "multa"},
+     "Comparativo",
+     "EstructuraC",
      {"FORMACIÓN IRREGULAR", "Lexema + Morf.:     PLUR-", "Term. (3ª decl. en consonante)"},
-     concat({{" /  / Plus", " /  / Plus", " /  / Plus", " /  / Plu-r-is", " /  / Plu-r-i", " /  / Plu-r-e",
-              "Plu-r-es / Plu-r-es / Plu-r-a", "Plu-r-es / Plu-r-es / Plu-r-a"},
-             same("Plu-r-um"), same("Plu-r-ibus")})},
-    {{"prudens"}, "Positivo", "EstructuraP", {"Lexema base:        PRUDENT-", "Terminaciones: 3ªDeclin. en vocal"},
-     concat({same("Pruden-s  (nt+s)"), same("Pruden-s  (nt+s)"),
-             {"Prudent-em / Prudent-em / Pruden-s  (nt+s)"}, same("Prudent-is"), same("Prudent-i"),
-             same("Prudent-i"), {"Prudent-es / Prudent-es / Prudent-ia", "Prudent-es / Prudent-es / Prudent-ia"},
-             same("Prudent-ium"), same("Prudent-ibus")})},
-    {{"vetus", "veteris"}, "Positivo", "EstructuraP", {"Lexema base:        VETER-", "Terminaciones: 3ªDeclin. en Cons."},
-     concat({same("Vetus"), same("Vetus"), {"Veter-em / Veter-em / Vetus"}, same("Veter-is"), same("Veter-i"),
-             same("Veter-e"), {"Veter-es / Veter-es / Veter-a", "Veter-es / Veter-es / Veter-a"}, same("Veter-um"),
+     concat({{" /  / Plus", " /  / Plus", " /  / Plus", " /  / Plu-r-is", " /  / Plu-r-i",
+              " /  / Plu-r-e", "Plu-r-es / Plu-r-es / Plu-r-a", "Plu-r-es / Plu-r-es / Plu-r-a"},
+             same("Plu-r-um"),
+             same("Plu-r-ibus")})},
+    {{"prudens"},
+     "Positivo",
+     "EstructuraP",
+     {"Lexema base:        PRUDENT-", "Terminaciones: 3ªDeclin. en vocal"},
+     concat({same("Pruden-s  (nt+s)"),
+             same("Pruden-s  (nt+s)"),
+             {"Prudent-em / Prudent-em / Pruden-s  (nt+s)"},
+             same("Prudent-is"),
+             same("Prudent-i"),
+             same("Prudent-i"),
+             {"Prudent-es / Prudent-es / Prudent-ia", "Prudent-es / Prudent-es / Prudent-ia"},
+             same("Prudent-ium"),
+             same("Prudent-ibus")})},
+    {{"vetus", "veteris"},
+     "Positivo",
+     "EstructuraP",
+     {"Lexema base:        VETER-", "Terminaciones: 3ªDeclin. en Cons."},
+     concat({same("Vetus"),
+             same("Vetus"),
+             {"Veter-em / Veter-em / Vetus"},
+             same("Veter-is"),
+             same("Veter-i"),
+             same("Veter-e"),
+             {"Veter-es / Veter-es / Veter-a", "Veter-es / Veter-es / Veter-a"},
+             same("Veter-um"),
              same("Veter-ibus")})},
 };
 
@@ -140,10 +199,12 @@ TEST(Degrees, EachDegreeRedeclinesAndShowsItsStructure) {
         EXPECT_TRUE(p.messages().empty());
         for (const char* frame : {"EstructuraP", "EstructuraC", "EstructuraS"})
             EXPECT_EQ(p.shown(frame), c.frame == frame) << frame;
-        const char* labels[3][3] = {{"Parte1p", "Parte2p", nullptr}, {"Parte1", "Parte2", "Parte3"},
+        const char* labels[3][3] = {{"Parte1p", "Parte2p", nullptr},
+                                    {"Parte1", "Parte2", "Parte3"},
                                     {"Parte1s", "Parte2s", "Parte3s"}};
         const int which = c.frame == "EstructuraP" ? 0 : c.frame == "EstructuraC" ? 1 : 2;
-        for (std::size_t i = 0; i < c.structure.size(); ++i) EXPECT_EQ(p.caption(labels[which][i]), c.structure[i]);
+        for (std::size_t i = 0; i < c.structure.size(); ++i)
+            EXPECT_EQ(p.caption(labels[which][i]), c.structure[i]);
         EXPECT_EQ(p.genderRows(), c.rows);
     }
 }
@@ -163,17 +224,33 @@ const NominativeCase kNominatives[] = {
     {{"parvus", "parva"}, "Comparativo", "Min--or / Min--or / Min-us", "Min--or-"},
     {{"multus", "multa"}, "Superlativo", "Plu-rim-us / Plu-rim-a / Plu-rim-um", "Plu-rim-"},
     {{"pulcher", "pulchra"}, "Comparativo", "Pulchr-ior / Pulchr-ior / Pulchr-ius", "Pulchr-ior-"},
-    {{"pulcher", "pulchra"}, "Superlativo", "Pulcher-rim-us / Pulcher-rim-a / Pulcher-rim-um", "Pulcher-rim-"},
+    {{"pulcher", "pulchra"},
+     "Superlativo",
+     "Pulcher-rim-us / Pulcher-rim-a / Pulcher-rim-um",
+     "Pulcher-rim-"},
     {{"acer", "acris"}, "Comparativo", "Acr-ior / Acr-ior / Acr-ius", "Acr-ior-"},
     {{"facilis", "facile"}, "Comparativo", "Facil-ior / Facil-ior / Facil-ius", "Facil-ior-"},
-    {{"facilis", "facile"}, "Superlativo", "Facil-lim-us / Facil-lim-a / Facil-lim-um", "Facil-lim-"},
-    {{"benevolus", "benevola"}, "Comparativo", "Benevol-ent-ior / Benevol-ent-ior / Benevol-ent-ius",
+    {{"facilis", "facile"},
+     "Superlativo",
+     "Facil-lim-us / Facil-lim-a / Facil-lim-um",
+     "Facil-lim-"},
+    {{"benevolus", "benevola"},
+     "Comparativo",
+     "Benevol-ent-ior / Benevol-ent-ior / Benevol-ent-ius",
      "Benevol-ent-ior-"},
-    {{"benevolus", "benevola"}, "Superlativo",
-     "Benevol-ent-issim-us / Benevol-ent-issim-a / Benevol-ent-issim-um", "Benevol-ent-issim-"},
+    {{"benevolus", "benevola"},
+     "Superlativo",
+     "Benevol-ent-issim-us / Benevol-ent-issim-a / Benevol-ent-issim-um",
+     "Benevol-ent-issim-"},
     {{"felix", "felicis"}, "Positivo", "Felix  (c+s) / Felix  (c+s) / Felix  (c+s)", "Felic"},
-    {{"prudens"}, "Superlativo", "Prudent-issim-us / Prudent-issim-a / Prudent-issim-um", "Prudent-issim-"},
-    {{"vetus", "veteris"}, "Superlativo", "Veter-rim-us / Veter-rim-a / Veter-rim-um", "Veter-rim-"},
+    {{"prudens"},
+     "Superlativo",
+     "Prudent-issim-us / Prudent-issim-a / Prudent-issim-um",
+     "Prudent-issim-"},
+    {{"vetus", "veteris"},
+     "Superlativo",
+     "Veter-rim-us / Veter-rim-a / Veter-rim-um",
+     "Veter-rim-"},
 };
 
 TEST(Degrees, RegularAndIrregularStems) {
@@ -189,9 +266,12 @@ TEST(Degrees, RegularAndIrregularStems) {
 
 TEST(Degrees, AdjectivesInEusIusUusShowTheAnalyticStructureAndKeepTheirForms) {
     const std::string analytic =
-        "Este adjetivo, como todos los que tienen un nominativo singular acabado en '-EUS' o '-IUS' o '-UUS', no "
-        "tiene formas sintéticas en los grados de significación COMPARATIVO o SUPERLATIVO; por consiguiente, el "
-        "PROCEDIMIENTO ANALÍTICO seguido por este grupo de adjetivos consiste en la agrupación de dos palabras: "
+        "Este adjetivo, como todos los que tienen un nominativo singular acabado en '-EUS' o "
+        "'-IUS' o '-UUS', no "
+        "tiene formas sintéticas en los grados de significación COMPARATIVO o SUPERLATIVO; por "
+        "consiguiente, el "
+        "PROCEDIMIENTO ANALÍTICO seguido por este grupo de adjetivos consiste en la agrupación de "
+        "dos palabras: "
         "un adverbio de cantidad y las formas del GRADO POSITIVO";
     Pupil p;
     p.enunciate({"idoneus", "idonea"});

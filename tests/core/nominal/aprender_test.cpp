@@ -19,54 +19,59 @@ struct NounCase {
 
 const NounCase kNouns[] = {
     {{"rosa", "rosae"},
-     {"Ros-a", "Ros-a", "Ros-a-m", "Ros-a-e", "Ros-a-e", "Ros-a", "Ros-a-e", "Ros-a-s", "Ros-a-rum", "Ros- -is"},
+     {"Ros-a", "Ros-a", "Ros-a-m", "Ros-a-e", "Ros-a-e", "Ros-a", "Ros-a-e", "Ros-a-s", "Ros-a-rum",
+      "Ros- -is"},
      "Sustantivo FEM. o masc."},
     {{"agricola", "agricolae"},
-     {"Agricol-a", "Agricol-a", "Agricol-a-m", "Agricol-a-e", "Agricol-a-e", "Agricol-a", "Agricol-a-e",
-      "Agricol-a-s", "Agricol-a-rum(- -um)", "Agricol- -is"},
+     {"Agricol-a", "Agricol-a", "Agricol-a-m", "Agricol-a-e", "Agricol-a-e", "Agricol-a",
+      "Agricol-a-e", "Agricol-a-s", "Agricol-a-rum(- -um)", "Agricol- -is"},
      "Sustantivo MASCULINO."},
     {{"familia", "familiae"},
-     {"Famili-a", "Famili-a", "Famili-a-m", "Famili-a-e  (-a-s)", "Famili-a-e", "Famili-a", "Famili-a-e",
-      "Famili-a-s", "Famili-a-rum", "Famili- -is"},
+     {"Famili-a", "Famili-a", "Famili-a-m", "Famili-a-e  (-a-s)", "Famili-a-e", "Famili-a",
+      "Famili-a-e", "Famili-a-s", "Famili-a-rum", "Famili- -is"},
      "Sustantivo FEM. o masc."},
     {{"filia", "filiae"},
-     {"Fili-a", "Fili-a", "Fili-a-m", "Fili-a-e", "Fili-a-e", "Fili-a", "Fili-a-e", "Fili-a-s", "Fili-a-rum",
-      "Fili-a-bus"},
+     {"Fili-a", "Fili-a", "Fili-a-m", "Fili-a-e", "Fili-a-e", "Fili-a", "Fili-a-e", "Fili-a-s",
+      "Fili-a-rum", "Fili-a-bus"},
      "Sustantivo FEM. o masc."},
     {{"dominus", "domini"},
-     {"Domin-u-s", "Domin-e", "Domin-u-m", "Domin- -i", "Domin-o", "Domin-o", "Domin- -i", "Domin-o-s",
-      "Domin-o-rum", "Domin- -is"},
+     {"Domin-u-s", "Domin-e", "Domin-u-m", "Domin- -i", "Domin-o", "Domin-o", "Domin- -i",
+      "Domin-o-s", "Domin-o-rum", "Domin- -is"},
      "Sustantivo MASCULINO"},
     {{"filius", "filii"},
-     {"Fili-u-s", "Fili-e (- -)", "Fili-u-m", "Fili- -i  (- -)", "Fili-o", "Fili-o", "Fili- -i", "Fili-o-s",
-      "Fili-o-rum", "Fili- -is"},
+     {"Fili-u-s", "Fili-e (- -)", "Fili-u-m", "Fili- -i  (- -)", "Fili-o", "Fili-o", "Fili- -i",
+      "Fili-o-s", "Fili-o-rum", "Fili- -is"},
      "Sustantivo MASCULINO"},
     {{"deus", "dei"},
-     {"De-u-s", "De-u-s", "De-u-m", "De- -i", "De-o", "De-o", "De- -i / Dii / Di", "De-o-s", "De-o-rum",
-      "De- -is / Diis / Dis"},
+     {"De-u-s", "De-u-s", "De-u-m", "De- -i", "De-o", "De-o", "De- -i / Dii / Di", "De-o-s",
+      "De-o-rum", "De- -is / Diis / Dis"},
      "Sustantivo MASCULINO"},
     {{"fagus", "fagi"},
-     {"Fag-u-s", "Fag-e", "Fag-u-m", "Fag- -i", "Fag-o", "Fag-o", "Fag- -i", "Fag-o-s", "Fag-o-rum", "Fag- -is"},
+     {"Fag-u-s", "Fag-e", "Fag-u-m", "Fag- -i", "Fag-o", "Fag-o", "Fag- -i", "Fag-o-s", "Fag-o-rum",
+      "Fag- -is"},
      "Sustantivo FEMENINO"},
     {{"puer", "pueri"},
-     {"Puer", "Puer", "Puer-u-m", "Puer- -i", "Puer-o", "Puer-o", "Puer- -i", "Puer-o-s", "Puer-o-rum",
-      "Puer- -is"},
+     {"Puer", "Puer", "Puer-u-m", "Puer- -i", "Puer-o", "Puer-o", "Puer- -i", "Puer-o-s",
+      "Puer-o-rum", "Puer- -is"},
      "Sustantivo MASCULINO"},
     {{"triumvir", "triumviri"},
-     {"Triumvir", "Triumvir", "Triumvir-u-m", "Triumvir- -i", "Triumvir-o", "Triumvir-o", "Triumvir- -i",
-      "Triumvir-o-s", "Triumvir-o-rum (-u-m)", "Triumvir- -is"},
+     {"Triumvir", "Triumvir", "Triumvir-u-m", "Triumvir- -i", "Triumvir-o", "Triumvir-o",
+      "Triumvir- -i", "Triumvir-o-s", "Triumvir-o-rum (-u-m)", "Triumvir- -is"},
      "Sustantivo MASCULINO"},
     {{"vir", "viri"},
-     {"Vir", "Vir", "Vir-u-m", "Vir- -i", "Vir-o", "Vir-o", "Vir- -i", "Vir-o-s", "Vir-o-rum", "Vir- -is"},
+     {"Vir", "Vir", "Vir-u-m", "Vir- -i", "Vir-o", "Vir-o", "Vir- -i", "Vir-o-s", "Vir-o-rum",
+      "Vir- -is"},
      "Sustantivo MASCULINO"},
     {{"bellum", "belli"},
-     {"Bell-u-m", "Bell-u-m", "Bell-u-m", "Bell- -i", "Bell-o", "Bell-o", "Bell-a", "Bell-a", "Bell-o-rum",
-      "Bell- -is"},
+     {"Bell-u-m", "Bell-u-m", "Bell-u-m", "Bell- -i", "Bell-o", "Bell-o", "Bell-a", "Bell-a",
+      "Bell-o-rum", "Bell- -is"},
      "SUSTANTIVO NEUTRO"},
     {{"pelagus", "pelagi"},
      {"Pelag-u-s", "Pelag-u-s", "Pelag-u-s", "Pelag- -i", "Pelag-o", "Pelag-o", "", "", "", ""},
      "SUSTANTIVO NEUTRO"},
-    {{"arma", "armorum"}, {"", "", "", "", "", "", "Arm-a", "Arm-a", "Arm-o-rum", "Arm- -is"}, "Sustantivo NEUTRO"},
+    {{"arma", "armorum"},
+     {"", "", "", "", "", "", "Arm-a", "Arm-a", "Arm-o-rum", "Arm- -is"},
+     "Sustantivo NEUTRO"},
     {{"liberi", "liberorum"},
      {"", "", "", "", "", "", "Liber-i", "Liber-o-s", "Liber-o-rum", "Liber- -is"},
      "Sustantivo MASCULINO"},
@@ -74,56 +79,63 @@ const NounCase kNouns[] = {
      {"      -", "      -", "Amand-u-m", "Amand- -i", "Amand-o", "Amand-o", "", "", "", ""},
      "SUSTANTIVO-VERBAL NEUTRO (gerundio)"},
     {{"civis", "civis"},
-     {"Civ-i-s", "Civ-i-s", "Civ-e-m", "Civ-i-s", "Civ-i", "Civ-e", "Civ-e-s", "Civ-e-s  (-i-s)", "Civ-i-um",
-      "Civ-i-bus"},
+     {"Civ-i-s", "Civ-i-s", "Civ-e-m", "Civ-i-s", "Civ-i", "Civ-e", "Civ-e-s", "Civ-e-s  (-i-s)",
+      "Civ-i-um", "Civ-i-bus"},
      "Sustantivo MASCULINO"},
     {{"urbs", "urbis"},
-     {"Urb- -s", "Urb- -s", "Urb-e-m", "Urb-i-s", "Urb-i", "Urb-e", "Urb-e-s", "Urb-e-s  (-i-s)", "Urb-i-um",
-      "Urb-i-bus"},
+     {"Urb- -s", "Urb- -s", "Urb-e-m", "Urb-i-s", "Urb-i", "Urb-e", "Urb-e-s", "Urb-e-s  (-i-s)",
+      "Urb-i-um", "Urb-i-bus"},
      "Sustantivo FEMENINO"},
     {{"mons"},
-     {"Mon- -s", "Mon- -s", "Mont-e-m", "Mont-i-s", "Mont-i", "Mont-e", "Mont-e-s", "Mont-e-s  (-i-s)",
-      "Mont-i-um", "Mont-i-bus"},
+     {"Mon- -s", "Mon- -s", "Mont-e-m", "Mont-i-s", "Mont-i", "Mont-e", "Mont-e-s",
+      "Mont-e-s  (-i-s)", "Mont-i-um", "Mont-i-bus"},
      "Sustantivo MASCULINO"},
     {{"navis", "navis"},
-     {"Nav-i-s", "Nav-i-s", "Nav-e-m  (-i-m)", "Nav-i-s", "Nav-i", "Nav-e  (-i)", "Nav-e-s", "Nav-e-s  (-i-s)",
-      "Nav-i-um", "Nav-i-bus"},
+     {"Nav-i-s", "Nav-i-s", "Nav-e-m  (-i-m)", "Nav-i-s", "Nav-i", "Nav-e  (-i)", "Nav-e-s",
+      "Nav-e-s  (-i-s)", "Nav-i-um", "Nav-i-bus"},
      "Sustantivo FEMENINO"},
     {{"mare", "maris"},
-     {"Mar-e", "Mar-e", "Mar-e", "Mar-i-s", "Mar-i", "Mar-i", "Mar-i-a", "Mar-i-a", "Mar-i-um", "Mar-i-bus"},
+     {"Mar-e", "Mar-e", "Mar-e", "Mar-i-s", "Mar-i", "Mar-i", "Mar-i-a", "Mar-i-a", "Mar-i-um",
+      "Mar-i-bus"},
      "SUSTANTIVO NEUTRO"},
     {{"vis", "vis"},
-     {"V-i-s", "V-i-s", "V-i-m", "V-i-s", "V-i", "V-i", "Vir-e-s", "Vir-e-s", "Vir-i-um", "Vir-i-bus"},
+     {"V-i-s", "V-i-s", "V-i-m", "V-i-s", "V-i", "V-i", "Vir-e-s", "Vir-e-s", "Vir-i-um",
+      "Vir-i-bus"},
      "Sustantivo FEMENINO"},
     {{"rex", "regis"},
-     {"Rex", "Rex", "Reg-e-m", "Reg-i-s", "Reg- -i", "Reg-e", "Reg-e-s", "Reg-e-s", "Reg- -um", "Reg-i-bus"},
+     {"Rex", "Rex", "Reg-e-m", "Reg-i-s", "Reg- -i", "Reg-e", "Reg-e-s", "Reg-e-s", "Reg- -um",
+      "Reg-i-bus"},
      "SUSTANTIVO MASCULINO"},
     {{"corpus", "corporis"},
-     {"Corpus", "Corpus", "Corpus", "Corpor-i-s", "Corpor- -i", "Corpor-e", "Corpor- -a", "Corpor- -a",
-      "Corpor- -um", "Corpor-i-bus"},
+     {"Corpus", "Corpus", "Corpus", "Corpor-i-s", "Corpor- -i", "Corpor-e", "Corpor- -a",
+      "Corpor- -a", "Corpor- -um", "Corpor-i-bus"},
      "SUSTANTIVO NEUTRO"},
     {{"lex", "legis"},
-     {"Lex", "Lex", "Leg-e-m", "Leg-i-s", "Leg- -i", "Leg-e", "Leg-e-s", "Leg-e-s", "Leg- -um", "Leg-i-bus"},
+     {"Lex", "Lex", "Leg-e-m", "Leg-i-s", "Leg- -i", "Leg-e", "Leg-e-s", "Leg-e-s", "Leg- -um",
+      "Leg-i-bus"},
      "SUSTANTIVO FEMENINO"},
     {{"bos", "bovis"},
-     {"Bos", "Bos", "Bov-e-m", "Bov-i-s", "Bov- -i", "Bov-e", "Bov-e-s", "Bov-e-s", "Bo - -um", "Bu - -bus"},
+     {"Bos", "Bos", "Bov-e-m", "Bov-i-s", "Bov- -i", "Bov-e", "Bov-e-s", "Bov-e-s", "Bo - -um",
+      "Bu - -bus"},
      "SUSTANTIVO MASCULINO"},
     {{"iuppiter"},
      {"Iuppiter", "Iuppiter", "Iov-e-m", "Iov-i-s", "Iov- -i", "Iov-e", "", "", "", ""},
      "SUSTANTIVO MASCULINO"},
     {{"manus", "manus"},
-     {"Man-u-s", "Man-u-s", "Man-u-m", "Man-u-s", "Man-u-i (-u)", "Man-u", "Man-u-s", "Man-u-s", "Man-u-um",
-      "Man-i-bus"},
+     {"Man-u-s", "Man-u-s", "Man-u-m", "Man-u-s", "Man-u-i (-u)", "Man-u", "Man-u-s", "Man-u-s",
+      "Man-u-um", "Man-i-bus"},
      "Sustantivo FEMENINO"},
     {{"lacus", "lacus"},
-     {"Lac-u-s", "Lac-u-s", "Lac-u-m", "Lac-u-s", "Lac-u-i (-u)", "Lac-u", "Lac-u-s", "Lac-u-s", "Lac-u-um",
-      "Lac-i-bus (-u-bus)"},
+     {"Lac-u-s", "Lac-u-s", "Lac-u-m", "Lac-u-s", "Lac-u-i (-u)", "Lac-u", "Lac-u-s", "Lac-u-s",
+      "Lac-u-um", "Lac-i-bus (-u-bus)"},
      "Sustantivo MASCULINO"},
     {{"cornu", "cornus"},
-     {"Corn-u", "Corn-u", "Corn-u", "Corn-u-s", "Corn-u-i (-u)", "Corn-u", "Corn-u-a", "Corn-u-a", "Corn-u-um",
-      "Corn-i-bus"},
+     {"Corn-u", "Corn-u", "Corn-u", "Corn-u-s", "Corn-u-i (-u)", "Corn-u", "Corn-u-a", "Corn-u-a",
+      "Corn-u-um", "Corn-i-bus"},
      "SUSTANTIVO NEUTRO"},
-    {{"iesus"}, {"Ies-u-s", "Ies-u", "Ies-u-m", "Ies-u", "Ies-u", "Ies-u", "", "", "", ""}, "Sustantivo MASCULINO"},
+    {{"iesus"},
+     {"Ies-u-s", "Ies-u", "Ies-u-m", "Ies-u", "Ies-u", "Ies-u", "", "", "", ""},
+     "Sustantivo MASCULINO"},
     {{"domus", "domus"},
      {"Dom-u-s", "Dom-u-s", "Dom-u-m", "Dom-u-s (- -i)", "Dom-u-i (-o)", "Dom-u (-o)", "Dom-u-s",
       "Dom-u-s (-o-s)", "Dom-u-um (-o-rum)", "Dom-i-bus"},
@@ -132,7 +144,8 @@ const NounCase kNouns[] = {
      {"R-e-s", "R-e-s", "R-e-m", "R-e-i", "R-e-i", "R-e", "R-e-s", "R-e-s", "R-e-rum", "R-e-bus"},
      "Sustantivo FEMENINO"},
     {{"dies", "diei"},
-     {"Di-e-s", "Di-e-s", "Di-e-m", "Di-e-i", "Di-e-i", "Di-e", "Di-e-s", "Di-e-s", "Di-e-rum", "Di-e-bus"},
+     {"Di-e-s", "Di-e-s", "Di-e-m", "Di-e-i", "Di-e-i", "Di-e", "Di-e-s", "Di-e-s", "Di-e-rum",
+      "Di-e-bus"},
      "Sustantivo MASC. o FEM."},
 };
 
@@ -156,25 +169,79 @@ struct Characteristics {
 };
 
 const Characteristics kCharacteristics[] = {
-    {{"rosa", "rosae"}, "Ros", "DECLINACIÓN  1ª", "LEXEMA:     ROS-", "Vocal temática:   - A -", "ROSA-"},
-    {{"dominus", "domini"}, "Domin", "DECLINACIÓN  2ª", "LEXEMA:     DOMIN-", "Vocal temática:   - O -",
+    {{"rosa", "rosae"},
+     "Ros",
+     "DECLINACIÓN  1ª",
+     "LEXEMA:     ROS-",
+     "Vocal temática:   - A -",
+     "ROSA-"},
+    {{"dominus", "domini"},
+     "Domin",
+     "DECLINACIÓN  2ª",
+     "LEXEMA:     DOMIN-",
+     "Vocal temática:   - O -",
      "DOMINO-"},
-    {{"amandum", "amandi"}, "Amand", "DECLINACIÓN  2ª", "TEMA DE PRES.:AMA-",
-     "Morf. de Gerundio: -ND- / Vocal temát.: -O-", "AMA-ND-O-"},
-    {{"audiendum", "audiendi"}, "Audiend", "DECLINACIÓN  2ª", "TEMA DE PRES.:AUDI-e-",
-     "Morf. de Gerundio: -ND- / Vocal temát.: -O-", "AUDIE-ND-O-"},
-    {{"rex", "regis"}, "Reg", "DECLINACIÓN  3ª", "LEXEMA:     REG-", "Vocal temática:     -   -", "REG-"},
-    {{"civis", "civis"}, "Civ", "DECLINACIÓN  3ª", "LEXEMA:     CIV-", "Vocal temática:  - I -", "CIVI-"},
-    {{"manus", "manus"}, "Man", "DECLINACIÓN  4ª", "LEXEMA:     MAN-", "Vocal temática:   - U -", "MANU-"},
-    {{"cornu", "cornus"}, "Corn", "DECLINACIÓN  4ª", "LEXEMA:     CORN-", "Vocal temática:   - U -", "CORNU-"},
+    {{"amandum", "amandi"},
+     "Amand",
+     "DECLINACIÓN  2ª",
+     "TEMA DE PRES.:AMA-",
+     "Morf. de Gerundio: -ND- / Vocal temát.: -O-",
+     "AMA-ND-O-"},
+    {{"audiendum", "audiendi"},
+     "Audiend",
+     "DECLINACIÓN  2ª",
+     "TEMA DE PRES.:AUDI-e-",
+     "Morf. de Gerundio: -ND- / Vocal temát.: -O-",
+     "AUDIE-ND-O-"},
+    {{"rex", "regis"},
+     "Reg",
+     "DECLINACIÓN  3ª",
+     "LEXEMA:     REG-",
+     "Vocal temática:     -   -",
+     "REG-"},
+    {{"civis", "civis"},
+     "Civ",
+     "DECLINACIÓN  3ª",
+     "LEXEMA:     CIV-",
+     "Vocal temática:  - I -",
+     "CIVI-"},
+    {{"manus", "manus"},
+     "Man",
+     "DECLINACIÓN  4ª",
+     "LEXEMA:     MAN-",
+     "Vocal temática:   - U -",
+     "MANU-"},
+    {{"cornu", "cornus"},
+     "Corn",
+     "DECLINACIÓN  4ª",
+     "LEXEMA:     CORN-",
+     "Vocal temática:   - U -",
+     "CORNU-"},
     {{"iesus"}, "Ies", "DECLINACIÓN  4ª", "LEXEMA:     IES-", "Vocal temática:   - U -", "IESU-"},
     {{"res", "rei"}, "R", "DECLINACIÓN  5ª", "LEXEMA:     R-", "Vocal temática:   - E -", "RE-"},
-    {{"bonus", "bona"}, "Bon", "DECLINACIÓN 1ª/2ª", "LEXEMA:     BON-", "Vocal temática: - A -/- O -",
+    {{"bonus", "bona"},
+     "Bon",
+     "DECLINACIÓN 1ª/2ª",
+     "LEXEMA:     BON-",
+     "Vocal temática: - A -/- O -",
      "BONA- /  BONO-"},
-    {{"duo"}, "Du", "DECLINACIÓN 1ª/2ª", "LEXEMA:          DU-", "Vocal temática: - A -/- O -", "DUA- / DUO-"},
-    {{"felix", "felicis"}, "Felic", "DECLINACIÓN  3ª", "LEXEMA:     FELIC-", "Vocal temática:  - I -",
+    {{"duo"},
+     "Du",
+     "DECLINACIÓN 1ª/2ª",
+     "LEXEMA:          DU-",
+     "Vocal temática: - A -/- O -",
+     "DUA- / DUO-"},
+    {{"felix", "felicis"},
+     "Felic",
+     "DECLINACIÓN  3ª",
+     "LEXEMA:     FELIC-",
+     "Vocal temática:  - I -",
      "FELICI-"},
-    {{"melior", "melius"}, "Melior", "DECLINACIÓN  3ª", "LEXEMA:   Melior - ", "Vocal temática:  -  -",
+    {{"melior", "melius"},
+     "Melior",
+     "DECLINACIÓN  3ª",
+     "LEXEMA:   Melior - ",
+     "Vocal temática:  -  -",
      "Melior-"},
     {{"plus"}, "Plur", "DECLINACIÓN  3ª", "LEXEMA:   Plur-", "Vocal temática:  - I -", "PLURI-"},
 };
@@ -202,22 +269,39 @@ struct AdjectiveClass {
 
 const AdjectiveClass kAdjectives[] = {
     {{"bonus", "bona"}, {"Bonus", "Bona", "Bonum"}, "ADJETIVO: 1ª Clase  (Grado positivo)", true},
-    {{"pulcher", "pulchra"}, {"Pulcher", "Pulchra", "Pulchrum"}, "ADJETIVO: 1ª Clase  (Grado positivo)", true},
+    {{"pulcher", "pulchra"},
+     {"Pulcher", "Pulchra", "Pulchrum"},
+     "ADJETIVO: 1ª Clase  (Grado positivo)",
+     true},
     {{"acer", "acris"}, {"Acer", "Acris", "Acre"}, "ADJETIVO: 2ª Clase  (Grado Positivo)", true},
     {{"fortis", "forte"}, {"Fortis", "Forte", ""}, "ADJETIVO: 2ª Clase  (Grado Positivo)", true},
     {{"prudens"}, {"Prudens", "Prudentis", ""}, "ADJETIVO: 2ª Clase  (Grado Positivo)", true},
     {{"amans"}, {"Amans", "Amantis", ""}, "ADJETIVO: 2ª Clase  (Grado Positivo)", true},
-    {{"melior", "melius"}, {"Melior", "Melius", ""}, "ADJETIVO (Grado Comparativo de superioridad)", false},
-    {{"minor", "minus"}, {"Minor", "Minus", ""}, "ADJETIVO IRREGULAR(Grado Comp. de superioridad)", false},
+    {{"melior", "melius"},
+     {"Melior", "Melius", ""},
+     "ADJETIVO (Grado Comparativo de superioridad)",
+     false},
+    {{"minor", "minus"},
+     {"Minor", "Minus", ""},
+     "ADJETIVO IRREGULAR(Grado Comp. de superioridad)",
+     false},
     {{"tres"}, {"Tres", "Tria", ""}, "ADJETIVO NUMERAL CARDINAL", false},
     {{"complures"}, {"Complures", "Complura", ""}, "ADJETIVO: 2ª Clase (sólo plural)", false},
     {{"meus", "mea"}, {"Meus", "Mea", "Meum"}, "ADJETIVO-PRONOMBRE POSESIVO", false},
     {{"duo"}, {"Duo", "Duae", "Duo"}, "ADJETIVO NUMERAL CARDINAL", false},
     {{"primus", "prima"}, {"Primus", "Prima", "Primum"}, "ADJETIVO NUMERAL ORDINAL", false},
-    {{"altissimus", "altissima"}, {"Altissimus", "Altissima", "Altissimum"}, "ADJETIVO (Grado Superlativo)",
+    {{"altissimus", "altissima"},
+     {"Altissimus", "Altissima", "Altissimum"},
+     "ADJETIVO (Grado Superlativo)",
      false},
-    {{"boni", "bonae", "bona"}, {"Boni", "Bonae", "Bona"}, "ADJETIVO: 1ª Clase (sólo plural)", false},
-    {{"totus", "tota"}, {"Totus", "Tota", "Totum"}, "Adjetivo especial de la 1ª clase (indefinido)", false},
+    {{"boni", "bonae", "bona"},
+     {"Boni", "Bonae", "Bona"},
+     "ADJETIVO: 1ª Clase (sólo plural)",
+     false},
+    {{"totus", "tota"},
+     {"Totus", "Tota", "Totum"},
+     "Adjetivo especial de la 1ª clase (indefinido)",
+     false},
     {{"vetus", "veteris"}, {"Vetus", "Veteris", ""}, "ADJETIVO:  2ª clase", true},
 };
 
@@ -227,7 +311,9 @@ TEST(AprenderAnalysis, ClassifiesAdjectivesCompletesTheirBoxesAndOffersDegrees) 
         p.enunciate(c.typed);
         SCOPED_TRACE(c.typed.front());
         EXPECT_TRUE(p.messages().empty());
-        EXPECT_EQ((std::vector<std::string>{p.caption("Text1"), p.caption("Text2"), p.caption("Text3")}), c.boxes);
+        EXPECT_EQ(
+            (std::vector<std::string>{p.caption("Text1"), p.caption("Text2"), p.caption("Text3")}),
+            c.boxes);
         EXPECT_EQ(p.caption("Palabra"), c.palabra);
         EXPECT_EQ(p.shown("GradoT"), c.degrees);
         if (c.degrees) {
@@ -239,13 +325,16 @@ TEST(AprenderAnalysis, ClassifiesAdjectivesCompletesTheirBoxesAndOffersDegrees) 
 TEST(AprenderAnalysis, PronominalAdjectivesGetTheirGenitiveAndDativeInEveryColumn) {
     Pupil p;
     p.enunciate({"totus", "tota"});
-    for (const char* label : {"GenitivoSingular", "GenitivoFS", "GenitivoNS"}) EXPECT_EQ(p.caption(label), "Totius");
-    for (const char* label : {"DativoSingular", "DativoFS", "DativoNS"}) EXPECT_EQ(p.caption(label), "Toti");
+    for (const char* label : {"GenitivoSingular", "GenitivoFS", "GenitivoNS"})
+        EXPECT_EQ(p.caption(label), "Totius");
+    for (const char* label : {"DativoSingular", "DativoFS", "DativoNS"})
+        EXPECT_EQ(p.caption(label), "Toti");
     EXPECT_FALSE(p.shown("GradoT"));
 
     Pupil alius;
     alius.enunciate({"alius"});
-    for (const char* label : {"NominativoNS", "VocativoNS", "AcusativoNS"}) EXPECT_EQ(alius.caption(label), "Aliud");
+    for (const char* label : {"NominativoNS", "VocativoNS", "AcusativoNS"})
+        EXPECT_EQ(alius.caption(label), "Aliud");
 }
 
 TEST(AprenderAnalysis, GenderNoteOnlyForFirstDeclensionNounsNotListedAsMasculine) {
@@ -254,10 +343,12 @@ TEST(AprenderAnalysis, GenderNoteOnlyForFirstDeclensionNounsNotListedAsMasculine
     ASSERT_TRUE(rosa.shown("InformaGenero"));
     rosa.click("InformaGenero");
     ASSERT_EQ(rosa.messages().size(), 1u);
-    EXPECT_NE(rosa.messages()[0].find("los nombres de los ríos y los nombres procedentes del griego."),
-              std::string::npos);
+    EXPECT_NE(
+        rosa.messages()[0].find("los nombres de los ríos y los nombres procedentes del griego."),
+        std::string::npos);
 
-    for (const auto& typed : std::vector<std::vector<std::string>>{{"agricola", "agricolae"}, {"dominus", "domini"}}) {
+    for (const auto& typed :
+         std::vector<std::vector<std::string>>{{"agricola", "agricolae"}, {"dominus", "domini"}}) {
         Pupil p;
         p.enunciate(typed);
         EXPECT_FALSE(p.shown("InformaGenero")) << typed[0];
@@ -266,7 +357,8 @@ TEST(AprenderAnalysis, GenderNoteOnlyForFirstDeclensionNounsNotListedAsMasculine
 
 TEST(AprenderRefusals, MessagesFocusAndButtons) {
     const std::string empty =
-        "Debes introducir un enunciado correcto de SUSTANTIVO o ADJETIVO. Si no sabes hacerlo haz clic con el "
+        "Debes introducir un enunciado correcto de SUSTANTIVO o ADJETIVO. Si no sabes hacerlo haz "
+        "clic con el "
         "botón izquierdo del ratón sobre la zona del enunciado.";
     struct Refusal {
         std::vector<std::string> boxes;  // typed without Enter; "S&eguir" then pressed
@@ -276,7 +368,8 @@ TEST(AprenderRefusals, MessagesFocusAndButtons) {
         {{"", "", "x"}, empty},
         {{"   ", "", "x"}, empty},  // blanks are no enunciado either
         {{"asdf", "qwer", "zxcv"}, "El enunciado no es correcto"},
-        {{"bona", "bona", "bonum"}, "Comprueba el enunciado: la primera forma debe acabar en -US o en -R."},
+        {{"bona", "bona", "bonum"},
+         "Comprueba el enunciado: la primera forma debe acabar en -US o en -R."},
     };
     for (const auto& r : kRefusals) {
         Pupil p;
@@ -356,8 +449,8 @@ TEST(AprenderNouns, APluralIStemIsReachedThroughTheThirdBox) {
     p.type("Text3", "x");
     p.type("Text3", "");
     p.click("Vale");
-    EXPECT_EQ(p.column(),
-              (std::vector<std::string>{"", "", "", "", "", "", "Moen-i-a", "Moen-i-a", "Moen-i-um", "Moen-i-bus"}));
+    EXPECT_EQ(p.column(), (std::vector<std::string>{"", "", "", "", "", "", "Moen-i-a", "Moen-i-a",
+                                                    "Moen-i-um", "Moen-i-bus"}));
     EXPECT_EQ(p.caption("Palabra"), "SUSTANTIVO NEUTRO (sólo plural)");
     EXPECT_EQ(p.caption("comun"), "LEXEMA:     MOEN-");
     EXPECT_EQ(p.caption("Parte"), "MOENI-");
@@ -369,10 +462,11 @@ TEST(AprenderBoxes, EnterInTheFirstBoxCompletesTheWordsThatNeedNoMore) {
         bool text3Shown;
     };
     const Row kRows[] = {
-        {"  alius ", "Alia", "Aliud", true},   {"tres", "Tria", "", false},   {"duo", "Duae", "Duo", true},
-        {"iesus", "Iesu", "", false},          {"iuppiter", "Iovis", "", false}, {"milia", "Milium", "", false},
-        {"prudens", "Prudentis", "", false},   {"par", "Paris", "", false},    {"complures", "Complura", "", false},
-        {"plus", "Pluris", "", false},
+        {"  alius ", "Alia", "Aliud", true},  {"tres", "Tria", "", false},
+        {"duo", "Duae", "Duo", true},         {"iesus", "Iesu", "", false},
+        {"iuppiter", "Iovis", "", false},     {"milia", "Milium", "", false},
+        {"prudens", "Prudentis", "", false},  {"par", "Paris", "", false},
+        {"complures", "Complura", "", false}, {"plus", "Pluris", "", false},
     };
     for (const auto& r : kRows) {
         Pupil p;
@@ -409,18 +503,22 @@ TEST(AprenderLayout, NounsShowTranslationsAdjectivesThreeColumns) {
     EXPECT_TRUE(p.shown("FormasP"));
     EXPECT_EQ(p.caption("traduccion1"), "El / La .......................");
     EXPECT_EQ(p.caption("traduccion2"), "¡Oh .........................!");
-    for (const char* name : {"traduccion1", "traduccion6", "traduccion7", "traduccion10", "TraduccionS"})
+    for (const char* name :
+         {"traduccion1", "traduccion6", "traduccion7", "traduccion10", "TraduccionS"})
         EXPECT_TRUE(p.shown(name)) << name;
-    for (const char* name : {"MasculinoSingular", "NominativoFS", "DativoNP"}) EXPECT_FALSE(p.shown(name)) << name;
+    for (const char* name : {"MasculinoSingular", "NominativoFS", "DativoNP"})
+        EXPECT_FALSE(p.shown(name)) << name;
     EXPECT_FALSE(p.nounScreen().form()["Timer1"].enabled);  // one shot
 
     p.click("Nuevo");
     p.enunciate({"bonus", "bona"});
     EXPECT_FALSE(p.shown("traduccion1"));
     p.tick("Timer1");
-    for (const char* name : {"MasculinoSingular", "FemeninoPlural", "NeutroSingular", "NominativoFS", "DativoNP"})
+    for (const char* name :
+         {"MasculinoSingular", "FemeninoPlural", "NeutroSingular", "NominativoFS", "DativoNP"})
         EXPECT_TRUE(p.shown(name)) << name;
-    for (const char* name : {"FormasS", "FormasP", "traduccion1", "traduccion10"}) EXPECT_FALSE(p.shown(name)) << name;
+    for (const char* name : {"FormasS", "FormasP", "traduccion1", "traduccion10"})
+        EXPECT_FALSE(p.shown(name)) << name;
 
     p.click("Nuevo");
     p.enunciate({"rosa", "rosae"});
@@ -440,7 +538,8 @@ TEST(AprenderLayout, TheGerundKeepsItsReducedDisplay) {
     p.enunciate({"amandum", "amandi"});
     p.tick("Timer1");
     EXPECT_FALSE(p.shown("FormasDePlural"));
-    for (const char* name : {"traduccion3", "traduccion4", "traduccion5", "traduccion6"}) EXPECT_TRUE(p.shown(name));
+    for (const char* name : {"traduccion3", "traduccion4", "traduccion5", "traduccion6"})
+        EXPECT_TRUE(p.shown(name));
     for (const char* name : {"traduccion1", "traduccion2"}) EXPECT_FALSE(p.shown(name));
 }
 
@@ -492,7 +591,9 @@ TEST(AprenderHints, StatusHintsAndPopupTips) {
     EXPECT_EQ(p.events("hint"),
               (std::vector<std::string>{
                   "Activa este botón para abandonar esta pantalla y elegir otra opción o salir.",
-                  "Estando el cursor en cada una de las cajas de texto, escribe un 'enunciado' no verbal.", ""}));
+                  "Estando el cursor en cada una de las cajas de texto, escribe un 'enunciado' no "
+                  "verbal.",
+                  ""}));
 }
 
 }  // namespace

@@ -20,14 +20,16 @@ Result runCli(std::vector<std::string> args) {
     return {status, out.str(), err.str()};
 }
 
-bool has(const Result& r, const std::string& line) { return r.out.find(line + "\n") != std::string::npos; }
+bool has(const Result& r, const std::string& line) {
+    return r.out.find(line + "\n") != std::string::npos;
+}
 
 TEST(NominalCli, DeclinesAndFiresTheLayoutTimer) {
     const auto r = runCli({"nominal", "rosa", "rosae"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(0, r.out.find("Text1")), "!open\tAprender\n");
-    for (const auto* line : {"Text2\tRosae", "Parte\tROSA-", "GenitivoPlural\tRos-a-rum", "FormasS\tFormas",
-                             "traduccion1\tEl / La ......................."})
+    for (const auto* line : {"Text2\tRosae", "Parte\tROSA-", "GenitivoPlural\tRos-a-rum",
+                             "FormasS\tFormas", "traduccion1\tEl / La ......................."})
         EXPECT_TRUE(has(r, line)) << line;
 }
 
@@ -40,7 +42,8 @@ TEST(NominalCli, CompletedBoxesAreNotTypedAgain) {
 
 TEST(NominalCli, PronounsEndOnThePronounScreen) {
     const auto hic = runCli({"nominal", "hic"});
-    EXPECT_EQ(hic.out.substr(0, hic.out.find("Text1")), "!open\tAprender\n!open\tAprend2\n!close\tAprender\n");
+    EXPECT_EQ(hic.out.substr(0, hic.out.find("Text1")),
+              "!open\tAprender\n!open\tAprend2\n!close\tAprender\n");
     const auto nemo = runCli({"pronoun", "nemo"});
     EXPECT_TRUE(has(nemo, "NominativoNS\tNihil"));
     const auto option = runCli({"pronoun", "--option", "Persona1"});
@@ -49,9 +52,11 @@ TEST(NominalCli, PronounsEndOnThePronounScreen) {
 }
 
 TEST(NominalCli, WrongUsage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"nominal"}, {"nominal", "a", "b", "c", "d"}, {"nominal", "bonus", "--degree", "maximo"},
-             {"pronoun", "--option", "Nada"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"nominal"},
+                                               {"nominal", "a", "b", "c", "d"},
+                                               {"nominal", "bonus", "--degree", "maximo"},
+                                               {"pronoun", "--option", "Nada"}}) {
         const auto r = runCli(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.empty());

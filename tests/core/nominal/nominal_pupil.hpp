@@ -15,7 +15,7 @@
 namespace latin::testing {
 
 class Pupil {
-public:
+  public:
     Pupil() : session_(DataPaths{}) {
         registerNominalScreens(session_);
         session_.setObserver(&recorder_);
@@ -70,14 +70,17 @@ public:
     }
 
     std::string caption(const std::string& control) const { return active()->form()[control].text; }
-    bool shown(const std::string& control) const { return active()->form().effectivelyVisible(control); }
+    bool shown(const std::string& control) const {
+        return active()->form().effectivelyVisible(control);
+    }
     bool selected(const std::string& control) const { return active()->form()[control].selected; }
     std::string focus() const { return active()->form().focus; }
 
     // The ten case captions of one column, singular then plural.
     std::vector<std::string> column(nominal::Column c = nominal::Column::First) const {
         std::vector<std::string> out;
-        for (auto cell : nominal::kAllCells) out.push_back(caption(nominal::caseLabelName(c, cell)));
+        for (auto cell : nominal::kAllCells)
+            out.push_back(caption(nominal::caseLabelName(c, cell)));
         return out;
     }
     // The ten rows of the three columns, each as "masculine / feminine / neuter".
@@ -100,7 +103,7 @@ public:
     const std::vector<cli::Event>& log() const { return recorder_.events; }
     void forget() { recorder_.events.clear(); }
 
-private:
+  private:
     // The session's recorder, also writing down the status-strip hints.
     struct Recorder : cli::Recorder {
         void statusHint(const std::string& text) override { note("hint", text); }
