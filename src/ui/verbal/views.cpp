@@ -1,9 +1,13 @@
+#include "core/shell/shell_screens.hpp"
 #include "ui/shell/navigator.hpp"
+#include "ui/verbal/descriptivo_view.hpp"
 
 namespace latin::ui {
 
-// The verbal screens' views, e.g.
-//   navigator.registerView(screens::kX, [](Screen& s, Navigator& n) { ... }, Placement::Child);
-void registerVerbalViews(Navigator& /*navigator*/) {}
+void registerVerbalViews(Navigator& navigator) {
+    navigator.registerView(
+        screens::kDescriptivo, [](Screen& s, Navigator& n) { return new DescriptivoView(s, n); },
+        Placement::Child);
+}
 
 }  // namespace latin::ui
