@@ -19,18 +19,20 @@ using namespace latin::ui;
 class DictionarySmokeTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void startsMinimisedShowsEntriesAndReloads() {
         Session session(DataPaths{QUIRENDA_TEST_DATA_DIR});
         registerWorkingScreens(session);
         Navigator navigator(session);
         QStringList messages;
-        navigator.setMessageSink([&](const std::string& m) { messages << QString::fromStdString(m); });
+        navigator.setMessageSink(
+            [&](const std::string& m) { messages << QString::fromStdString(m); });
         registerAllViews(navigator);
         session.start();
         navigator.renderAll();
 
-        QTest::mouseClick(navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"),
+                          Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(navigator.viewOf("Padre") != nullptr, 3000);
         ScreenView* dictionary = navigator.viewOf("Diccionario");
         QVERIFY(dictionary);
@@ -52,8 +54,10 @@ private Q_SLOTS:
         QTest::keyClicks(text1, "puer");
         QTest::keyClick(text1, Qt::Key_Return);
         QCOMPARE(words->currentItem()->text(), QString("Puer"));
-        navigator.act(*session.find("Diccionario"), [](Screen& s) { s.onKeyEnter("ListaPalabras"); });
-        QCOMPARE(dictionary->findChild<QLabel*>("Clase")->text(), QString("Sustantivo (2ª declinación)"));
+        navigator.act(*session.find("Diccionario"),
+                      [](Screen& s) { s.onKeyEnter("ListaPalabras"); });
+        QCOMPARE(dictionary->findChild<QLabel*>("Clase")->text(),
+                 QString("Sustantivo (2ª declinación)"));
         QCOMPARE(dictionary->findChild<QListWidget*>("UltimasPalabrasBusqueda")->count(), 1);
 
         dictionary->close();

@@ -24,8 +24,10 @@ constexpr std::size_t kPanelLineChars = 34;
 bool fitsByCharacters(const std::string& text) {
     std::size_t run = 0;
     for (unsigned char c : text) {
-        if (c == ' ') run = 0;
-        else if ((c & 0xC0) != 0x80 && ++run > kPanelLineChars) return false;
+        if (c == ' ')
+            run = 0;
+        else if ((c & 0xC0) != 0x80 && ++run > kPanelLineChars)
+            return false;
     }
     return true;
 }
@@ -61,7 +63,9 @@ int wordCodeOf(const std::string& text) {
 
 // The sorted recent list orders its lines as a sorted list box does:
 // ignoring letter case.
-bool sortsBefore(const std::string& a, const std::string& b) { return lower(a) < lower(b); }
+bool sortsBefore(const std::string& a, const std::string& b) {
+    return lower(a) < lower(b);
+}
 
 }  // namespace
 
@@ -171,13 +175,15 @@ Diccionario::Diccionario(DataPaths paths, bool startMinimised)
     std::vector<std::string_view> menuNames;
     for (const auto& m : dictionaryMenus()) menuNames.push_back(m.menu);
     for (const auto& m : dictionaryMenus()) {
-        const bool isMenu = m.menu.empty() ||
-                            std::find(menuNames.begin(), menuNames.end(), m.control) != menuNames.end();
+        const bool isMenu = m.menu.empty() || std::find(menuNames.begin(), menuNames.end(),
+                                                        m.control) != menuNames.end();
         Control c;
         c.name = m.control;
         c.text = m.caption;
         c.parent = m.menu;
-        c.kind = isMenu ? ControlKind::Frame : m.checkable ? ControlKind::Check : ControlKind::Button;
+        c.kind = isMenu        ? ControlKind::Frame
+                 : m.checkable ? ControlKind::Check
+                               : ControlKind::Button;
         c.selected = m.checkable;  // every check mark is set at start but the alphabetical order
         f.add(std::move(c));
     }
@@ -191,35 +197,46 @@ Diccionario::Diccionario(DataPaths paths, bool startMinimised)
     tip(f.add("Text1", ControlKind::TextBox), "Indica", " Introduce una palabra latina ");
     f.add("Picture2", ControlKind::Frame);
     tip(f.add("BuscarA", ControlKind::Button, "", "Picture2"), "Indica", " Comenzar la búsqueda ");
-    tip(f.add("ImprimirA", ControlKind::Button, "", "Picture2"), "Indica", " Imprimir lista con orden alfabético ");
-    tip(f.add("OrdenarA", ControlKind::Button, "", "Picture2"), "Indica", " Lista con orden alfabético ");
-    tip(f.add("OBusqueda", ControlKind::Button, "", "Picture2"), "Indica", " Lista con orden de búsqueda ");
-    tip(f.add("Command7", ControlKind::Button, "", "Picture2"), "Indica", " Copiar en el portapapeles ");
-    tip(f.add("Eliminar", ControlKind::Button, "", "Picture2"), "Indica", " Borrar lista de búsquedas ");
+    tip(f.add("ImprimirA", ControlKind::Button, "", "Picture2"), "Indica",
+        " Imprimir lista con orden alfabético ");
+    tip(f.add("OrdenarA", ControlKind::Button, "", "Picture2"), "Indica",
+        " Lista con orden alfabético ");
+    tip(f.add("OBusqueda", ControlKind::Button, "", "Picture2"), "Indica",
+        " Lista con orden de búsqueda ");
+    tip(f.add("Command7", ControlKind::Button, "", "Picture2"), "Indica",
+        " Copiar en el portapapeles ");
+    tip(f.add("Eliminar", ControlKind::Button, "", "Picture2"), "Indica",
+        " Borrar lista de búsquedas ");
     tip(f.add("Salir", ControlKind::Button, "", "Picture2"), "Indica", " Cerrar esta ventana ");
     f.add("Picture1", ControlKind::Frame);
-    const char* folderTips[] = {" Seleccionar todo ", " Seleccionar sustantivos ", " Seleccionar adjetivos ",
-                                " Seleccionar verbos ", " Seleccionar palabras invariables "};
+    const char* folderTips[] = {" Seleccionar todo ", " Seleccionar sustantivos ",
+                                " Seleccionar adjetivos ", " Seleccionar verbos ",
+                                " Seleccionar palabras invariables "};
     for (std::size_t i = 0; i < std::size(kFolders); ++i) {
-        Control& folder = f.add(std::string(kFolders[i]), ControlKind::Button, std::string(folderLetter(kFolders[i])),
-                                "Picture1");
+        Control& folder = f.add(std::string(kFolders[i]), ControlKind::Button,
+                                std::string(folderLetter(kFolders[i])), "Picture1");
         tip(folder, "Indica", folderTips[i]);
     }
     setOpenFolder("Command2");
     f.add("ListaPalabras", ControlKind::List);
     f.add("Frame1", ControlKind::Frame, "Información");
-    tip(f.add("Clase", ControlKind::Label, "", "Frame1"), "Indicacion", " Clase de palabra ").visible = false;
+    tip(f.add("Clase", ControlKind::Label, "", "Frame1"), "Indicacion", " Clase de palabra ")
+        .visible = false;
     tip(f.add("Caracteristica", ControlKind::Label, "", "Frame1"), "Indicacion", " Enunciado ");
     tip(f.add("Traduccion", ControlKind::Label, "", "Frame1"), "Indicacion", " Significado ");
-    tip(f.add("MorfoA", ControlKind::Button, "", "Frame1"), "Indicacion", " Declinación completa ").visible = false;
-    tip(f.add("UltimasPalabrasBusqueda", ControlKind::List), "TipoLista", " Lista de palabras por orden de búsqueda ");
-    tip(f.add("UltimasPalabrasOrden", ControlKind::List), "TipoLista", " Lista de palabras por orden alfabético ")
+    tip(f.add("MorfoA", ControlKind::Button, "", "Frame1"), "Indicacion", " Declinación completa ")
+        .visible = false;
+    tip(f.add("UltimasPalabrasBusqueda", ControlKind::List), "TipoLista",
+        " Lista de palabras por orden de búsqueda ");
+    tip(f.add("UltimasPalabrasOrden", ControlKind::List), "TipoLista",
+        " Lista de palabras por orden alfabético ")
         .visible = false;
     f.add("NumeroRegistros", ControlKind::Label).visible = false;
     f.add("Frame2", ControlKind::Frame).visible = false;
     f.add("Informacion", ControlKind::Label, "", "Frame2");
     f.add("Text2", ControlKind::TextBox).visible = false;
-    for (const char* label : {"Indica", "Indicacion", "TipoLista"}) f.add(label, ControlKind::Label).visible = false;
+    for (const char* label : {"Indica", "Indicacion", "TipoLista"})
+        f.add(label, ControlKind::Label).visible = false;
     f.add("Paleta", ControlKind::Picture).visible = false;
 
     // The toolbar's pictures: the three that need a word or a shown entry
@@ -228,7 +245,9 @@ Diccionario::Diccionario(DataPaths paths, bool startMinimised)
     f.focus = "Text1";
 }
 
-const std::vector<std::string>& Diccionario::wordList() const { return form()["ListaPalabras"].items; }
+const std::vector<std::string>& Diccionario::wordList() const {
+    return form()["ListaPalabras"].items;
+}
 
 void Diccionario::setText1(const std::string& text) {
     if (ctl("Text1").text == text) return;
@@ -276,7 +295,8 @@ void Diccionario::onLoad() {
     bool complete = true;
     const std::size_t listed = fillWordLists(selection_, true, complete);
     if (!complete)
-        ctl("NumeroRegistros").text = "  Se han seleccionado " + std::to_string(listed) + " palabras";
+        ctl("NumeroRegistros").text =
+            "  Se han seleccionado " + std::to_string(listed) + " palabras";
     wholeStarts_ = SearchStarts(searchList_);
 }
 
@@ -361,7 +381,8 @@ void Diccionario::applyWordClassFilter(const WordClassFilter& filter) {
     ctl("ListaPalabras").listIndex = -1;
     falseList_.clear();
     setText1("");
-    for (const char* caption : {"NumeroRegistros", "Caracteristica", "Traduccion", "Clase"}) ctl(caption).text.clear();
+    for (const char* caption : {"NumeroRegistros", "Caracteristica", "Traduccion", "Clase"})
+        ctl(caption).text.clear();
 
     selection_ = std::move(rows);
     selection_.moveLast();
@@ -394,8 +415,8 @@ void Diccionario::onClick(const std::string& control) {
         folderClicked(control);
         return;
     }
-    if (c->kind != ControlKind::Button && c->kind != ControlKind::Check && c->kind != ControlKind::Frame &&
-        c->kind != ControlKind::List)
+    if (c->kind != ControlKind::Button && c->kind != ControlKind::Check &&
+        c->kind != ControlKind::Frame && c->kind != ControlKind::List)
         return;
     if (const auto* filter = wordClassFilter(control)) {
         menuSelection(*filter);
@@ -440,8 +461,10 @@ void Diccionario::onTextChanged(const std::string& control, const std::string& t
 }
 
 void Diccionario::onKeyEnter(const std::string& control) {
-    if (control == "Text1") search();
-    else if (control == "ListaPalabras") showFromWordList();
+    if (control == "Text1")
+        search();
+    else if (control == "ListaPalabras")
+        showFromWordList();
 }
 
 // ------------------------------------------------------------------- search
@@ -500,7 +523,8 @@ void Diccionario::showRemembered() {
 }
 
 void Diccionario::clearInformationPanel() {
-    for (const char* caption : {"Caracteristica", "Traduccion", "Clase", "Informacion"}) ctl(caption).text.clear();
+    for (const char* caption : {"Caracteristica", "Traduccion", "Clase", "Informacion"})
+        ctl(caption).text.clear();
     ctl("Clase").visible = false;
     ctl("MorfoA").visible = false;
     wordCode_ = 0;
@@ -614,7 +638,8 @@ void Diccionario::printRecentList(std::string_view name) {
 
 // -------------------------------------------------------------------- tips
 
-void Diccionario::showTip(const std::string& label, const std::string& control, const std::string& text) {
+void Diccionario::showTip(const std::string& label, const std::string& control,
+                          const std::string& text) {
     ctl(label).text = text;
     ctl(label).visible = true;
     tipAnchors_[label] = control;
@@ -647,8 +672,9 @@ void Diccionario::onPointerMove(const std::string& control) {
     if (control == "Traduccion" && c->text.empty()) return;
     if (control == "Caracteristica") {
         const std::string& text = ctl("Informacion").text;
-        const bool invariable = contains(text, "(ADV)") || contains(text, "ADV.") || contains(text, "(CONJ)") ||
-                                contains(text, "PREP.") || contains(text, "(INTERJ");
+        const bool invariable = contains(text, "(ADV)") || contains(text, "ADV.") ||
+                                contains(text, "(CONJ)") || contains(text, "PREP.") ||
+                                contains(text, "(INTERJ");
         if (c->text.empty() || invariable) {
             hideTip(c->tipLabel);
             return;

@@ -19,13 +19,13 @@ namespace latin::dictionary {
 // One selection of words: what starts it, which rows it lists and how the
 // count caption and the folder bar show it.
 struct WordClassFilter {
-    std::string_view control;     // a menu entry or a folder button
-    std::string_view prefix;      // count caption: prefix + count + words
+    std::string_view control;  // a menu entry or a folder button
+    std::string_view prefix;   // count caption: prefix + count + words
     std::string_view countWords;
-    std::string_view folder;      // the folder that is open afterwards
-    int above = 0, below = 0;     // a range of word codes, bounds excluded, or
-    int code1 = 0, code2 = 0;     // one or two codes; none of these: every row
-    bool wholeGroup = false;      // a menu entry that lists its folder's whole group
+    std::string_view folder;   // the folder that is open afterwards
+    int above = 0, below = 0;  // a range of word codes, bounds excluded, or
+    int code1 = 0, code2 = 0;  // one or two codes; none of these: every row
+    bool wholeGroup = false;   // a menu entry that lists its folder's whole group
 };
 
 const std::vector<WordClassFilter>& wordClassFilters();  // menu entries, then folders
@@ -45,7 +45,7 @@ const std::vector<MenuEntry>& dictionaryMenus();
 enum class RecentListView { SearchOrder, Alphabetical, None };
 
 class Diccionario : public Screen {
-public:
+  public:
     // startMinimised: the main window is not visible yet (program start).
     Diccionario(DataPaths paths, bool startMinimised);
 
@@ -57,7 +57,9 @@ public:
 
     // Whether a meaning, wrapped at its blanks, fits the information panel.
     // The view measures it with its own font; the default counts characters.
-    void setMeaningFits(std::function<bool(const std::string&)> fits) { meaningFits_ = std::move(fits); }
+    void setMeaningFits(std::function<bool(const std::string&)> fits) {
+        meaningFits_ = std::move(fits);
+    }
 
     RecentListView recentListView() const;
     // The control a visible tip label was shown for, so that the view can
@@ -67,9 +69,10 @@ public:
     // Entries of the word list, each a row of the current selection.
     const std::vector<std::string>& wordList() const;
 
-    static constexpr std::string_view kFolders[] = {"Command2", "Command3", "Command4", "Command5", "Command6"};
+    static constexpr std::string_view kFolders[] = {"Command2", "Command3", "Command4", "Command5",
+                                                    "Command6"};
 
-private:
+  private:
     Control& ctl(std::string_view name) { return form()[name]; }
     void setText1(const std::string& text);
     void setEnabled(std::string_view name, bool on) { ctl(name).enabled = on; }
@@ -106,12 +109,12 @@ private:
     void hideTip(const std::string& label) { ctl(label).visible = false; }
 
     DataPaths paths_;
-    data::Recordset selection_;  // the rows listed in ListaPalabras
-    data::Recordset whole_;      // every row, in ListaBusqueda's order
+    data::Recordset selection_;            // the rows listed in ListaPalabras
+    data::Recordset whole_;                // every row, in ListaBusqueda's order
     std::vector<std::string> falseList_;   // listapalabrasFalsa
     std::vector<std::string> searchList_;  // ListaBusqueda
-    SearchStarts listStarts_;    // of the current word list
-    SearchStarts wholeStarts_;   // of ListaBusqueda
+    SearchStarts listStarts_;              // of the current word list
+    SearchStarts wholeStarts_;             // of ListaBusqueda
     std::map<std::string, std::size_t, std::less<>> groupSizes_;  // by folder
     std::map<std::string, std::string> tipAnchors_;
     std::function<bool(const std::string&)> meaningFits_;

@@ -17,8 +17,9 @@ const std::vector<PronounClass>& pronounClasses() {
         {{"Hic", "Iste", "Ille", "Is", "Ipse", "Idem"}, "Pron.-adjetivo demostrativo"},
         {{"Qui"}, "Pronombre relativo"},
         {{"Quis"}, "Pron.Adj. interrog./indef"},
-        {{"Aliquis", "Nullus", "Alter", "Alius", "Ullus", "Nonnullus", "Uter", "Neuter", "Uterque", "Quisquis",
-          "Quicumque", "Quidam", "Quilibet", "Quivis", "Quisquam", "Quisque", "Unusquisque"},
+        {{"Aliquis", "Nullus", "Alter", "Alius", "Ullus", "Nonnullus", "Uter", "Neuter", "Uterque",
+          "Quisquis", "Quicumque", "Quidam", "Quilibet", "Quivis", "Quisquam", "Quisque",
+          "Unusquisque"},
          "Pron.-adjetivo indefinido"},
         {{"Nemo"}, "Pronombre indefinido"},
         {{"Ego", "Nos"}, "Pronombre personal (1ª pers.)"},
@@ -30,7 +31,7 @@ const std::vector<PronounClass>& pronounClasses() {
 
 // Cardinal numbers that do not decline: no table can be opened for them.
 constexpr std::string_view kIndeclinableNumerals[] = {
-    "Mille", "Quattuor", "Quinque", "Sex",      "Septem",    "Octo",     "Novem",   "Decem",
+    "Mille",   "Quattuor", "Quinque",   "Sex",     "Septem",   "Octo",      "Novem", "Decem",
     "Undecim", "Duodecim", "Quindecim", "Viginti", "Triginta", "Sexaginta", "Centum"};
 
 // Indefinite words stored as pronouns that have no declension either.
@@ -56,31 +57,49 @@ std::string capitaliseFirst(const std::string& s) {
 
 std::string_view baseCaption(int code) {
     switch (code) {
-        case 11: return "Sustantivo (1ª declinación)";
-        case 12: return "Sustantivo (2ª declinación)";
-        case 13: return "Sustantivo (3ª declinación)";
-        case 14: return "Sustantivo (4ª declinación)";
-        case 15: return "Sustantivo (5ª declinación)";
-        case 21: return "Adjetivo (1ª clase)";
-        case 22: return "Adjetivo (2ª clase)";
-        case 31: return "Verbo (1ª conjugación)";
-        case 32: return "Verbo (2ª conjugación)";
-        case 33: return "Verbo (3ª conjugación)";
-        case 34: return "Verbo (4ª conjugación)";
-        case 35: return "Verbo (conjugación 'mixta')";
-        case 36: return "Verbo irregular";
-        case 41: return "Preposición (palabra invariable)";
-        case 42: return "Conjunción (palabra invariable)";
-        case 43: return "Adverbio (palabra invariable)";
-        case 44: return "Interjección (palabra invariable)";
-        default: return "";
+        case 11:
+            return "Sustantivo (1ª declinación)";
+        case 12:
+            return "Sustantivo (2ª declinación)";
+        case 13:
+            return "Sustantivo (3ª declinación)";
+        case 14:
+            return "Sustantivo (4ª declinación)";
+        case 15:
+            return "Sustantivo (5ª declinación)";
+        case 21:
+            return "Adjetivo (1ª clase)";
+        case 22:
+            return "Adjetivo (2ª clase)";
+        case 31:
+            return "Verbo (1ª conjugación)";
+        case 32:
+            return "Verbo (2ª conjugación)";
+        case 33:
+            return "Verbo (3ª conjugación)";
+        case 34:
+            return "Verbo (4ª conjugación)";
+        case 35:
+            return "Verbo (conjugación 'mixta')";
+        case 36:
+            return "Verbo irregular";
+        case 41:
+            return "Preposición (palabra invariable)";
+        case 42:
+            return "Conjunción (palabra invariable)";
+        case 43:
+            return "Adverbio (palabra invariable)";
+        case 44:
+            return "Interjección (palabra invariable)";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-std::optional<std::size_t> findWordInList(std::string_view word, const std::vector<std::string>& list,
-                                          std::size_t start) {
+std::optional<std::size_t> findWordInList(std::string_view word,
+                                          const std::vector<std::string>& list, std::size_t start) {
     for (std::size_t i = start; i < list.size(); ++i)
         if (std::string_view(list[i]).starts_with(word)) return i;
     return std::nullopt;
@@ -106,7 +125,8 @@ SplitEntry splitEntryText(const std::string& headword, const std::string& text) 
     SplitEntry out;
     // A perfect that only refers to its verb has no meaning of its own.
     const bool headEndsInI = endsWith(headword, "i");
-    if ((headEndsInI && (contains(text, "P.") || contains(text, "PRET."))) || contains(text, "(PRET")) {
+    if ((headEndsInI && (contains(text, "P.") || contains(text, "PRET."))) ||
+        contains(text, "(PRET")) {
         out.enunciado = headword + "," + lower(text);
         return out;
     }
@@ -125,7 +145,8 @@ SplitEntry splitEntryText(const std::string& headword, const std::string& text) 
     return out;
 }
 
-std::string wrapMeaning(const std::string& meaning, const std::function<bool(const std::string&)>& fits) {
+std::string wrapMeaning(const std::string& meaning,
+                        const std::function<bool(const std::string&)>& fits) {
     if (meaning.empty() || fits(meaning)) return meaning;
     // Positions are counted from the 18th character, where the first line of
     // the panel has room for a break.
@@ -152,8 +173,10 @@ EntryClass classifyEntry(int code, const std::string& headword, const std::strin
                 if (isOneOf(headword, c.headwords)) out.caption = c.caption;
             break;
         case 41:
-            if (contains(text, "(ADV") || contains(text, "ADV:")) out.caption = "Prep. o adv. (palabra invariable)";
-            if (contains(text, "(CONJ") || contains(text, "CONJ.")) out.caption = "Prep. o conj. (palabra invariable)";
+            if (contains(text, "(ADV") || contains(text, "ADV:"))
+                out.caption = "Prep. o adv. (palabra invariable)";
+            if (contains(text, "(CONJ") || contains(text, "CONJ."))
+                out.caption = "Prep. o conj. (palabra invariable)";
             break;
         case 42:
             if (contains(text, "(ADV")) out.caption = "Conj. o adv. (palabra invariable)";
@@ -161,9 +184,11 @@ EntryClass classifyEntry(int code, const std::string& headword, const std::strin
             break;
         case 43:
             if (contains(text, "(CONJ")) out.caption = "Conj. o adv. (palabra invariable)";
-            if (contains(text, "(PREP") || contains(text, "PREP.")) out.caption = "Adv. o prep. (palabra invariable)";
+            if (contains(text, "(PREP") || contains(text, "PREP."))
+                out.caption = "Adv. o prep. (palabra invariable)";
             break;
-        default: break;
+        default:
+            break;
     }
     out.declinable = code <= 29 && code > 0 && headword != "Quisquis";
     if (isOneOf(headword, kIndeclinableNumerals)) {

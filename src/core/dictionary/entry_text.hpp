@@ -13,19 +13,19 @@ namespace latin::dictionary {
 
 // Position of the first entry, from start on, that begins with word (exact,
 // letter case included); nothing when the scan passes the last entry.
-std::optional<std::size_t> findWordInList(std::string_view word, const std::vector<std::string>& list,
-                                          std::size_t start);
+std::optional<std::size_t> findWordInList(std::string_view word,
+                                          const std::vector<std::string>& list, std::size_t start);
 
 // Where a search for a word may start in a list: the first position of each
 // initial letter. Computed from the list itself, so that it fits whatever the
 // data holds; a letter no entry begins with starts at 0.
 class SearchStarts {
-public:
+  public:
     SearchStarts() = default;
     explicit SearchStarts(const std::vector<std::string>& list);
     std::size_t startFor(std::string_view word) const;
 
-private:
+  private:
     std::array<std::size_t, 256> first_{};
 };
 
@@ -40,11 +40,12 @@ SplitEntry splitEntryText(const std::string& headword, const std::string& text);
 // A meaning too wide for the panel (a blank-free run longer than it) gets one
 // blank where the label can break it. fits tells whether a text, wrapped at
 // its blanks, fits the panel.
-std::string wrapMeaning(const std::string& meaning, const std::function<bool(const std::string&)>& fits);
+std::string wrapMeaning(const std::string& meaning,
+                        const std::function<bool(const std::string&)>& fits);
 
 struct EntryClass {
-    std::string caption;        // the Clase caption; may be empty
-    bool declinable = false;    // the declension button MorfoA is shown
+    std::string caption;      // the Clase caption; may be empty
+    bool declinable = false;  // the declension button MorfoA is shown
 };
 
 // code is CLAVE1, headword as listed, text as stored.

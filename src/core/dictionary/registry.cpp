@@ -45,13 +45,15 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
         if (!run.session.isOpen(screen)) break;
         const auto colon = arg.find(':');
         const std::string action = arg.substr(0, colon);
-        const std::string value = colon == std::string::npos ? std::string() : arg.substr(colon + 1);
+        const std::string value =
+            colon == std::string::npos ? std::string() : arg.substr(colon + 1);
         auto bad = [&](const std::string& why) {
             err << "quirenda-cli: " << why << " \"" << arg << "\"\n";
             return 2;
         };
         if (action == "select") {
-            if (!isSelectionEntry(value)) return bad("no es una entrada del menú \"S&eleccionar\":");
+            if (!isSelectionEntry(value))
+                return bad("no es una entrada del menú \"S&eleccionar\":");
             run.click(dictionary, value);
         } else if (action == "folder") {
             if (!isFolder(value)) return bad("no es una carpeta (Command2 a Command6):");
@@ -78,7 +80,8 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
             } else if (value == "busqueda") {
                 run.click(dictionary, "opcOrdenBusqueda");
             } else if (value == "ninguna") {
-                if (dictionary.recentListView() != dictionary::RecentListView::None) run.click(dictionary, "opcVer");
+                if (dictionary.recentListView() != dictionary::RecentListView::None)
+                    run.click(dictionary, "opcVer");
             } else {
                 return bad("vista desconocida:");
             }
@@ -87,9 +90,12 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
         } else if (arg == "copy") {
             run.click(dictionary, "Command7");
         } else if (action == "print") {
-            if (value == "busqueda") run.click(dictionary, "opcImprimirBusqueda");
-            else if (value == "orden") run.click(dictionary, "opcImprimirOrden");
-            else return bad("lista desconocida:");
+            if (value == "busqueda")
+                run.click(dictionary, "opcImprimirBusqueda");
+            else if (value == "orden")
+                run.click(dictionary, "opcImprimirOrden");
+            else
+                return bad("lista desconocida:");
         } else {
             return bad("acción desconocida");
         }
@@ -113,8 +119,10 @@ std::vector<cli::Command> dictionaryCommands() {
         {"dictionary",
          "dictionary [select:CONTROL | folder:CONTROL | search:PALABRA | show | recent:N | "
          "view:orden|busqueda|ninguna | clear | copy | print:busqueda|orden]...",
-         "Aplica las acciones en orden al diccionario recién cargado (menú \"S&eleccionar\", carpetas, "
-         "búsqueda, mostrar la palabra elegida, línea N de las últimas palabras, vistas, borrar, copiar, "
+         "Aplica las acciones en orden al diccionario recién cargado (menú \"S&eleccionar\", "
+         "carpetas, "
+         "búsqueda, mostrar la palabra elegida, línea N de las últimas palabras, vistas, borrar, "
+         "copiar, "
          "imprimir) y muestra la ventana.",
          runDictionary},
     };

@@ -21,7 +21,9 @@
 namespace latin::ui {
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 const QColor kTipYellow(255, 255, 225);
 
@@ -87,16 +89,18 @@ void FolderButton::paintEvent(QPaintEvent*) {
     p.drawPixmap(picture, dictart::folder(open_, side * static_cast<int>(devicePixelRatio())));
     if (!text().isEmpty()) {
         p.setPen(QColor(20, 40, 110));
-        p.drawText(QRect(picture.right() + 2, 0, width() - picture.right() - 2, height()), Qt::AlignCenter, text());
+        p.drawText(QRect(picture.right() + 2, 0, width() - picture.right() - 2, height()),
+                   Qt::AlignCenter, text());
     }
 }
 
 // ------------------------------------------------------------------- window
 
-DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator) : ScreenView(screen, navigator) {
+DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator)
+    : ScreenView(screen, navigator) {
     // A minimise box and no maximise box.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(760, 560);
 
     auto* outer = new QVBoxLayout(this);
@@ -110,10 +114,12 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator) : ScreenV
     toolRow->setSpacing(3);
     using dictart::Tool;
     const std::pair<const char*, Tool> toolButtons[] = {
-        {"BuscarA", Tool::Search},       {"ImprimirA", Tool::Print}, {"OrdenarA", Tool::Alphabetical},
-        {"OBusqueda", Tool::SearchOrder}, {"Command7", Tool::Copy},  {"Eliminar", Tool::Erase},
+        {"BuscarA", Tool::Search},        {"ImprimirA", Tool::Print},
+        {"OrdenarA", Tool::Alphabetical}, {"OBusqueda", Tool::SearchOrder},
+        {"Command7", Tool::Copy},         {"Eliminar", Tool::Erase},
     };
-    for (const auto& [name, picture] : toolButtons) toolRow->addWidget(new PictureButton(tools, name, picture));
+    for (const auto& [name, picture] : toolButtons)
+        toolRow->addWidget(new PictureButton(tools, name, picture));
     toolRow->addStretch();
     toolRow->addWidget(new PictureButton(tools, "Salir", Tool::Close));
     outer->addWidget(tools);
@@ -145,7 +151,8 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator) : ScreenV
         recent->setMinimumHeight(120);
         left->addWidget(recent, 2);
     }
-    auto* count = makeLabel(this, "NumeroRegistros", QColor(0, 0, 110), makeFont("Sans Serif", 9, true));
+    auto* count =
+        makeLabel(this, "NumeroRegistros", QColor(0, 0, 110), makeFont("Sans Serif", 9, true));
     count->setFrameShape(QFrame::StyledPanel);
     count->setFrameShadow(QFrame::Sunken);
     left->addWidget(count);
@@ -162,10 +169,12 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator) : ScreenV
     claseRow->addStretch();
     claseRow->addWidget(new PictureButton(info, "MorfoA", Tool::Declension));
     infoLayout->addLayout(claseRow);
-    auto* caracteristica = makeLabel(info, "Caracteristica", QColor(0, 0, 0), makeFont("Sans Serif", 10, true));
+    auto* caracteristica =
+        makeLabel(info, "Caracteristica", QColor(0, 0, 0), makeFont("Sans Serif", 10, true));
     caracteristica->setWordWrap(true);
     infoLayout->addWidget(caracteristica);
-    traduccion_ = makeLabel(info, "Traduccion", QColor(0, 0, 110), makeFont("Sans Serif", 12, true));
+    traduccion_ =
+        makeLabel(info, "Traduccion", QColor(0, 0, 110), makeFont("Sans Serif", 12, true));
     traduccion_->setWordWrap(true);
     infoLayout->addWidget(traduccion_);
     infoLayout->addStretch();
@@ -193,7 +202,8 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator) : ScreenV
         forward([row](Screen& s) { s.form()["ListaPalabras"].listIndex = row; });
     });
     // The meaning wraps at blanks in the width of its label.
-    static_cast<dictionary::Diccionario&>(screen).setMeaningFits([label = traduccion_](const std::string& text) {
+    static_cast<dictionary::Diccionario&>(screen).setMeaningFits([label = traduccion_](
+                                                                     const std::string& text) {
         const int width = label->contentsRect().width() > 50 ? label->contentsRect().width() : 280;
         const QFontMetrics metrics(label->font());
         for (const QString& word : QString::fromStdString(text).split(QLatin1Char(' ')))
@@ -207,7 +217,8 @@ void DiccionarioView::buildMenus() {
     std::map<std::string, QMenu*> menus;
     const auto& entries = dictionary::dictionaryMenus();
     auto hasChildren = [&](std::string_view control) {
-        return std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.menu == control; });
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const auto& e) { return e.menu == control; });
     };
     for (const auto& e : entries) {
         const std::string name(e.control);
@@ -225,9 +236,8 @@ void DiccionarioView::buildMenus() {
         QAction* action = parent ? parent->addAction(q(e.caption)) : bar->addAction(q(e.caption));
         action->setObjectName(QString::fromStdString(name));
         action->setCheckable(e.checkable);
-        connect(action, &QAction::triggered, this, [this, name] {
-            forward([&](Screen& s) { s.onClick(name); });
-        });
+        connect(action, &QAction::triggered, this,
+                [this, name] { forward([&](Screen& s) { s.onClick(name); }); });
         actions_[name] = action;
     }
 }
@@ -237,7 +247,8 @@ void DiccionarioView::render() {
     const Form& form = screen().form();
     for (auto& [name, action] : actions_) {
         const Control& c = form[name];
-        if (action->isCheckable() && action->isChecked() != c.selected) action->setChecked(c.selected);
+        if (action->isCheckable() && action->isChecked() != c.selected)
+            action->setChecked(c.selected);
         action->setEnabled(c.enabled);
     }
     for (auto name : dictionary::Diccionario::kFolders)
@@ -255,7 +266,8 @@ void DiccionarioView::placeTip(const char* label) {
     if (!anchor) return;
     // Below the control, kept inside the window.
     QPoint at = anchor->mapTo(this, QPoint(anchor->width() / 3, anchor->height() + 2));
-    if (anchor->height() > 80) at = anchor->mapTo(this, QPoint(8, 8));  // lists: inside their top corner
+    if (anchor->height() > 80)
+        at = anchor->mapTo(this, QPoint(8, 8));  // lists: inside their top corner
     at.setX(std::min(at.x(), width() - tip->width() - 2));
     at.setY(std::min(at.y(), height() - tip->height() - 2));
     tip->move(at);

@@ -19,42 +19,42 @@ namespace latin::ui {
 // is held on it, and a disabled one.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     PictureButton(QWidget* parent, const char* name, dictart::Tool tool);
     QSize sizeHint() const override { return {36, 36}; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     dictart::Tool tool_;
 };
 
 // A folder of the folder bar: open (no caption) or closed (its letter).
 class FolderButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     FolderButton(QWidget* parent, const char* name);
     QSize sizeHint() const override { return {58, 40}; }
     void setOpen(bool open);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     bool open_ = false;
 };
 
 class DiccionarioView : public ScreenView {
     Q_OBJECT
-public:
+  public:
     DiccionarioView(Screen& screen, Navigator& navigator);
     void render() override;
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void placeTip(const char* label);
 

@@ -61,7 +61,8 @@ void drawTool(QPainter& p, Tool tool) {
             p.drawRect(QRectF(4, 4, 15, 19));
             p.setBrush(kPaper);
             p.drawRect(QRectF(12, 10, 15, 19));
-            for (int i = 0; i < 3; ++i) p.drawLine(QPointF(15, 15 + i * 4), QPointF(24, 15 + i * 4));
+            for (int i = 0; i < 3; ++i)
+                p.drawLine(QPointF(15, 15 + i * 4), QPointF(24, 15 + i * 4));
             break;
         case Tool::Erase: {
             p.setBrush(kPaper);

@@ -12,10 +12,12 @@ namespace latin::dictionary {
 namespace {
 
 class DictionaryTest : public ::testing::Test {
-protected:
+  protected:
     DictionaryTest() : run(DataPaths{QUIRENDA_TEST_DATA_DIR}) {}
 
-    Diccionario& dict() { return *static_cast<Diccionario*>(run.session.find(screens::kDiccionario)); }
+    Diccionario& dict() {
+        return *static_cast<Diccionario*>(run.session.find(screens::kDiccionario));
+    }
     const Control& c(const char* name) { return dict().form()[name]; }
     const std::string& text(const char* name) { return c(name).text; }
     void click(const std::string& name) { run.click(dict(), name); }
@@ -42,7 +44,8 @@ protected:
     }
     std::string selectedWord() {
         const Control& list = c("ListaPalabras");
-        return list.listIndex < 0 ? std::string() : list.items[static_cast<std::size_t>(list.listIndex)];
+        return list.listIndex < 0 ? std::string()
+                                  : list.items[static_cast<std::size_t>(list.listIndex)];
     }
     std::vector<std::string> messages() {
         std::vector<std::string> out;
@@ -75,7 +78,8 @@ TEST_F(DictionaryTest, LoadsEveryHeadwordMinimisedWithTheAllWordsFolderOpen) {
     EXPECT_EQ(dict().wordList().size(), all);
     EXPECT_EQ(std::vector<std::string>(dict().wordList().begin(), dict().wordList().begin() + 3),
               (std::vector<std::string>{"A", "Ab", "Abdo"}));
-    EXPECT_EQ(text("NumeroRegistros"), "  Se han seleccionado " + std::to_string(all) + " palabras");
+    EXPECT_EQ(text("NumeroRegistros"),
+              "  Se han seleccionado " + std::to_string(all) + " palabras");
     EXPECT_TRUE(c("NumeroRegistros").visible);
     EXPECT_EQ(dict().windowState, WindowState::Minimised);
     EXPECT_EQ(dict().form().caption, "Diccionario \"LATÍN-CASTELLANO\".-");
@@ -83,7 +87,8 @@ TEST_F(DictionaryTest, LoadsEveryHeadwordMinimisedWithTheAllWordsFolderOpen) {
     EXPECT_EQ(text("Command2"), "");
     EXPECT_EQ(text("Command5"), "V.");
     EXPECT_FALSE(c("Command5").selected);
-    for (const char* off : {"BuscarA", "ImprimirA", "OBusqueda"}) EXPECT_FALSE(c(off).enabled) << off;
+    for (const char* off : {"BuscarA", "ImprimirA", "OBusqueda"})
+        EXPECT_FALSE(c(off).enabled) << off;
     EXPECT_TRUE(c("OrdenarA").enabled);
     EXPECT_TRUE(c("opcVer").selected && c("opcOrdenBusqueda").selected && c("OpcBarra").selected);
     EXPECT_FALSE(c("opcOrdenAlfabetico").selected);
@@ -100,12 +105,14 @@ TEST_F(DictionaryTest, FirstDeclensionListsOnlyItsNounsAndEmptiesThePanel) {
     click("OpcPrimeraD");
     const std::size_t first = rowsWhere([](int code) { return code == 11; });
     EXPECT_EQ(dict().wordList().size(), first);
-    EXPECT_EQ(text("NumeroRegistros"), "Resultado de la búsqueda: " + std::to_string(first) + " sust. (1ª decl.)");
+    EXPECT_EQ(text("NumeroRegistros"),
+              "Resultado de la búsqueda: " + std::to_string(first) + " sust. (1ª decl.)");
     EXPECT_TRUE(c("Command3").selected);
     EXPECT_EQ(text("Command3"), "");
     EXPECT_FALSE(c("Command2").selected);
     EXPECT_EQ(text("Command2"), "T.");
-    for (const char* empty : {"Text1", "Caracteristica", "Traduccion", "Clase"}) EXPECT_EQ(text(empty), "") << empty;
+    for (const char* empty : {"Text1", "Caracteristica", "Traduccion", "Clase"})
+        EXPECT_EQ(text(empty), "") << empty;
     EXPECT_FALSE(c("MorfoA").visible);
     EXPECT_EQ(c("UltimasPalabrasBusqueda").items.size(), 1u);  // the recent lists stay
 
@@ -113,7 +120,8 @@ TEST_F(DictionaryTest, FirstDeclensionListsOnlyItsNounsAndEmptiesThePanel) {
     click("Command3");
     const std::size_t nouns = rowsWhere([](int code) { return code > 10 && code < 20; });
     EXPECT_EQ(dict().wordList().size(), nouns);
-    EXPECT_EQ(text("NumeroRegistros"), "  Resultado de la búsqueda: " + std::to_string(nouns) + " sustantivos");
+    EXPECT_EQ(text("NumeroRegistros"),
+              "  Resultado de la búsqueda: " + std::to_string(nouns) + " sustantivos");
     // ...and does nothing once it holds all of it (a reload would empty Text1).
     type("ros");
     click("Command3");
@@ -129,14 +137,14 @@ TEST_F(DictionaryTest, WhichSelectionsRunAgain) {
         bool reloads;
     };
     const Case cases[] = {
-        {{}, "Command2", false},                       // "T." is open: never reloaded
+        {{}, "Command2", false},  // "T." is open: never reloaded
         {{}, "OpcTodo", false},
-        {{"OpcTerceraD"}, "OpcTerceraD", true},        // narrow entries always run
-        {{"OpcTodosV"}, "OpcTodosV", false},           // the whole group is listed
+        {{"OpcTerceraD"}, "OpcTerceraD", true},  // narrow entries always run
+        {{"OpcTodosV"}, "OpcTodosV", false},     // the whole group is listed
         {{"OpcPrimeraC"}, "OpcTodosV", true},
         {{"OpcPrimeraC"}, "Command5", true},
         {{"OpcTodas"}, "Command6", false},
-        {{"OpcTodosA"}, "Command3", true},             // a closed folder always runs
+        {{"OpcTodosA"}, "Command3", true},  // a closed folder always runs
     };
     for (const auto& k : cases) {
         click("OpcTodo");
@@ -191,9 +199,10 @@ TEST_F(DictionaryTest, SearchSelectsTheFirstHeadwordBeginningWithTheWord) {
     // Blanks are no word; words not found leave the selection where it was.
     for (const char* blank : {"", "    "}) {
         search(blank);
-        EXPECT_EQ(messages(), (std::vector<std::string>{
-                                  "Debes introducir la palabra que deseas buscar, o bien elegir una de la "
-                                  "lista principal."}));
+        EXPECT_EQ(messages(),
+                  (std::vector<std::string>{
+                      "Debes introducir la palabra que deseas buscar, o bien elegir una de la "
+                      "lista principal."}));
     }
     search("qwerty");
     EXPECT_EQ(messages(), std::vector<std::string>{"No existe esta palabra en este diccionario."});
@@ -210,12 +219,14 @@ TEST_F(DictionaryTest, EveryHeadwordIsFoundByEnterAndByTheButton) {
     const std::vector<std::string> words = dict().wordList();
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0 && words[i] == words[i - 1]) continue;
-        const std::string expected = *std::find_if(words.begin(), words.end(), [&](const std::string& w) {
-            return w.starts_with(words[i]);
-        });
+        const std::string expected =
+            *std::find_if(words.begin(), words.end(),
+                          [&](const std::string& w) { return w.starts_with(words[i]); });
         type(words[i]);
-        if (i % 2) enter("Text1");
-        else click("BuscarA");
+        if (i % 2)
+            enter("Text1");
+        else
+            click("BuscarA");
         ASSERT_EQ(selectedWord(), expected) << words[i];
     }
     EXPECT_TRUE(messages().empty());
@@ -231,13 +242,14 @@ TEST_F(DictionaryTest, ShownEntriesAndTheirClasses) {
     };
     const Case cases[] = {
         {"cecidi", "Cecidi,(pret. de cado y de caedo)", "", "Verbo (3ª conjugación)", false},
-        {"mille", "Mille,(indecl.); pl. milia, milium:", "Mil", "Adjet. numeral indeclinable", false},
-        {"quisquis", "Quisquis,quidquid (quicquid):", "Quienquiera que; todo lo que", "Pron.-adjetivo indefinido",
+        {"mille", "Mille,(indecl.); pl. milia, milium:", "Mil", "Adjet. numeral indeclinable",
          false},
+        {"quisquis", "Quisquis,quidquid (quicquid):", "Quienquiera que; todo lo que",
+         "Pron.-adjetivo indefinido", false},
         {"hic", "Hic,haec, hoc:", "Este, esta, esto", "Pron.-adjetivo demostrativo", true},
         {"tot", "Tot,(indecl.):", "Tantos, tantas", "Pron.-adjetivo indefinido", false},
-        {"cum", "Cum,prep. de abl.; (conj):", "Con; (conj.) cuando, como, aunque", "Prep. o conj. (palabra invariable)",
-         false},
+        {"cum", "Cum,prep. de abl.; (conj):", "Con; (conj.) cuando, como, aunque",
+         "Prep. o conj. (palabra invariable)", false},
         {"amo", "Amo,-as, -are, -avi, -atum (tr):", "Amar", "Verbo (1ª conjugación)", false},
     };
     for (const auto& k : cases) {
@@ -300,7 +312,8 @@ TEST_F(DictionaryTest, RecentListsRememberEveryShowingAndEachWordOnce) {
 TEST_F(DictionaryTest, ARememberedWordNotFoundLeavesNoEntryShown) {
     show("hic");
     ASSERT_TRUE(c("MorfoA").visible);
-    run.act(dict(), [](Screen& s) { s.form()["UltimasPalabrasBusqueda"].items = {"Zzzz,-ae (f):Nada"}; });
+    run.act(dict(),
+            [](Screen& s) { s.form()["UltimasPalabrasBusqueda"].items = {"Zzzz,-ae (f):Nada"}; });
     clickRecent(0);
     EXPECT_EQ(messages(), std::vector<std::string>{"No existe esta palabra en este diccionario."});
     EXPECT_FALSE(c("MorfoA").visible || c("Clase").visible);
@@ -373,28 +386,34 @@ TEST(DictionaryData, AMissingFileIsReportedNotFatal) {
     ASSERT_NE(dict, nullptr);
     EXPECT_TRUE(dict->form()["ListaPalabras"].items.empty());
     run.click(*dict, "OpcPrimeraD");
-    run.act(*dict, [](Screen& s) { s.onTextChanged("Text1", "amo"); s.onKeyEnter("Text1"); });
+    run.act(*dict, [](Screen& s) {
+        s.onTextChanged("Text1", "amo");
+        s.onKeyEnter("Text1");
+    });
     ASSERT_FALSE(run.recorder.events.empty());
     EXPECT_EQ(run.recorder.events.front().text, data::damagedFileMessage("basedic.mdb"));
 }
 
 TEST(DictionaryCli, AppliesActionsInOrderAndPrintsTheWindow) {
     std::ostringstream out, err;
-    const int status = cli::main({"dictionary", "search:puer", "show", "search:amo", "show", "recent:1", "view:orden",
-                                  "copy", "print:busqueda"},
+    const int status = cli::main({"dictionary", "search:puer", "show", "search:amo", "show",
+                                  "recent:1", "view:orden", "copy", "print:busqueda"},
                                  DataPaths{QUIRENDA_TEST_DATA_DIR}, out, err);
     EXPECT_EQ(status, 0) << err.str();
     const std::string o = out.str();
-    for (const char* line : {"!clipboard\tAmo,-as, -are, -avi, -atum (tr):Amar\\nPuer,pueri (m):Niño, muchacho; "
-                             "esclavo joven\\n\n",
-                             "!print\tPuer,pueri (m):Niño, muchacho; esclavo joven\n", "Text1\tPuer\n",
-                             "ListaPalabras\tAmo\n", "UltimasPalabrasOrden\tAmo,-as, -are, -avi, -atum (tr):Amar\n",
-                             "Clase\tSustantivo (2ª declinación)\n"})
+    for (const char* line :
+         {"!clipboard\tAmo,-as, -are, -avi, -atum (tr):Amar\\nPuer,pueri (m):Niño, muchacho; "
+          "esclavo joven\\n\n",
+          "!print\tPuer,pueri (m):Niño, muchacho; esclavo joven\n", "Text1\tPuer\n",
+          "ListaPalabras\tAmo\n", "UltimasPalabrasOrden\tAmo,-as, -are, -avi, -atum (tr):Amar\n",
+          "Clase\tSustantivo (2ª declinación)\n"})
         EXPECT_NE(o.find(line), std::string::npos) << line << "\n" << o;
     EXPECT_EQ(o.find("UltimasPalabrasBusqueda\t"), std::string::npos);
 
     std::ostringstream out2, err2;
-    EXPECT_EQ(cli::main({"dictionary", "select:Command3"}, DataPaths{QUIRENDA_TEST_DATA_DIR}, out2, err2), 2);
+    EXPECT_EQ(
+        cli::main({"dictionary", "select:Command3"}, DataPaths{QUIRENDA_TEST_DATA_DIR}, out2, err2),
+        2);
     EXPECT_NE(err2.str().find("Uso:"), std::string::npos);
 }
 

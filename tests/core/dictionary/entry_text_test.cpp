@@ -15,7 +15,8 @@ TEST(EntryText, SplitsAtTheColonAtTheTransitivityMarkOrNotAtAll) {
     };
     const Case cases[] = {
         {"Rosa", "-AE (F): rosa", "Rosa,-ae (f):", "Rosa"},
-        {"Ago", "-IS, -ERE, EGI, ACTUM (TR) hacer, llevar", "Ago,-is, -ere, egi, actum (tr)", "Hacer, llevar"},
+        {"Ago", "-IS, -ERE, EGI, ACTUM (TR) hacer, llevar", "Ago,-is, -ere, egi, actum (tr)",
+         "Hacer, llevar"},
         {"Egi", "P. DE AGO", "Egi,p. de ago", ""},
         {"Cepi", "(PRET. DE CAPIO)", "Cepi,(pret. de capio)", ""},
         {"Vis", "(PRET DE NADA)", "Vis,(pret de nada)", ""},
@@ -31,7 +32,9 @@ TEST(EntryText, SplitsAtTheColonAtTheTransitivityMarkOrNotAtAll) {
 }
 
 TEST(EntryText, WrapsAMeaningTooWideForThePanelOnce) {
-    const auto narrow = [](const std::string& s) { return s.find(' ') != std::string::npos && s.size() < 10; };
+    const auto narrow = [](const std::string& s) {
+        return s.find(' ') != std::string::npos && s.size() < 10;
+    };
     EXPECT_EQ(wrapMeaning("", narrow), "");
     EXPECT_EQ(wrapMeaning("a b", narrow), "a b");
     EXPECT_EQ(wrapMeaning("abcdefghijklmnopqr-stu-v", narrow), "abcdefghijklmnopqr- stu-v");
