@@ -231,15 +231,19 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     g->addWidget(button(grado, "Command4", 180), row, 0);
     g->addWidget(tipLabel(grado, "Clip1"), row, 1, Qt::AlignLeft);
     degrees->addWidget(grado);
+    // At most one structure frame shows at a time: they share one place.
+    auto* structures = new QGridLayout;
     auto structure = [&](const char* frame, std::initializer_list<const char*> labels) {
         auto* box = makeFrame(this, frame);
         auto* l = new QVBoxLayout(box);
         for (const char* label : labels) l->addWidget(makeLabel(box, label, kDarkBlue, bold975()));
-        degrees->addWidget(box);
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        structures->addWidget(box, 0, 0);
     };
     structure("EstructuraP", {"Parte1p", "Parte2p"});
     structure("EstructuraC", {"Parte1", "Parte2", "Parte3"});
     structure("EstructuraS", {"Parte1s", "Parte2s", "Parte3s"});
+    degrees->addLayout(structures);
     degrees->addStretch();
     middle->addLayout(degrees, 3);
     outer->addLayout(middle);
