@@ -77,10 +77,8 @@ private Q_SLOTS:
         type(v, "Text4", "amavi");
         type(v, "Text5", "amatum");
         QCOMPARE(text(v, "TemaSupino"), QString("AMAT-"));
-        // Presente, Indicativo and Activa are chosen; the automatic timer asks.
-        // The generic view re-sets every timer's interval at each redraw, which
-        // restarts a running QTimer: Timer1's ticks keep postponing Timer2.
-        QEXPECT_FAIL("", "ScreenView::syncTimers restarts running timers (setInterval)", Continue);
+        // Presente, Indicativo and Activa are chosen; the automatic timer asks,
+        // even while the stem blinks on the other timer.
         QTRY_COMPARE_WITH_TIMEOUT(text(v, "PrimeraS"), QString("AM--O"), 1500);
         // "Cons&ultar", shown while the timer blinks it or in manual mode,
         // asks at once.

@@ -125,7 +125,10 @@ void ScreenView::syncTimers() {
             connect(timer, &QTimer::timeout, this,
                     [this, name] { navigator_.act(screen_, [&](Screen& s) { s.onTimer(name); }); });
         }
-        timer->setInterval(c.interval > 0 ? c.interval : 500);
+        // Setting the interval restarts a running timer: only when it changes,
+        // or one timer's ticks (a blink) would keep another from ever firing.
+        const int interval = c.interval > 0 ? c.interval : 500;
+        if (timer->interval() != interval) timer->setInterval(interval);
         if (c.enabled && !timer->isActive()) timer->start();
         if (!c.enabled && timer->isActive()) timer->stop();
     }
