@@ -28,18 +28,6 @@ constexpr std::array<OptionButton, 12> kOptions{{
     {"IndeAliquis", " &6  Aliquis", "ALGUNO"},
 }};
 
-Control make(std::string name, ControlKind kind, std::string text, std::string parent = {},
-             std::string tooltip = {}, std::string hint = {}) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.text = std::move(text);
-    c.parent = std::move(parent);
-    c.tooltip = std::move(tooltip);
-    c.hint = std::move(hint);
-    return c;
-}
-
 }  // namespace
 
 Aprend2::Aprend2(std::string firstForm)
@@ -48,30 +36,33 @@ Aprend2::Aprend2(std::string firstForm)
     auto& f = form();
     f.caption =
         "FLEXIÓN PRONOMINAL (Personales, demostrativos, relativo,  indefinidos, interrogativos..)";
-    f.add(make(
+    f.add(makeControl(
         "Enunciado", ControlKind::Frame, "Enunciado", {}, {},
         "Elige uno de los pronombres que aparecen en la parte inferior: aparecerá el enunciado"));
-    f.add(make("Text1", ControlKind::TextBox, {}, "Enunciado", "1ª Forma del enunciado"));
-    f.add(make("Text2", ControlKind::TextBox, {}, "Enunciado", "2ª Forma del enunciado"));
-    f.add(make("Text3", ControlKind::TextBox, {}, "Enunciado", "3ª Forma del enunciado"));
-    f.add(make("Command1", ControlKind::Button, "&Cerrar", {}, "Finalizar",
-               "Acciona este botón para cerrar esta pantalla y abrir otra o salir del programa."));
-    f.add(make("Nuevo", ControlKind::Button, "&Otro", {}, " Comenzar con otra palabra",
-               "Acciona este botón si quieres enunciar un sustantivo, adjetivo o pronombre."));
-    f.add(make("Frame2", ControlKind::Frame, "Características", {}, {},
-               "Zona para la información sobre el pronombre seleccionado o enunciado."));
-    f.add(make("Palabra", ControlKind::Label, {}, "Frame2"));
-    f.add(make("Declinacion", ControlKind::Label, {}, "Frame2"));
-    f.add(make("comun", ControlKind::Label, {}, "Frame2"));
-    f.add(make("VocalTematica", ControlKind::Label, {}, "Frame2"));
-    f.add(make("Frame3", ControlKind::Frame, "TEMA", {}, {},
-               "Información sobre la unidad morfológica más destacable en el conjunto de formas."));
-    f.add(make("Parte", ControlKind::Label, {}, "Frame3"));
-    f.add(make(
+    f.add(makeControl("Text1", ControlKind::TextBox, {}, "Enunciado", "1ª Forma del enunciado"));
+    f.add(makeControl("Text2", ControlKind::TextBox, {}, "Enunciado", "2ª Forma del enunciado"));
+    f.add(makeControl("Text3", ControlKind::TextBox, {}, "Enunciado", "3ª Forma del enunciado"));
+    f.add(makeControl(
+        "Command1", ControlKind::Button, "&Cerrar", {}, "Finalizar",
+        "Acciona este botón para cerrar esta pantalla y abrir otra o salir del programa."));
+    f.add(
+        makeControl("Nuevo", ControlKind::Button, "&Otro", {}, " Comenzar con otra palabra",
+                    "Acciona este botón si quieres enunciar un sustantivo, adjetivo o pronombre."));
+    f.add(makeControl("Frame2", ControlKind::Frame, "Características", {}, {},
+                      "Zona para la información sobre el pronombre seleccionado o enunciado."));
+    f.add(makeControl("Palabra", ControlKind::Label, {}, "Frame2"));
+    f.add(makeControl("Declinacion", ControlKind::Label, {}, "Frame2"));
+    f.add(makeControl("comun", ControlKind::Label, {}, "Frame2"));
+    f.add(makeControl("VocalTematica", ControlKind::Label, {}, "Frame2"));
+    f.add(makeControl(
+        "Frame3", ControlKind::Frame, "TEMA", {}, {},
+        "Información sobre la unidad morfológica más destacable en el conjunto de formas."));
+    f.add(makeControl("Parte", ControlKind::Label, {}, "Frame3"));
+    f.add(makeControl(
         "Frame1", ControlKind::Frame, "Selección  de  pronombres", {}, {},
         "Selecciona un pronombre. Automáticamente se declinará y obtendrás información sobre él."));
     for (const auto& o : kOptions)
-        f.add(make(o.name, ControlKind::Option, o.caption, "Frame1", o.tooltip));
+        f.add(makeControl(o.name, ControlKind::Option, o.caption, "Frame1", o.tooltip));
     nominal::addCaseTables(f);
     f["FormasDeSingular"].hint = "Conjunto de formas de singular.";
     f["FormasDePlural"].hint = "Conjunto de formas de plural.";

@@ -57,18 +57,6 @@ constexpr std::array<HelpLink, 11> kHelpLinks{{
     {"Command4", screens::kGradosG},
 }};
 
-Control make(std::string name, ControlKind kind, std::string text, std::string parent = {},
-             std::string tooltip = {}, std::string hint = {}) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.text = std::move(text);
-    c.parent = std::move(parent);
-    c.tooltip = std::move(tooltip);
-    c.hint = std::move(hint);
-    return c;
-}
-
 }  // namespace
 
 Aprender::Aprender() : Screen(screens::kAprender) {
@@ -77,46 +65,49 @@ Aprender::Aprender() : Screen(screens::kAprender) {
     f.caption = "\"Morfología de SUSTANTIVOS, ADJETIVOS Y PRONOMBRES\".";
 
     // Enunciado
-    f.add(make(
+    f.add(makeControl(
         "Enunciado", ControlKind::Frame, "   ", {}, {},
         "Estando el cursor en cada una de las cajas de texto, escribe un 'enunciado' no verbal."));
-    Control command5 = make("Command5", ControlKind::Button, "&Enunciado", "Enunciado");
+    Control command5 = makeControl("Command5", ControlKind::Button, "&Enunciado", "Enunciado");
     command5.tip = "¿Qué es un enunciado?";
     command5.tipLabel = "Clip";
     f.add(std::move(command5));
-    f.add(make("Text1", ControlKind::TextBox, {}, "Enunciado", "1ª Forma del enunciado"));
-    f.add(make("Text2", ControlKind::TextBox, {}, "Enunciado", "2ª Forma del enunciado"));
-    f.add(make("Text3", ControlKind::TextBox, {}, "Enunciado", "3ª Forma del enunciado"));
-    f.add(make("Clip", ControlKind::Label, {}, "Enunciado")).visible = false;
+    f.add(makeControl("Text1", ControlKind::TextBox, {}, "Enunciado", "1ª Forma del enunciado"));
+    f.add(makeControl("Text2", ControlKind::TextBox, {}, "Enunciado", "2ª Forma del enunciado"));
+    f.add(makeControl("Text3", ControlKind::TextBox, {}, "Enunciado", "3ª Forma del enunciado"));
+    f.add(makeControl("Clip", ControlKind::Label, {}, "Enunciado")).visible = false;
 
     // Buttons
-    f.add(make("Cerrar", ControlKind::Button, "&Cerrar", {}, "Finalizar",
-               "Activa este botón para abandonar esta pantalla y elegir otra opción o salir."));
-    f.add(make("Vale", ControlKind::Button, "S&eguir", {}, {},
-               "Activa este botón para obtener información sobre la palabra enunciada"))
+    f.add(makeControl(
+        "Cerrar", ControlKind::Button, "&Cerrar", {}, "Finalizar",
+        "Activa este botón para abandonar esta pantalla y elegir otra opción o salir."));
+    f.add(makeControl("Vale", ControlKind::Button, "S&eguir", {}, {},
+                      "Activa este botón para obtener información sobre la palabra enunciada"))
         .visible = false;
-    f.add(make("Nuevo", ControlKind::Button, "&Otro", {}, "Comenzar con otra palabra",
-               "Activa este botón para borrar pantalla y comenzar con otro enunciado"))
+    f.add(makeControl("Nuevo", ControlKind::Button, "&Otro", {}, "Comenzar con otra palabra",
+                      "Activa este botón para borrar pantalla y comenzar con otro enunciado"))
         .visible = false;
 
     // Characteristics
-    f.add(make("Frame2", ControlKind::Frame, "Características", {}, kQueEsEsto,
-               "Zona reservada para la presentación de 'información sobre la palabra enunciada'"));
-    f.add(make("Palabra", ControlKind::Label, {}, "Frame2"));
-    f.add(make("Declinacion", ControlKind::Label, {}, "Frame2", kQueEsEsto));
-    f.add(make("comun", ControlKind::Label, {}, "Frame2", kQueEsEsto));
-    f.add(make("VocalTematica", ControlKind::Label, {}, "Frame2", kQueEsEsto));
-    f.add(make("InformaGenero", ControlKind::Button, "&?", "Frame2", "Información sobre el género",
-               "Activa este botón para obtener información sobre el GÉNERO de este sustantivo."))
+    f.add(makeControl(
+        "Frame2", ControlKind::Frame, "Características", {}, kQueEsEsto,
+        "Zona reservada para la presentación de 'información sobre la palabra enunciada'"));
+    f.add(makeControl("Palabra", ControlKind::Label, {}, "Frame2"));
+    f.add(makeControl("Declinacion", ControlKind::Label, {}, "Frame2", kQueEsEsto));
+    f.add(makeControl("comun", ControlKind::Label, {}, "Frame2", kQueEsEsto));
+    f.add(makeControl("VocalTematica", ControlKind::Label, {}, "Frame2", kQueEsEsto));
+    f.add(makeControl(
+              "InformaGenero", ControlKind::Button, "&?", "Frame2", "Información sobre el género",
+              "Activa este botón para obtener información sobre el GÉNERO de este sustantivo."))
         .visible = false;
 
     // Stem
-    f.add(make(
+    f.add(makeControl(
         "Frame3", ControlKind::Frame, "TEMA", {}, kTema,
         "Zona reservada para la presentación de la 'unidad morfológica más representativa de la "
         "palabra enunciada: el tema."));
-    f.add(make("Parte", ControlKind::Label, {}, "Frame3", kTema));
-    f.add(make("Verde", ControlKind::Label, {}, "Frame3", kTema)).visible = false;
+    f.add(makeControl("Parte", ControlKind::Label, {}, "Frame3", kTema));
+    f.add(makeControl("Verde", ControlKind::Label, {}, "Frame3", kTema)).visible = false;
 
     // Case tables
     nominal::addCaseTables(f);
@@ -124,55 +115,55 @@ Aprender::Aprender() : Screen(screens::kAprender) {
     f["FormasDePlural"].hint = "Zona reservada para la presentación de 'formas en plural'";
 
     // Degrees
-    f.add(make("GradoT", ControlKind::Frame, "   ")).visible = false;
-    f.add(make(
+    f.add(makeControl("GradoT", ControlKind::Frame, "   ")).visible = false;
+    f.add(makeControl(
         "Positivo", ControlKind::Option, "&Positivo", "GradoT", "Morfología del grado positivo",
         "Si activas esta opción obtendrás las formas del 'grado de significación POSITIVO'."));
-    f.add(make(
+    f.add(makeControl(
         "Comparativo", ControlKind::Option, "&Comparativo de superioridad", "GradoT",
         "Morfología del grado comparativo de superioridad",
         "Si activas esta opción obtendrás las formas del 'grado COMPARATIVO de superioridad'."));
-    f.add(make(
+    f.add(makeControl(
         "Superlativo", ControlKind::Option, "&Superlativo", "GradoT",
         "Morfología del grado superlativo",
         "Si activas esta opción obtendrás las formas del 'grado de significación SUPERLATIVO'."));
     Control command4 =
-        make("Command4", ControlKind::Button, "&Grados de significación", "GradoT", {},
-             "¿Qué son los 'GRADOS DE SIGNIFICACIÓN DEL ADJETIVO'? Pulsa y lo sabrás.");
+        makeControl("Command4", ControlKind::Button, "&Grados de significación", "GradoT", {},
+                    "¿Qué son los 'GRADOS DE SIGNIFICACIÓN DEL ADJETIVO'? Pulsa y lo sabrás.");
     command4.tip = kQueEsEsto;
     command4.tipLabel = "Clip1";
     f.add(std::move(command4));
-    f.add(make("Clip1", ControlKind::Label, {}, "GradoT")).visible = false;
-    f.add(make("EstructuraP", ControlKind::Frame, "Estructura de \"POSITIVO\"", {}, {},
-               "Zona reservada para la presentación de la 'estructura morfológica del grado "
-               "positivo'"))
+    f.add(makeControl("Clip1", ControlKind::Label, {}, "GradoT")).visible = false;
+    f.add(makeControl("EstructuraP", ControlKind::Frame, "Estructura de \"POSITIVO\"", {}, {},
+                      "Zona reservada para la presentación de la 'estructura morfológica del grado "
+                      "positivo'"))
         .visible = false;
-    f.add(make("Parte1p", ControlKind::Label, {}, "EstructuraP"));
-    f.add(make("Parte2p", ControlKind::Label, {}, "EstructuraP"));
+    f.add(makeControl("Parte1p", ControlKind::Label, {}, "EstructuraP"));
+    f.add(makeControl("Parte2p", ControlKind::Label, {}, "EstructuraP"));
     f
-        .add(make(
+        .add(makeControl(
             "EstructuraC", ControlKind::Frame, "Estructura de \"COMPARATIVO\"", {}, {},
             "Información sobre la 'estructura morfológica del grado comparativo de superioridad'"))
         .visible = false;
-    f.add(make("Parte1", ControlKind::Label, {}, "EstructuraC"));
-    f.add(make("Parte2", ControlKind::Label, {}, "EstructuraC"));
-    f.add(make("Parte3", ControlKind::Label, {}, "EstructuraC"));
-    f.add(make("EstructuraS", ControlKind::Frame, "Estructura de \"SUPERLATIVO\"", {}, {},
-               "Información sobre la 'estructura morfológica del grado superlativo'"))
+    f.add(makeControl("Parte1", ControlKind::Label, {}, "EstructuraC"));
+    f.add(makeControl("Parte2", ControlKind::Label, {}, "EstructuraC"));
+    f.add(makeControl("Parte3", ControlKind::Label, {}, "EstructuraC"));
+    f.add(makeControl("EstructuraS", ControlKind::Frame, "Estructura de \"SUPERLATIVO\"", {}, {},
+                      "Información sobre la 'estructura morfológica del grado superlativo'"))
         .visible = false;
-    f.add(make("Parte1s", ControlKind::Label, {}, "EstructuraS"));
-    f.add(make("Parte2s", ControlKind::Label, {}, "EstructuraS"));
-    f.add(make("Parte3s", ControlKind::Label, {}, "EstructuraS"));
+    f.add(makeControl("Parte1s", ControlKind::Label, {}, "EstructuraS"));
+    f.add(makeControl("Parte2s", ControlKind::Label, {}, "EstructuraS"));
+    f.add(makeControl("Parte3s", ControlKind::Label, {}, "EstructuraS"));
 
     // Dispatch: never visible; selecting one runs a declension.
-    f.add(make("Frame1", ControlKind::Frame, {})).visible = false;
+    f.add(makeControl("Frame1", ControlKind::Frame, {})).visible = false;
     for (std::size_t i = 1; i < kDispatchByClass.size(); ++i)
-        f.add(make(kDispatchByClass[i], ControlKind::Option, {}, "Frame1")).visible = false;
+        f.add(makeControl(kDispatchByClass[i], ControlKind::Option, {}, "Frame1")).visible = false;
 
-    Control& timer1 = f.add(make("Timer1", ControlKind::Timer, {}));
+    Control& timer1 = f.add(makeControl("Timer1", ControlKind::Timer, {}));
     timer1.interval = 500;
     timer1.enabled = false;
-    Control& timer2 = f.add(make("Timer2", ControlKind::Timer, {}));
+    Control& timer2 = f.add(makeControl("Timer2", ControlKind::Timer, {}));
     timer2.interval = 500;
     timer2.enabled = false;
 
