@@ -1,5 +1,7 @@
 #include "ui/common/widgets.hpp"
 
+#include <QKeyEvent>
+
 namespace latin::ui {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour, const QFont& font,
@@ -27,6 +29,11 @@ QGroupBox* makeFrame(QWidget* parent, const char* name) {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
+}
+
+void EnunciadoLineEdit::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
 }  // namespace latin::ui

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace latin::ui {
 
@@ -12,8 +13,20 @@ namespace colours {
 inline const QColor kRed(180, 0, 0);
 inline const QColor kBlue(0, 0, 160);
 inline const QColor kDarkBlue(0, 0, 110);
-inline const QColor kGreen(0, 110, 0);
+inline const QColor kGreen(0, 120, 0);
+inline const QColor kBlack(0, 0, 0);
 }  // namespace colours
+
+// A box of an enunciado, which keeps its Enter to itself: the box's own Enter
+// step has run by then and may have moved the focus onto a button, which must
+// not be pressed by the same key.
+class EnunciadoLineEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // A label named after its control, plain text, in a given colour and font.
 QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour, const QFont& font,

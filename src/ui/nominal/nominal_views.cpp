@@ -18,24 +18,11 @@
 namespace latin::ui {
 namespace {
 
-const QColor kRed(180, 0, 0);
-const QColor kBlue(0, 0, 170);
-const QColor kGreen(0, 120, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kDarkBlue(0, 0, 110);
-
-// A text box that keeps its Enter to itself: the box's own Enter step has
-// run by then, and may have moved the focus onto a button.
-class EnunciadoBox : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QLineEdit::keyPressEvent(event);
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
-    }
-};
+using colours::kBlack;
+using colours::kBlue;
+using colours::kDarkBlue;
+using colours::kGreen;
+using colours::kRed;
 
 QFont bold975() {
     return makeFont("MS Sans Serif", 9.75, true);
@@ -147,7 +134,7 @@ void NominalView::keyPressEvent(QKeyEvent* event) {
 }
 
 QLineEdit* NominalView::makeBox(QWidget* parent, const char* name) {
-    auto* box = new EnunciadoBox(parent);
+    auto* box = new EnunciadoLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(bold975());
     box->setMinimumWidth(150);
