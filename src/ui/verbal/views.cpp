@@ -1,12 +1,16 @@
 #include "core/shell/shell_screens.hpp"
 #include "ui/shell/navigator.hpp"
 #include "ui/verbal/descriptivo_view.hpp"
+#include "ui/verbal/irregular_view.hpp"
 
 namespace latin::ui {
 
 void registerVerbalViews(Navigator& navigator) {
     navigator.registerView(
         screens::kDescriptivo, [](Screen& s, Navigator& n) { return new DescriptivoView(s, n); },
+        Placement::Child);
+    navigator.registerView(
+        screens::kIrregular, [](Screen& s, Navigator& n) { return new IrregularView(s, n); },
         Placement::Child);
 }
 

@@ -1,0 +1,328 @@
+// The irregular verbs screen: option locks, refusals in their order, stored
+// present-system forms, perfect-system forms built on the fixed stems, facio
+// and fio, and the main window's exit while such screens are open.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/shell/cli.hpp"
+#include "core/shell/screen_registry.hpp"
+#include "core/shell/shell_screens.hpp"
+#include "core/verbal/irregular.hpp"
+
+namespace latin {
+namespace {
+
+using Six = std::array<std::string, 6>;
+using verbal::IrregularVerb;
+
+// A pupil at a fresh irregular verbs screen.
+class IrregularPupil {
+  public:
+    IrregularPupil() : session_(DataPaths{QUIRENDA_TEST_DATA_DIR}) {
+        registerVerbalScreens(session_);
+        session_.setObserver(&recorder_);
+        screen_ = session_.open(screens::kIrregular);
+    }
+
+    const Form& form() const { return screen_->form(); }
+    const std::string& caption(const std::string& c) const { return form()[c].text; }
+    void click(const std::string& control) {
+        session_.act(*screen_, [&](Screen& s) { s.onClick(control); });
+    }
+
+    // The options of a code as a pupil clicks them: tense, mood, voice.
+    void choose(int code) {
+        static const std::array<const char*, 6> tenses{"Option1", "Option2", "Option3",
+                                                       "Option4", "Option5", "Option6"};
+        static const std::array<const char*, 3> moods{"Option9", "Option10", "Option11"};
+        click(tenses[code / 100 - 1]);
+        click(moods[code % 10 - 1]);
+        click((code / 10) % 10 == 1 ? "Option7" : "Option8");
+    }
+    int code() const { return static_cast<const verbal::Irregular&>(*screen_).request().code(); }
+
+    Six persons() const {
+        Six out;
+        for (std::size_t i = 0; i < 6; ++i) out[i] = caption("Label" + std::to_string(i + 2));
+        return out;
+    }
+    std::vector<std::string> messages() {
+        std::vector<std::string> out;
+        for (const auto& e : recorder_.events)
+            if (e.kind == "message") out.push_back(e.text);
+        recorder_.events.clear();
+        return out;
+    }
+
+  private:
+    Session session_;
+    cli::Recorder recorder_;
+    Screen* screen_ = nullptr;
+};
+
+const Six kEmpty{};
+
+TEST(Irregular, OpensOnPresentIndicativeActiveAndSumShowsItsStoredRow) {
+    IrregularPupil p;
+    EXPECT_EQ(p.form().caption, "CONJUGACIÓN DE VERBOS \"IRREGULARES\" (formas personales)");
+    for (const char* o : {"Option1", "Option9", "Option7"}) EXPECT_TRUE(p.form()[o].selected) << o;
+    EXPECT_EQ(p.code(), 111);
+    p.click("Command1");
+    EXPECT_EQ(p.caption("Label1"), "Presente de indicativo activo");
+    EXPECT_EQ(p.caption("Traduccion"), "Amo");
+    EXPECT_EQ(p.persons(), (Six{"SUM", "ES", "EST", "SUMUS", "ESTIS", "SUNT"}));
+    EXPECT_TRUE(p.messages().empty());
+}
+
+struct FormsCase {
+    int code;
+    const char* button;
+    Six forms;
+};
+
+TEST(Irregular, FormsOfEachVerbAndCode) {
+    const std::string nine(9, ' ');
+    const FormsCase kCases[] = {
+        {411, "Command1", {"FU-I", "FU-ISTI", "FU-IT", "FU-IMUS", "FU-ISTIS", "FU-ERUNT  (-ERE)"}},
+        {611,
+         "Command1",
+         {"FU-ER -O", "FU-ERI-S", "FU-ERI-T", "FU-ERI-MUS", "FU-ERI-TIS", "FU-ERI-NT"}},
+        {511,
+         "Command1",
+         {"FU-ERA-M", "FU-ERA-S", "FU-ERA-T", "FU-ERA-MUS", "FU-ERA-TIS", "FU-ERA-NT"}},
+        {412,
+         "Command2",
+         {"POTU-ERI-M", "POTU-ERI-S", "POTU-ERI-T", "POTU-ERI-MUS", "POTU-ERI-TIS", "POTU-ERI-NT"}},
+        {512,
+         "Command8",
+         {"PROFU-ISSE-M", "PROFU-ISSE-S", "PROFU-ISSE-T", "PROFU-ISSE-MUS", "PROFU-ISSE-TIS",
+          "PROFU-ISSE-NT"}},
+        {411,
+         "Command3",
+         {"I-(IV-)I", "I-(IV-)ISTI", "I-(IV-)IT", "I-(IV-)IMUS", "I-(IV-)ISTIS",
+          "I-(IV-)ERUNT  (-ERE)"}},
+        {521,
+         "Command11",
+         {"LAT-US, -A" + nine + "ERAM", "LAT-US, -A" + nine + "ERAS", "LAT-US, -A, -UM  ERAT",
+          "LAT-I,  -AE        ERAMUS", "LAT-I,  -AE        ERATIS", "LAT-I,  -AE, -A   ERANT"}},
+        {421,
+         "Command10",
+         {"ES-US, -A" + nine + "SUM", "ES-US, -A" + nine + "ES", "ES-US, -A, -UM  EST",
+          "ES-I,  -AE        SUMUS", "ES-I,  -AE        ESTIS", "ES-I,  -AE, -A   SUNT"}},
+        {121, "Command11", {"FEROR", "FERRIS", "FERTUR", "FERIMUR", "FERIMINI", "FERUNTUR"}},
+        {313, "Command6", {"-", "NOLITO", "NOLITO", "-", "NOLITOTE", "NOLUNTO"}},
+        {212, "Command5", {"VELLEM", "VELLES", "VELLET", "VELLEMUS", "VELLETIS", "VELLENT"}},
+        // Facio in the active voice, built on FACI-; fio in the passive, stored.
+        {111, "Command4", {"FACI-O", "FACI--S", "FACI--T", "FACI--MUS", "FACI--TIS", "FACI--U-NT"}},
+        {211,
+         "Command4",
+         {"FACI-E-BA-M", "FACI-E-BA-S", "FACI-E-BA-T", "FACI-E-BA-MUS", "FACI-E-BA-TIS",
+          "FACI-E-BA-NT"}},
+        {311,
+         "Command4",
+         {"FACI-A-M", "FACI-E-S", "FACI-E-T", "FACI-E-MUS", "FACI-E-TIS", "FACI-E-NT"}},
+        {112,
+         "Command4",
+         {"FACI-A-M", "FACI-A-S", "FACI-A-T", "FACI-A-MUS", "FACI-A-TIS", "FACI-A-NT"}},
+        {212,
+         "Command4",
+         {"FACE-RE-M", "FACE-RE-S", "FACE-RE-T", "FACE-RE-MUS", "FACE-RE-TIS", "FACE-RE-NT"}},
+        {113, "Command4", {"-", "FAC", "-", "-", "FAC-I-TE", "-"}},
+        {313, "Command4", {"-", "FAC-I-TO", "FAC-I-TO", "-", "FAC-I-TOTE", "FAC-I-U-NTO"}},
+        {411,
+         "Command4",
+         {"FEC-I", "FEC-ISTI", "FEC-IT", "FEC-IMUS", "FEC-ISTIS", "FEC-ERUNT  (-ERE)"}},
+        {121, "Command4", {"FIO", "FIS", "FIT", "FIMUS", "FITIS", "FIUNT"}},
+        {323, "Command4", {"-", "FITO", "FITO", "-", "FITOTE", "-"}},
+        {422,
+         "Command4",
+         {"FACT-US, -A" + nine + "SIM", "FACT-US, -A" + nine + "SIS", "FACT-US, -A, -UM  SIT",
+          "FACT-I,  -AE        SIMUS", "FACT-I,  -AE        SITIS", "FACT-I,  -AE, -A   SINT"}},
+        // Codes a verb has no stored row for show no forms (never the
+        // verb's first row under a passive tense name).
+        {121, "Command3", kEmpty},
+        {221, "Command10", kEmpty},
+        {323, "Command11", kEmpty},
+    };
+    for (const auto& c : kCases) {
+        IrregularPupil p;
+        p.click("Command1");  // earlier forms that a request with none must not leave behind
+        p.choose(c.code);
+        ASSERT_EQ(p.code(), c.code);
+        p.click(c.button);
+        EXPECT_EQ(p.persons(), c.forms) << c.button << " " << c.code;
+        EXPECT_FALSE(p.caption("Label1").empty()) << c.button << " " << c.code;
+        EXPECT_TRUE(p.messages().empty()) << c.button << " " << c.code;
+    }
+}
+
+struct RefusalCase {
+    int code;
+    const char* button;
+    const char* message;
+};
+
+TEST(Irregular, RefusalsShowTheirMessageAndEmptyTheLabels) {
+    const RefusalCase kCases[] = {
+        {121, "Command1", "El verbo SUM no tiene voz pasiva"},
+        {121, "Command2", "El verbo POSSUM no tiene voz pasiva"},
+        {121, "Command8", "El verbo PRO-SUM no tiene voz pasiva"},
+        {121, "Command6", "El verbo NOLO no tiene voz pasiva"},
+        {421, "Command7", "El verbo MALO no tiene voz pasiva"},
+        {113, "Command5", "El verbo 'VOLO' es defectivo: no tiene formas de IMPERATIVO"},
+        {313, "Command7", "El verbo 'MALO' es defectivo: no tiene formas de IMPERATIVO"},
+        // The passive comes first in volo's list.
+        {123, "Command5", "El verbo VOLO no tiene voz pasiva"},
+        {123, "Command3",
+         "El verbo 'EO' al ser irregular y defectivo no tiene formas de IMPERATIVO PASIVO"},
+        {123, "Command10",
+         "El verbo 'EDO' al ser irregular y defectivo no tiene formas de IMPERATIVO PASIVO"},
+        {123, "Command11",
+         "El verbo 'FERO' al ser irregular y defectivo no tiene formas de IMPERATIVO PASIVO"},
+    };
+    for (const auto& c : kCases) {
+        IrregularPupil p;
+        p.click("Command1");
+        p.messages();
+        p.choose(c.code);
+        p.click(c.button);
+        EXPECT_EQ(p.messages(), std::vector<std::string>{c.message}) << c.button << " " << c.code;
+        EXPECT_EQ(p.persons(), kEmpty) << c.button << " " << c.code;
+        EXPECT_EQ(p.caption("Label1"), "") << c.button;
+        EXPECT_EQ(p.caption("Traduccion"), "") << c.button;
+    }
+}
+
+// The option locks keep the pupil away from the two mood refusals, so they
+// are tested on the rules themselves, in each verb's order.
+TEST(Irregular, MoodRefusalsInEachVerbsOrder) {
+    const std::string future = "El modo SUBJUNTIVO no tiene tiempo FUTURO";
+    const std::string imperfect = "El modo IMPERATIVO no tiene tiempo IMPERFECTO";
+    struct Case {
+        IrregularVerb verb;
+        verbal::Request request;
+        std::string message;
+        bool empties;
+    };
+    const Case kCases[] = {
+        {IrregularVerb::Sum, {3, 1, 2}, future, true},
+        {IrregularVerb::Possum, {2, 1, 3}, imperfect, true},
+        {IrregularVerb::Volo, {2, 1, 3}, imperfect, true},  // before its own imperative refusal
+        {IrregularVerb::Malo, {3, 1, 2}, future, false},    // malo keeps the forms shown
+        {IrregularVerb::Malo, {2, 1, 3}, imperfect, true},
+        {IrregularVerb::Eo, {3, 2, 2}, future, true},
+        {IrregularVerb::Edo, {2, 2, 3}, imperfect, true},
+        {IrregularVerb::FioFacio, {3, 2, 2}, future, true},
+        {IrregularVerb::Sum, {3, 2, 2}, "El verbo SUM no tiene voz pasiva", true},
+    };
+    for (const auto& c : kCases) {
+        const auto r = verbal::irregularRefusal(c.verb, c.request);
+        ASSERT_TRUE(r) << c.request.code();
+        EXPECT_EQ(r->message, c.message) << c.request.code();
+        EXPECT_EQ(r->emptiesLabels, c.empties) << c.request.code();
+    }
+    EXPECT_FALSE(verbal::irregularRefusal(IrregularVerb::FioFacio, {1, 2, 3}));
+    EXPECT_FALSE(verbal::irregularRefusal(IrregularVerb::Eo, {3, 1, 3}));
+}
+
+TEST(Irregular, OptionsLockWithoutUnselecting) {
+    IrregularPupil p;
+    p.click("Option6");
+    EXPECT_FALSE(p.form().effectivelyEnabled("Option10"));
+    EXPECT_FALSE(p.form().effectivelyEnabled("Option11"));
+    EXPECT_TRUE(p.form()["Option9"].selected);
+    p.click("Option11");  // locked: nothing changes
+    EXPECT_EQ(p.code(), 611);
+    p.click("Option1");
+    p.click("Option11");
+    for (const char* t : {"Option2", "Option4", "Option5", "Option6"})
+        EXPECT_FALSE(p.form().effectivelyEnabled(t)) << t;
+    EXPECT_TRUE(p.form().effectivelyEnabled("Option3"));
+    p.click("Option9");
+    for (const char* t : {"Option2", "Option3", "Option4", "Option5", "Option6"})
+        EXPECT_TRUE(p.form().effectivelyEnabled(t)) << t;
+    p.click("Option10");
+    EXPECT_FALSE(p.form().effectivelyEnabled("Option3"));
+    EXPECT_FALSE(p.form().effectivelyEnabled("Option6"));
+    EXPECT_TRUE(p.form()["Option10"].selected);
+    EXPECT_FALSE(p.form()["Option9"].selected);
+}
+
+TEST(Irregular, HintsOfTheFrames) {
+    const std::pair<const char*, const char*> kHints[] = {
+        {"Frame1", "Selecciona un tiempo. Después elige un modo."},
+        {"Frame2", "Selecciona un voz. Después elige un verbo."},
+        {"Seleccion",
+         "Selecciona un verbo después de haber elegido un conjunto de opciones: tiempo + modo + "
+         "voz."},
+        {"Command9",
+         "Acciona este botón para cerrar esta pantalla y abrir otra o salir del programa."},
+    };
+    IrregularPupil p;
+    for (const auto& [control, hint] : kHints) EXPECT_EQ(p.form()[control].hint, hint) << control;
+    EXPECT_EQ(p.form()["Command4"].tooltip, "Conjugar la selección con \"FIO\"");
+}
+
+TEST(Irregular, ExitStaysLockedUntilTheLastIrregularScreenCloses) {
+    cli::Run run(DataPaths{QUIRENDA_TEST_DATA_DIR});
+    Screen* padre = run.session.mainWindow();
+    ASSERT_TRUE(padre);
+    ASSERT_TRUE(padre->form()["Salir"].enabled);
+    run.click(*padre, "irregulares");
+    run.click(*padre, "irregulares");
+    std::vector<Screen*> open;
+    for (Screen* s : run.session.screens())
+        if (s->name() == screens::kIrregular) open.push_back(s);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_FALSE(padre->form()["Salir"].enabled);
+    run.click(*open[0], "Command9");
+    EXPECT_FALSE(padre->form()["Salir"].enabled);
+    run.click(*open[1], "Command9");
+    EXPECT_TRUE(padre->form()["Salir"].enabled);
+}
+
+std::string runIrregular(std::vector<std::string> args, int expectedStatus = 0) {
+    args.insert(args.begin(), "irregular");
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::main(args, DataPaths{QUIRENDA_TEST_DATA_DIR}, out, err), expectedStatus)
+        << err.str();
+    return out.str();
+}
+
+bool has(const std::string& out, const std::string& line) {
+    return out.find(line + "\n") != std::string::npos;
+}
+
+TEST(IrregularCommand, ClicksTheOptionsThenTheVerb) {
+    const auto sum = runIrregular({"sum"});
+    EXPECT_TRUE(sum.starts_with("!open\tIrregular\n")) << sum;
+    for (const char* line : {"Label1\tPresente de indicativo activo", "Label2\tSUM", "Label7\tSUNT",
+                             "Traduccion\tAmo"})
+        EXPECT_TRUE(has(sum, line)) << line << "\n" << sum;
+    const auto fero = runIrregular({"Fero", "--code", "521"});
+    EXPECT_TRUE(has(fero, "Label4\tLAT-US, -A, -UM  ERAT")) << fero;
+    const auto facio = runIrregular({"facio", "--code", "113"});
+    EXPECT_TRUE(has(facio, "Label6\tFAC-I-TE")) << facio;
+    const auto volo = runIrregular({"volo", "--code", "113"});
+    EXPECT_TRUE(has(volo, "!message\tEl verbo 'VOLO' es defectivo: no tiene formas de IMPERATIVO"))
+        << volo;
+    // Futuro locks Subjuntivo, which is skipped and reported.
+    const auto malo = runIrregular({"malo", "--code", "312"});
+    EXPECT_TRUE(has(malo, "!locked\tOption10")) << malo;
+    EXPECT_TRUE(has(malo, "Label2\tMALAM")) << malo;
+}
+
+TEST(IrregularCommand, WrongUsage) {
+    runIrregular({}, 2);
+    runIrregular({"amo"}, 2);
+    runIrregular({"sum", "eo"}, 2);
+    runIrregular({"sum", "--code", "401"}, 2);
+    runIrregular({"sum", "--code"}, 2);
+}
+
+}  // namespace
+}  // namespace latin
