@@ -1,5 +1,7 @@
 #include "ui/dictionary/diccionario_view.hpp"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
@@ -102,6 +104,12 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(760, 560);
+    // The dictionary lives beside the main window: at the right, below the
+    // command bar, so that both can be used together.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(qMax(area.left(), area.right() - width() - 12), area.top() + qMin(110, area.height() / 6));
+    }
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 0, 6, 6);
