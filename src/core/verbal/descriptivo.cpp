@@ -40,6 +40,23 @@ Control make(string name, ControlKind kind, string text = {}, string parent = {}
     return c;
 }
 
+// Clicking these opens the grammar help dialog that explains them.
+struct HelpLink {
+    const char* control;
+    const char* dialog;
+};
+constexpr std::array<HelpLink, 9> kHelpLinks{{
+    {"Command2", "AyudaEnunciado"},
+    {"Frame1", "AyudaEnunciado"},
+    {"Label6", "AyudaTema"},
+    {"Label7", "AyudaTP"},
+    {"Label8", "AyudaTS"},
+    {"Frame7", "AyudaCaracteristicas"},
+    {"Conjugacion", "AyudaCaracteristicas"},
+    {"Frame8", "AyudaCaracteristicas"},
+    {"VocalT", "AyudaCaracteristicas"},
+}};
+
 bool isCompletedVerb(const string& f) {
     for (const char* v : kCompletedVerbs)
         if (f == v) return true;
@@ -48,7 +65,8 @@ bool isCompletedVerb(const string& f) {
 
 }  // namespace
 
-Descriptivo::Descriptivo(DataPaths paths) : Screen(screens::kDescriptivo), paths_(std::move(paths)) {
+Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScreens)
+    : Screen(screens::kDescriptivo), paths_(std::move(paths)), otherScreens_(std::move(otherScreens)) {
     windowState = WindowState::Maximised;
     auto& f = form();
     f.caption = "\"Morfología de las FORMAS VERBALES PERSONALES\"";
@@ -183,7 +201,50 @@ void Descriptivo::onLoad() {
     for (const char* name : {"Vale", "OtroVerbo", "FormasNominales", "Actualizar", "Auto", "Frame2"}) hide(name);
     text("Auto") = "&Manual";
     enable("Timer2", false);
+    takeVerbFromNonPersonal();
     for (const char* frame : {"FrameTiempo", "FrameVoz", "FrameModo"}) enable(frame, false);
+}
+
+// Opened beside a non-personal forms screen that shows a verb, this screen
+// starts from the same verb; the boxes' change behaviours derive what they
+// derive, and the copied labels then have the last word.
+void Descriptivo::takeVerbFromNonPersonal() {
+    if (!otherScreens_) return;
+    if (const Screen* other = otherScreens_->shown(screens::kNoPersonales)) copyVerb(*other, *this);
+}
+
+void Descriptivo::formasNominalesClicked() {
+    // A build without the non-personal forms screen leaves the pupil here
+    // rather than closing the screen for nothing.
+    if (!otherScreens_ || !otherScreens_->offers(screens::kNoPersonales)) return;
+    enable("Timer2", false);
+    enable("Timer1", false);
+    Screen* other = otherScreens_->load(screens::kNoPersonales);
+    if (!other) return;
+    Form& o = other->form();
+    copyCaption(*this, "TemaPresente", *other, "Verde1");
+    copyCaption(*this, "TemaPerfecto", *other, "Verde2");
+    copyCaption(*this, "TemaSupino", *other, "Verde3");
+    // Its stems arrive steady: any green copy still shown gives way to the
+    // red stem under it.
+    const std::array<std::pair<const char*, const char*>, 3> greens{
+        {{"Verde1", "TemaPresente"}, {"Verde3", "TemaSupino"}, {"Verde2", "TemaPerfecto"}}};
+    for (const auto& [green, stem] : greens) {
+        Control* g = o.find(green);
+        Control* st = o.find(stem);
+        if (g && st && g->visible) {
+            g->visible = false;
+            st->visible = true;
+        }
+    }
+    copyVerb(*this, *other);
+    for (const char* frame : {"FrameModo", "FrameTiempo", "FrameVoz"})
+        if (Control* c = o.find(frame)) c->enabled = true;
+    if (Control* c = o.find("Vale")) c->visible = false;
+    if (Control* c = o.find("OtroVerbo")) c->visible = true;
+    o.focus = "FormasPersonales";
+    otherScreens_->show(*other);
+    emit(CloseSelf{});
 }
 
 void Descriptivo::onUnload() {
@@ -219,6 +280,11 @@ void Descriptivo::onClick(const std::string& control) {
     else if (control == "InformaBloqueo") informaBloqueoClicked();
     else if (control == "InformaTiempo") informaTiempoClicked();
     else if (control == "InformaModo") informaModoClicked();
+    else if (control == "FormasNominales") formasNominalesClicked();
+    else {
+        for (const auto& link : kHelpLinks)
+            if (control == link.control) return emit(OpenScreen{link.dialog});
+    }
 }
 
 void Descriptivo::onTextChanged(const std::string& control, const std::string& value) {

@@ -2,18 +2,22 @@
 // The personal forms screen: the pupil types a verb's enunciado, the screen
 // derives its stems and classification, and every choice of tense, mood and
 // voice writes the tense name, a model translation and the six forms.
+#include <memory>
 #include <string>
 
 #include "core/common/data_paths.hpp"
 #include "core/common/screen.hpp"
 #include "core/verbal/personal_forms.hpp"
 #include "core/verbal/verb_analysis.hpp"
+#include "core/verbal/verb_hand_over.hpp"
 
 namespace latin::verbal {
 
 class Descriptivo : public Screen {
-public:
-    explicit Descriptivo(DataPaths paths);
+  public:
+    // otherScreens: how the screen reaches the non-personal forms screen for
+    // the hand-over of a verb; without it that hand-over does nothing.
+    explicit Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScreens = nullptr);
 
     void onLoad() override;
     void onUnload() override;
@@ -36,7 +40,7 @@ public:
     Request request() const;
     bool automaticMode() const;
 
-private:
+  private:
     // Text boxes: writing one from code runs its change behaviour, but only
     // when the text really changes, so the chains between boxes end.
     void setBox(const std::string& name, const std::string& text);
@@ -67,6 +71,8 @@ private:
     void informaBloqueoClicked();
     void informaTiempoClicked();
     void informaModoClicked();
+    void formasNominalesClicked();
+    void takeVerbFromNonPersonal();
 
     // The consultation after its refusals: tense name, translation, forms.
     void showTenseAndForms(const Request& r, bool automatic);
@@ -91,6 +97,7 @@ private:
     void say(std::string text);
 
     DataPaths paths_;
+    std::shared_ptr<VerbScreens> otherScreens_;
     bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
     bool completing_ = false;  // the completion table is writing the boxes
 };

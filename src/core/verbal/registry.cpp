@@ -9,17 +9,46 @@
 #include "core/verbal/verb_command.hpp"
 
 namespace latin {
+namespace {
+
+// The session as the two verb forms screens see each other.
+class SessionVerbScreens : public verbal::VerbScreens {
+  public:
+    explicit SessionVerbScreens(Session& session) : session_(session) {}
+    bool offers(std::string_view name) const override { return session_.offers(std::string(name)); }
+    Screen* shown(std::string_view name) override {
+        Screen* s = session_.find(std::string(name));
+        return s && s->visible ? s : nullptr;
+    }
+    Screen* load(std::string_view name) override {
+        Screen* s = session_.open(std::string(name));
+        if (s) s->visible = false;
+        return s;
+    }
+    void show(Screen& screen) override {
+        screen.visible = true;
+        if (session_.isOpen(&screen)) session_.dispatch(screen);
+    }
+
+  private:
+    Session& session_;
+};
+
+}  // namespace
 
 // The verbal screens' presenters and their command-line subcommands.
 void registerVerbalScreens(Session& session) {
     session.registerScreen(screens::kDescriptivo, [](Session& s) {
-        return std::make_unique<verbal::Descriptivo>(s.paths());
+        return std::make_unique<verbal::Descriptivo>(s.paths(),
+                                                     std::make_shared<SessionVerbScreens>(s));
     });
     session.registerScreen(screens::kIrregular, [](Session& s) {
         return std::make_unique<verbal::Irregular>(s.paths());
     });
 }
 
-std::vector<cli::Command> verbalCommands() { return {verbal::verbCommand(), verbal::irregularCommand()}; }
+std::vector<cli::Command> verbalCommands() {
+    return {verbal::verbCommand(), verbal::irregularCommand()};
+}
 
 }  // namespace latin

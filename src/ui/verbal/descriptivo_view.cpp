@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,17 +27,19 @@ const QColor kDarkBlue(0, 0, 110);
 // A text box that keeps its Enter to itself: the box's own Enter step has
 // run by then, and may have moved the focus onto a button.
 class EnunciadoBox : public QLineEdit {
-public:
+  public:
     using QLineEdit::QLineEdit;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         QLineEdit::keyPressEvent(event);
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
     }
 };
 
-QFont bold(qreal points = 9.75) { return makeFont("MS Sans Serif", points, true); }
+QFont bold(qreal points = 9.75) {
+    return makeFont("MS Sans Serif", points, true);
+}
 
 QPushButton* button(QWidget* parent, const char* name, int minWidth = 120) {
     auto* b = new QPushButton(parent);
@@ -63,52 +66,57 @@ QRadioButton* option(QWidget* parent, const char* name) {
 
 }  // namespace
 
-DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator) : ScreenView(screen, navigator) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(12, 10, 12, 10);
-    outer->setSpacing(8);
+DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
+    : ScreenView(screen, navigator) {
+    // Controls that come and go (the buttons of each stage, the special type,
+    // the explanations and the manual-mode buttons) keep their room while
+    // hidden, so that nothing moves under the pupil's pointer.
+    auto keepPlace = [](QWidget* w) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+        return w;
+    };
 
-    // Enunciado, the buttons and the special type.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 8, 10, 8);
+    outer->setSpacing(6);
+
+    // Enunciado above stems and classification on the left; the buttons and
+    // the special type in a column of their own on the right.
     auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
     auto* frame1 = makeFrame(this, "Frame1");
     auto* e = new QGridLayout(frame1);
+    e->setVerticalSpacing(4);
     auto* command2 = button(frame1, "Command2", 110);
     command2->setFont(bold());
-    command2->setCursor(Qt::WhatsThisCursor);
     e->addWidget(command2, 0, 0, Qt::AlignLeft);
     auto* clip = makeLabel(frame1, "Clip", kBlack, makeFont("MS Sans Serif", 8.25));
-    clip->setStyleSheet(QStringLiteral("background: #ffffe1; border: 1px solid black; padding: 1px 3px;"));
+    clip->setStyleSheet(
+        QStringLiteral("background: #ffffe1; border: 1px solid black; padding: 1px 3px;"));
     clip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    e->addWidget(clip, 0, 1, 1, 2, Qt::AlignLeft);
+    keepPlace(clip);
+    e->addWidget(clip, 0, 1, 1, 3, Qt::AlignLeft);
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
-        const int col = i;
-        e->addWidget(makeLabel(frame1, ("Label" + n.toStdString()).c_str(), kDarkBlue, makeFont("MS Sans Serif", 8.25, true)),
-                     1, col);
+        auto* label =
+            makeLabel(frame1, ("Label" + n.toStdString()).c_str(), kDarkBlue,
+                      makeFont("MS Sans Serif", 8.25, true), Qt::AlignLeft | Qt::AlignBottom);
+        label->setWordWrap(true);
+        e->addWidget(label, 1, i);
         auto* box = new EnunciadoBox(frame1);
         box->setObjectName("Text" + n);
         box->setFont(bold());
-        box->setMinimumWidth(130);
-        e->addWidget(box, 2, col);
+        box->setMinimumWidth(90);
+        keepPlace(box);
+        e->addWidget(box, 2, i);
+        e->setColumnStretch(i, 1);
     }
-    top->addWidget(frame1, 5);
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(button(this, "Finalizar"), 0, 0);
-    buttons->addWidget(button(this, "OtroVerbo"), 1, 0);
-    buttons->addWidget(button(this, "Vale"), 1, 0);
-    buttons->addWidget(button(this, "FormasNominales"), 2, 0);
-    top->addLayout(buttons);
-    auto* frame2 = makeFrame(this, "Frame2");
-    auto* special = new QVBoxLayout(frame2);
-    auto* perifrastica = new QCheckBox(frame2);
-    perifrastica->setObjectName(QStringLiteral("Perifrastica"));
-    special->addWidget(perifrastica);
-    frame2->setMinimumWidth(140);
-    top->addWidget(frame2);
-    outer->addLayout(top);
+    left->addWidget(frame1);
 
-    // Stems (each green copy in the very cell of its stem), classification
-    // and theme vowel.
+    // Stems, each green copy in the very cell of its stem so that the two
+    // take turns on the same spot; classification and theme vowel.
     auto* middle = new QHBoxLayout;
     auto* frame5 = makeFrame(this, "Frame5");
     auto* stems = new QGridLayout(frame5);
@@ -116,13 +124,15 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator) : ScreenV
     const char* stemLabels[] = {"TemaPresente", "TemaPerfecto", "TemaSupino"};
     const char* greens[] = {"Verde1", "Verde2", "Verde3"};
     for (int i = 0; i < 3; ++i) {
-        auto* title = makeLabel(frame5, stemTitles[i], kBlack, makeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter);
-        title->setCursor(Qt::WhatsThisCursor);
-        stems->addWidget(title, 0, i);
-        auto* stem = makeLabel(frame5, stemLabels[i], kRed, bold(12), Qt::AlignCenter);
-        stem->setMinimumWidth(150);
+        stems->addWidget(makeLabel(frame5, stemTitles[i], kBlack,
+                                   makeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter),
+                         0, i);
+        auto* stem = keepPlace(makeLabel(frame5, stemLabels[i], kRed, bold(12), Qt::AlignCenter));
+        stem->setMinimumHeight(26);
         stems->addWidget(stem, 1, i);
-        stems->addWidget(makeLabel(frame5, greens[i], kGreen, bold(12), Qt::AlignCenter), 1, i);
+        stems->addWidget(keepPlace(makeLabel(frame5, greens[i], kGreen, bold(12), Qt::AlignCenter)),
+                         1, i);
+        stems->setColumnStretch(i, 1);
     }
     middle->addWidget(frame5, 5);
     auto* frame7 = makeFrame(this, "Frame7");
@@ -130,38 +140,60 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator) : ScreenV
     auto* conjugacion = makeLabel(frame7, "Conjugacion", kBlue, bold(), Qt::AlignCenter);
     conjugacion->setWordWrap(true);
     c->addWidget(conjugacion);
-    frame7->setMinimumWidth(260);
-    middle->addWidget(frame7, 3);
+    middle->addWidget(frame7, 4);
     auto* frame8 = makeFrame(this, "Frame8");
     auto* v = new QVBoxLayout(frame8);
     v->addWidget(makeLabel(frame8, "VocalT", kGreen, bold(12), Qt::AlignCenter));
-    frame8->setMinimumWidth(90);
+    frame8->setMinimumWidth(80);
     middle->addWidget(frame8, 1);
-    outer->addLayout(middle);
+    left->addLayout(middle);
+    top->addLayout(left, 1);
 
-    // Tense, mood and voice, with their explanations and the two ways of asking.
+    auto* side = new QVBoxLayout;
+    side->addWidget(button(this, "Finalizar", 140));
+    // "&Seguir" stands at the place of "&Nuevo": one is shown at a time.
+    auto* stage = new QGridLayout;
+    stage->setContentsMargins(0, 0, 0, 0);
+    stage->addWidget(keepPlace(button(this, "OtroVerbo", 140)), 0, 0);
+    stage->addWidget(keepPlace(button(this, "Vale", 140)), 0, 0);
+    side->addLayout(stage);
+    side->addWidget(keepPlace(button(this, "FormasNominales", 140)));
+    auto* frame2 = makeFrame(this, "Frame2");
+    auto* special = new QVBoxLayout(frame2);
+    auto* perifrastica = new QCheckBox(frame2);
+    perifrastica->setObjectName(QStringLiteral("Perifrastica"));
+    special->addWidget(perifrastica);
+    side->addWidget(keepPlace(frame2));
+    side->addStretch();
+    top->addLayout(side);
+    outer->addLayout(top);
+
+    // Tense, mood and voice, each with its explanation, and the two ways of
+    // asking.
     auto* choices = new QHBoxLayout;
     auto* frameTiempo = makeFrame(this, "FrameTiempo");
     auto* t = new QGridLayout(frameTiempo);
-    const char* tenses[] = {"Presente", "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
-                            "FuturoPerfecto"};
+    const char* tenses[] = {
+        "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
+        "FuturoPerfecto"};
     for (int i = 0; i < 6; ++i) t->addWidget(option(frameTiempo, tenses[i]), i % 3, i / 3);
     choices->addWidget(frameTiempo, 4);
-    choices->addWidget(informa(this, "InformaTiempo"), 0, Qt::AlignTop);
+    choices->addWidget(keepPlace(informa(this, "InformaTiempo")), 0, Qt::AlignTop);
     auto* frameModo = makeFrame(this, "FrameModo");
     auto* m = new QVBoxLayout(frameModo);
-    for (const char* mood : {"Indicativo", "Subjuntivo", "Imperativo"}) m->addWidget(option(frameModo, mood));
+    for (const char* mood : {"Indicativo", "Subjuntivo", "Imperativo"})
+        m->addWidget(option(frameModo, mood));
     choices->addWidget(frameModo, 2);
-    choices->addWidget(informa(this, "InformaModo"), 0, Qt::AlignTop);
+    choices->addWidget(keepPlace(informa(this, "InformaModo")), 0, Qt::AlignTop);
     auto* frameVoz = makeFrame(this, "FrameVoz");
     auto* vz = new QVBoxLayout(frameVoz);
     for (const char* voice : {"Activa", "Pasiva"}) vz->addWidget(option(frameVoz, voice));
     vz->addStretch();
-    choices->addWidget(frameVoz, 1);
-    choices->addWidget(informa(this, "InformaBloqueo"), 0, Qt::AlignTop);
+    choices->addWidget(frameVoz, 2);
+    choices->addWidget(keepPlace(informa(this, "InformaBloqueo")), 0, Qt::AlignTop);
     auto* ask = new QVBoxLayout;
-    ask->addWidget(button(this, "Actualizar"));
-    ask->addWidget(button(this, "Auto"));
+    ask->addWidget(keepPlace(button(this, "Actualizar", 140)));
+    ask->addWidget(keepPlace(button(this, "Auto", 140)));
     ask->addStretch();
     choices->addLayout(ask);
     outer->addLayout(choices);
@@ -170,22 +202,26 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator) : ScreenV
     // three plural persons, and the model translation.
     auto* frame6 = makeFrame(this, "Frame6");
     auto* f = new QVBoxLayout(frame6);
+    f->setSpacing(2);
     auto* name = makeLabel(frame6, "TiempoModoVoz", kBlue, bold(11), Qt::AlignCenter);
     name->setFrameShape(QFrame::Box);
-    name->setMinimumHeight(30);
+    name->setMinimumHeight(28);
     f->addWidget(name);
     QFont forms = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     forms.setPointSizeF(12);
     forms.setBold(true);
-    const char* persons[] = {"PrimeraS", "SegundaS", "TerceraS", "PrimeraP", "SegundaP", "TerceraP"};
+    const char* persons[] = {"PrimeraS", "SegundaS", "TerceraS",
+                             "PrimeraP", "SegundaP", "TerceraP"};
     for (int i = 0; i < 6; ++i) {
-        if (i == 3) f->addSpacing(14);
+        if (i == 3) f->addSpacing(12);
         auto* l = makeLabel(frame6, persons[i], kBlack, forms);
         l->setIndent(40);
         f->addWidget(l);
     }
-    f->addSpacing(8);
-    f->addWidget(makeLabel(frame6, "Traduccion", kBlue, bold(11)));
+    f->addSpacing(6);
+    auto* traduccion = makeLabel(frame6, "Traduccion", kBlue, bold(11));
+    traduccion->setWordWrap(true);
+    f->addWidget(traduccion);
     f->addStretch();
     outer->addWidget(frame6, 1);
 
@@ -198,6 +234,29 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator) : ScreenV
     frame3->hide();
 
     bindControls();
+
+    // The help areas: the pointer says they can be clicked, and a click on
+    // a label or a frame reaches the screen by name.
+    for (const char* area :
+         {"Command2", "Label6", "Label7", "Label8", "Frame7", "Frame8", "InformaTiempo"})
+        if (QWidget* w = control(area)) w->setCursor(Qt::WhatsThisCursor);
+    for (const char* area :
+         {"Frame1", "Label6", "Label7", "Label8", "Frame7", "Conjugacion", "Frame8", "VocalT"})
+        if (QWidget* w = control(area)) w->installEventFilter(this);
+}
+
+bool DescriptivoView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (w && release->button() == Qt::LeftButton &&
+            w->rect().contains(release->position().toPoint())) {
+            const std::string name = w->objectName().toStdString();
+            forward([&](Screen& s) { s.onClick(name); });
+            return true;
+        }
+    }
+    return ScreenView::eventFilter(watched, event);
 }
 
 void DescriptivoView::keyPressEvent(QKeyEvent* event) {

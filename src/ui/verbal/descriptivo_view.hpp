@@ -6,11 +6,12 @@ namespace latin::ui {
 
 class DescriptivoView : public ScreenView {
     Q_OBJECT
-public:
+  public:
     DescriptivoView(Screen& screen, Navigator& navigator);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace latin::ui
