@@ -9,9 +9,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+#include <vector>
+
+#include "core/common/screen.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
-#include "core/common/screen.hpp"
 #include "ui/common/screen_view.hpp"
 #include "ui/shell/navigator.hpp"
 #include "ui/shell/shell_views.hpp"
@@ -30,11 +33,13 @@ class VerbalSmokeTest : public QObject {
 
         Program() {
             registerWorkingScreens(session);
-            navigator.setMessageSink([this](const std::string& m) { messages << QString::fromStdString(m); });
+            navigator.setMessageSink(
+                [this](const std::string& m) { messages << QString::fromStdString(m); });
             registerAllViews(navigator);
             session.start();
             navigator.renderAll();
-            QTest::mouseClick(navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"),
+                              Qt::LeftButton);
         }
         bool ready() {
             padre = static_cast<PadreView*>(navigator.viewOf("Padre"));
@@ -46,8 +51,12 @@ class VerbalSmokeTest : public QObject {
         }
     };
 
-    static QString text(ScreenView* v, const char* name) { return v->findChild<QLabel*>(name)->text(); }
-    static bool shown(ScreenView* v, const char* name) { return v->findChild<QWidget*>(name)->isVisibleTo(v); }
+    static QString text(ScreenView* v, const char* name) {
+        return v->findChild<QLabel*>(name)->text();
+    }
+    static bool shown(ScreenView* v, const char* name) {
+        return v->findChild<QWidget*>(name)->isVisibleTo(v);
+    }
     // A radio button answers clicks on its circle and caption only.
     static void choose(ScreenView* v, const char* option) {
         auto* o = v->findChild<QRadioButton*>(option);
@@ -61,7 +70,7 @@ class VerbalSmokeTest : public QObject {
         QTest::keyClick(edit, Qt::Key_Return);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void aVerbIsConjugated() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
@@ -104,6 +113,79 @@ private Q_SLOTS:
 
         QTest::keyClick(v, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!p.navigator.viewOf("Descriptivo"), 2000);
+        QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());
+    }
+
+    // Every shown control lies wholly inside the screen, and each green stem
+    // covers its red one exactly, on the smallest screen the program expects.
+    void personalFormsFitAt1024() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        p.padre->window()->resize(1024, 768);
+        QTest::mouseClick(p.padre->findChild<QAbstractButton*>("Conjuga"), Qt::LeftButton);
+        ScreenView* v = p.navigator.viewOf("Descriptivo");
+        QVERIFY(v);
+        type(v, "Text1", "hortor");
+        type(v, "Text2", "hortaris");
+        QTest::keyClick(v->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
+        type(v, "Text4", "hortatus sum");
+        QTest::mouseClick(v->findChild<QPushButton*>("Auto"), Qt::LeftButton);
+        QTest::qWait(50);
+        for (const char* name :
+             {"Finalizar", "OtroVerbo", "FormasNominales", "Perifrastica", "Frame2", "Frame8",
+              "VocalT", "FrameVoz", "Pasiva", "InformaBloqueo", "Actualizar", "Auto", "Text5",
+              "Conjugacion", "TerceraP", "Traduccion"}) {
+            QWidget* w = v->findChild<QWidget*>(name);
+            QVERIFY2(w, name);
+            const QRect r(w->mapTo(v, QPoint(0, 0)), w->size());
+            QVERIFY2(v->rect().contains(r), name);
+        }
+        for (const auto& [stem, green] :
+             {std::pair{"TemaPresente", "Verde1"}, std::pair{"TemaPerfecto", "Verde2"},
+              std::pair{"TemaSupino", "Verde3"}})
+            QCOMPARE(v->findChild<QWidget*>(green)->geometry(),
+                     v->findChild<QWidget*>(stem)->geometry());
+        p.picture("descriptivo_1024");
+    }
+
+    void irregularScreens() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        p.padre->window()->resize(1024, 768);
+        auto* button = p.padre->findChild<QAbstractButton*>("irregulares");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
+        std::vector<Screen*> open;
+        for (Screen* s : p.session.screens())
+            if (s->name() == "Irregular") open.push_back(s);
+        QCOMPARE(open.size(), std::size_t{2});
+        QVERIFY(!p.padre->findChild<QWidget*>("Salir")->isEnabled());
+
+        // A choice, then a verb, makes its forms appear.
+        ScreenView* v = p.navigator.viewOf(*open[1]);
+        QVERIFY(v);
+        choose(v, "Option4");
+        QTest::mouseClick(v->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(text(v, "Label2"), QString("FU-I"));
+        QCOMPARE(text(v, "Label7"), QString("FU-ERUNT  (-ERE)"));
+        QCOMPARE(text(v, "Label1"), QString("Pretérito perfecto de indicativo activo"));
+        p.picture("irregular_sum_411");
+        // The other screen keeps its own choice.
+        ScreenView* first = p.navigator.viewOf(*open[0]);
+        QTest::mouseClick(first->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(text(first, "Label2"), QString("SUM"));
+        QVERIFY(p.messages.isEmpty());
+
+        QTest::mouseClick(first->findChild<QPushButton*>("Command9"), Qt::LeftButton);
+        auto irregulars = [&p] {
+            int n = 0;
+            for (Screen* s : p.session.screens()) n += s->name() == "Irregular";
+            return n;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(irregulars(), 1, 2000);
+        QVERIFY(!p.padre->findChild<QWidget*>("Salir")->isEnabled());
+        QTest::mouseClick(v->findChild<QPushButton*>("Command9"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(irregulars(), 0, 2000);
         QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());
     }
 };
