@@ -1,0 +1,330 @@
+// Every verb of the dictionary, typed into the personal forms screen as a pupil
+// copies it from the dictionary: the screen must take the enunciado without a
+// refusal and derive its stems. A pupil who looks a verb up and gets scolded
+// for writing exactly what the dictionary says would trust neither screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../core/verbal/verb_pupil.hpp"
+#include "data/database.hpp"
+
+namespace latin::testing {
+namespace {
+
+struct Entry {
+    long row = 0;
+    std::string head;  // NOMBRE (capitals)
+    std::string text;  // TRADUCCION
+    int code = 0;      // CLAVE1
+};
+
+const std::vector<Entry>& verbEntries() {
+    static const std::vector<Entry> verbs = [] {
+        std::vector<Entry> out;
+        const auto db = data::Database::open(std::string(QUIRENDA_TEST_DATA_DIR) + "/basedic.mdb");
+        data::Recordset rs = db.select("tabladic");
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            Entry e;
+            e.row = rs.absolutePosition();
+            e.head = rs.field("NOMBRE");
+            e.text = rs.field("TRADUCCION");
+            e.code = std::stoi(rs.field("CLAVE1"));
+            if (e.code >= 31 && e.code <= 36) out.push_back(std::move(e));
+        }
+        return out;
+    }();
+    return verbs;
+}
+
+std::string name(const Entry& e) {
+    return "row " + std::to_string(e.row) + " " + e.head + " | " + e.text + " | " +
+           std::to_string(e.code);
+}
+
+// "CEPI | (PRET. DE CAPIO)": the entry only sends the pupil to the verb.
+bool isPerfectReference(const Entry& e) {
+    return e.text.find("(PRET") != std::string::npos;
+}
+
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+// The end of an abbreviated form written onto the headword. The form replaces
+// the headword's ending (-O, -OR) together with the vowel before it that the
+// form itself starts with again: MONEO -ES gives MONES, AUDIO -IVI gives
+// AUDIVI, ABEO -II gives ABII, HORTOR -ATUS SUM gives HORTATUS SUM. A form in
+// -A- belongs to the first conjugation, whose stem keeps any vowel it has:
+// CREO -AS gives CREAS, not CRAS.
+std::optional<std::string> expandAbbreviated(const std::string& head, const std::string& tail) {
+    std::string stem;
+    if (head.size() > 2 && head.ends_with("OR"))
+        stem = head.substr(0, head.size() - 2);
+    else if (head.size() > 1 && head.ends_with("O"))
+        stem = head.substr(0, head.size() - 1);
+    else
+        return std::nullopt;
+    if (tail.empty()) return std::nullopt;
+    if (tail[0] != 'A' && stem.size() > 1 && (stem.back() == 'E' || stem.back() == 'I'))
+        stem.pop_back();
+    return stem + tail;
+}
+
+// The principal parts an entry's enunciado names, in full, one per box of the
+// screen, headword first. The enunciado ends at the first ":" (or, without
+// one, after "TR)"); notes and variants in brackets are not parts ("ADFUI
+// (AFFUI)" is typed ADFUI); a lone "-" is a form the verb lacks (an empty
+// box). Nothing when a part cannot be written out.
+std::optional<std::vector<std::string>> principalParts(const std::string& head,
+                                                       const std::string& text) {
+    std::size_t end = text.find(':');
+    if (end == std::string::npos) {
+        end = text.find("TR)");
+        if (end == std::string::npos) return std::nullopt;
+        end += 3;
+    }
+    std::string bare;
+    int depth = 0;
+    for (char c : text.substr(0, end)) {
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            depth = std::max(0, depth - 1);
+        else if (depth == 0)
+            bare += c;
+    }
+    std::vector<std::string> parts{head};
+    std::size_t from = 0;
+    while (from <= bare.size()) {
+        std::size_t comma = bare.find(',', from);
+        if (comma == std::string::npos) comma = bare.size();
+        std::string part = trimmed(bare.substr(from, comma - from));
+        // Words are kept one blank apart ("AUSUS  SUM" is "AUSUS SUM").
+        part.erase(std::unique(part.begin(), part.end(),
+                               [](char a, char b) { return a == ' ' && b == ' '; }),
+                   part.end());
+        from = comma + 1;
+        if (part.empty()) {
+            if (comma == bare.size()) break;  // nothing after the last comma
+            return std::nullopt;
+        }
+        if (part == "-") {
+            parts.emplace_back();
+        } else if (part[0] == '-') {
+            const auto full = expandAbbreviated(head, part.substr(1));
+            if (!full) return std::nullopt;
+            parts.push_back(*full);
+        } else {
+            parts.push_back(part);
+        }
+    }
+    return parts;
+}
+
+TEST(DictionaryVerbs, EnunciadosExpandIntoTheirPrincipalParts) {
+    using Parts = std::vector<std::string>;
+    struct Case {
+        const char* head;
+        const char* text;
+        std::optional<Parts> parts;
+    };
+    const Case cases[] = {
+        {"AMO", "-AS, -ARE, -AVI, -ATUM (TR): amar",
+         Parts{"AMO", "AMAS", "AMARE", "AMAVI", "AMATUM"}},
+        {"CREO", "-AS, -ARE, -AVI, -ATUM (TR): crear",
+         Parts{"CREO", "CREAS", "CREARE", "CREAVI", "CREATUM"}},
+        // No colon: the notes end at "TR)".
+        {"MONEO", "-ES, -ERE, -UI, -ITUM (TR) advertir, aconsejar",
+         Parts{"MONEO", "MONES", "MONERE", "MONUI", "MONITUM"}},
+        {"DELEO", "-ES, -ERE, -EVI, -ETUM (TR): destruir",
+         Parts{"DELEO", "DELES", "DELERE", "DELEVI", "DELETUM"}},
+        {"CAPIO", "-IS, -ERE, CEPI, CAPTUM (TR): coger, tomar",
+         Parts{"CAPIO", "CAPIS", "CAPERE", "CEPI", "CAPTUM"}},
+        {"AUDIO", "-IS, -IRE, -IVI, -ITUM (TR): oír",
+         Parts{"AUDIO", "AUDIS", "AUDIRE", "AUDIVI", "AUDITUM"}},
+        {"ABEO", "-IS, -IRE, -II, -ITUM (INTR): irse",
+         Parts{"ABEO", "ABIS", "ABIRE", "ABII", "ABITUM"}},
+        {"ARGUO", "-IS, -ERE, ARGUI, ARGUTUM (TR): acusar",
+         Parts{"ARGUO", "ARGUIS", "ARGUERE", "ARGUI", "ARGUTUM"}},
+        {"TIMEO", "-ES, -ERE, -UI (TR): temer", Parts{"TIMEO", "TIMES", "TIMERE", "TIMUI"}},
+        {"HORTOR", "-ARIS, -ARI, -ATUS SUM (TR): exhortar, animar",
+         Parts{"HORTOR", "HORTARIS", "HORTARI", "HORTATUS SUM"}},
+        {"VEREOR", "-ERIS, -ERI, -ITUS SUM (TR): temer",
+         Parts{"VEREOR", "VERERIS", "VERERI", "VERITUS SUM"}},
+        {"MENTIOR", "-IRIS, -IRI, -ITUS SUM (INTR): mentir",
+         Parts{"MENTIOR", "MENTIRIS", "MENTIRI", "MENTITUS SUM"}},
+        {"PATIOR", "-ERIS, PATI, PASSUS SUM (TR): sufrir",
+         Parts{"PATIOR", "PATERIS", "PATI", "PASSUS SUM"}},
+        {"SUM", "ES, ESSE, FUI (INTR): ser, estar, existir", Parts{"SUM", "ES", "ESSE", "FUI"}},
+        {"NOLO", "NON VIS, NOLLE, NOLUI (TR): no querer",
+         Parts{"NOLO", "NON VIS", "NOLLE", "NOLUI"}},
+        // Variants in brackets are not typed; neither are the notes.
+        {"ADSUM", "ADES, ADESSE, ADFUI (AFFUI) (INTR): estar presente; ayudar (con dat.)",
+         Parts{"ADSUM", "ADES", "ADESSE", "ADFUI"}},
+        {"EO", "IS, IRE, IVI (II), ITUM (INTR): ir", Parts{"EO", "IS", "IRE", "IVI", "ITUM"}},
+        {"ODI", "ODISSE (DEFECT.) (TR): odiar", Parts{"ODI", "ODISSE"}},
+        // A form the verb lacks leaves its box empty.
+        {"QUATIO", "-IS, -ERE, -, QUASSUM (TR): sacudir",
+         Parts{"QUATIO", "QUATIS", "QUATERE", "", "QUASSUM"}},
+        {"ATTOLLO", "-IS, -ERE (TR): levantar", Parts{"ATTOLLO", "ATTOLLIS", "ATTOLLERE"}},
+        // An abbreviation on a headword with no ending to replace, an empty
+        // part and a text with no enunciado cannot be written out.
+        {"DECET", "-ERE, DECUIT (IMPERS.) (INTR): convenir", std::nullopt},
+        {"AMO", "-AS, , -AVI (TR): amar", std::nullopt},
+        {"AMO", "amar", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(principalParts(c.head, c.text), c.parts) << c.head << " | " << c.text;
+}
+
+// Entries the screen cannot take although the dictionary is right, and why.
+// An entry is known by its headword and class, as a headword may name two
+// verbs (VOLO "volar" and VOLO "querer").
+struct Exception {
+    const char* head;
+    int code;
+    const char* reason;
+};
+
+constexpr const char* kImpersonal =
+    "impersonal verb: enunciated in the third person, which the screen's first box does not take";
+constexpr const char* kDefective =
+    "defective verb: it lacks the forms the enunciado's boxes ask for";
+constexpr const char* kNoPerfect = "no perfect: the screen asks for a fourth form in -I";
+constexpr const char* kNoSupine =
+    "no supine in classical use: with the fifth box shown, \"&Seguir\" asks for a fifth form in "
+    "-UM";
+constexpr const char* kIrregularHomograph =
+    "regular VOLO \"volar\" has the first form of the irregular VOLO \"querer\", whose enunciado "
+    "the "
+    "screen writes itself, with no box for a supine";
+
+const Exception kExceptions[] = {
+    {"OPORTET", 32, kImpersonal}, {"LICET", 32, kImpersonal},    {"PUDET", 32, kImpersonal},
+    {"DECET", 32, kImpersonal},   {"LIBET", 32, kImpersonal},    {"PAENITET", 32, kImpersonal},
+    {"AIO", 36, kDefective},      {"INQUAM", 36, kDefective},    {"MEMINI", 33, kDefective},
+    {"COEPI", 33, kDefective},    {"ODI", 35, kDefective},       {"FERIO", 34, kDefective},
+    {"ATTOLLO", 33, kNoPerfect},  {"EXTOLLO", 33, kNoPerfect},   {"FURO", 33, kNoPerfect},
+    {"IMMINEO", 32, kNoPerfect},  {"QUATIO", 35, kNoPerfect},    {"ACCIDO", 33, kNoSupine},
+    {"ARCEO", 32, kNoSupine},     {"CONCIDO", 33, kNoSupine},    {"CONFUGIO", 35, kNoSupine},
+    {"CONSISTO", 33, kNoSupine},  {"CONSTO", 31, kNoSupine},     {"DESISTO", 33, kNoSupine},
+    {"DISCO", 33, kNoSupine},     {"EFFUGIO", 35, kNoSupine},    {"EGEO", 32, kNoSupine},
+    {"EXCIDO", 33, kNoSupine},    {"EXSISTO", 33, kNoSupine},    {"FLOREO", 32, kNoSupine},
+    {"FULGEO", 32, kNoSupine},    {"HORREO", 32, kNoSupine},     {"IACEO", 32, kNoSupine},
+    {"INCIDO", 33, kNoSupine},    {"INSTO", 31, kNoSupine},      {"LATEO", 32, kNoSupine},
+    {"METUO", 33, kNoSupine},     {"OBSTO", 31, kNoSupine},      {"PATEO", 32, kNoSupine},
+    {"PENDEO", 32, kNoSupine},    {"PERTIMESCO", 33, kNoSupine}, {"PERTINEO", 32, kNoSupine},
+    {"POSCO", 33, kNoSupine},     {"PROFUGIO", 35, kNoSupine},   {"REFUGIO", 35, kNoSupine},
+    {"RESISTO", 33, kNoSupine},   {"RESTO", 31, kNoSupine},      {"SAPIO", 35, kNoSupine},
+    {"SILEO", 32, kNoSupine},     {"STUDEO", 32, kNoSupine},     {"TIMEO", 32, kNoSupine},
+    {"TREMO", 33, kNoSupine},     {"URGEO", 32, kNoSupine},      {"VOLO", 31, kIrregularHomograph},
+};
+
+bool isException(const Entry& e) {
+    return std::any_of(std::begin(kExceptions), std::end(kExceptions),
+                       [&](const Exception& x) { return e.head == x.head && e.code == x.code; });
+}
+
+// The entry typed as a pupil copies it: each box in turn, Enter unless the
+// screen filled the next box itself, then "&Seguir" when the screen offers
+// it. A full regular enunciado withdraws the button again at its fifth form,
+// deriving the stems as it is typed; the check the button makes is run on it
+// all the same, as the pupil could have asked for it. Verbs whose enunciado
+// the screen writes itself, and deponents, are never offered the button.
+// What went wrong, or nothing.
+std::optional<std::string> replay(const std::vector<std::string>& parts) {
+    if (parts.size() > 5) return "more than five forms";
+    VerbPupil p;
+    bool offered = false;  // "&Seguir" shown at some point
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string box = "Text" + std::to_string(i + 1);
+        if (parts[i].empty()) continue;
+        if (!p.visible(box)) return "no box shown for the form " + parts[i];
+        const std::string typed = normalizeBox(parts[i]);
+        if (normalizeBox(p.caption(box)) == typed) continue;
+        const std::string next = "Text" + std::to_string(i + 2);
+        const std::string before = p.form().has(next) ? p.caption(next) : std::string();
+        p.type(box, typed);
+        offered = offered || p.visible("Vale");
+        if (!p.form().has(next) || p.caption(next) != before) continue;
+        p.enter(box);
+        offered = offered || p.visible("Vale");
+    }
+    std::vector<std::string> said = p.messages();
+    if (p.visible("Vale"))
+        p.click("Vale");
+    else if (offered)
+        p.seguir();
+    for (auto& m : p.messages()) said.push_back("on \"&Seguir\": " + m);
+    if (!said.empty()) return "refused: " + said.front();
+    for (const char* stem : {"TemaPresente", "TemaPerfecto", "TemaSupino", "Conjugacion"})
+        if (trimmed(p.caption(stem)).empty()) return std::string("no ") + stem;
+    return std::nullopt;
+}
+
+TEST(DictionaryVerbs, TheReplayTellsAWrongEnunciadoFromARightOne) {
+    // What a slip in the dictionary looks like to the screen: each wrong row
+    // must come back with the screen's objection, each right one with none.
+    struct Case {
+        std::vector<std::string> parts;
+        bool taken;
+    };
+    const Case cases[] = {
+        {{"AMO", "AMAS", "AMARE", "AMAVI", "AMATUM"}, true},
+        {{"LEGO", "LEGIS", "LEGERE", "LEGI", "LECTUM"}, true},
+        {{"SEQUOR", "SEQUERIS", "SEQUI", "SECUTUS SUM"}, true},
+        {{"SUM", "ES", "ESSE", "FUI"}, true},
+        {{"FIO", "FIS", "FIERI", "FACTUS SUM"}, true},
+        {{"AMO", "AMAS", "AMARE", "AMAVIT", "AMATUM"}, false},   // perfect not in -I
+        {{"AMO", "AMAS", "AMARE", "AMAVI", "AMATUS"}, false},    // supine not in -UM
+        {{"DUCO", "DUCIS", "DUCERE", "DUXI"}, false},            // supine left out
+        {{"HORTOR", "HORTARIS", "HORTARI", "HORTATUM"}, false},  // participle without SUM
+        {{"AMAS", "AMARE", "AMAVI"}, false},                     // no first form
+    };
+    for (const auto& c : cases) {
+        const auto problem = replay(c.parts);
+        EXPECT_EQ(!problem, c.taken)
+            << c.parts.front() << " " << c.parts.back() << ": " << problem.value_or("");
+    }
+}
+
+TEST(DictionaryVerbs, EveryVerbIsTakenByThePersonalFormsScreen) {
+    long checked = 0;
+    for (const auto& e : verbEntries()) {
+        if (isPerfectReference(e) || isException(e)) continue;
+        const auto parts = principalParts(e.head, e.text);
+        ASSERT_TRUE(parts) << "enunciado cannot be written out: " << name(e);
+        const auto problem = replay(*parts);
+        EXPECT_FALSE(problem) << name(e) << ": " << problem.value_or("");
+        ++checked;
+    }
+    EXPECT_GT(checked, 600);
+}
+
+TEST(DictionaryVerbs, EveryExceptionIsAVerbOfTheDictionaryTheScreenStillRefuses) {
+    // An exception the screen has come to take, or a verb no longer in the
+    // dictionary, must leave the list, or it would hide a real fault later.
+    for (const auto& x : kExceptions) {
+        const auto& all = verbEntries();
+        const auto e = std::find_if(all.begin(), all.end(), [&](const Entry& v) {
+            return v.head == x.head && v.code == x.code;
+        });
+        ASSERT_NE(e, all.end()) << "no such verb in the dictionary: " << x.head << " " << x.code;
+        ASSERT_FALSE(isPerfectReference(*e)) << name(*e);
+        const auto parts = principalParts(e->head, e->text);
+        if (!parts) continue;  // not even writable as principal parts
+        EXPECT_TRUE(replay(*parts))
+            << "taken by the screen, no longer an exception (" << x.reason << "): " << name(*e);
+    }
+}
+
+}  // namespace
+}  // namespace latin::testing
