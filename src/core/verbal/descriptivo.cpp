@@ -14,9 +14,9 @@ namespace {
 
 using std::string;
 
-constexpr std::array<const char*, 6> kTenses{"Presente",          "Imperfecto",
-                                             "Futuro",            "PreteritoPerfecto",
-                                             "Preteritopluscuamperfecto", "FuturoPerfecto"};
+constexpr std::array<const char*, 6> kTenses{
+    "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
+    "FuturoPerfecto"};
 constexpr std::array<const char*, 3> kMoods{"Indicativo", "Subjuntivo", "Imperativo"};
 constexpr std::array<const char*, 6> kPersonLabels{"PrimeraS", "SegundaS", "TerceraS",
                                                    "PrimeraP", "SegundaP", "TerceraP"};
@@ -24,21 +24,9 @@ constexpr std::array<const char*, 5> kBoxes{"Text1", "Text2", "Text3", "Text4", 
 
 // The first forms whose enunciado the screen completes by itself: after their
 // fourth form "&Nuevo" is offered instead of "&Seguir".
-constexpr std::array<const char*, 11> kCompletedVerbs{"Volo",   "Nolo",    "Malo",   "Fero",
-                                                      "Fio",    "Audeo",   "Gaudeo", "Soleo",
-                                                      "Fido",   "Confido", "Diffido"};
-
-Control make(string name, ControlKind kind, string text = {}, string parent = {}, string tooltip = {},
-             string hint = {}) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.text = std::move(text);
-    c.parent = std::move(parent);
-    c.tooltip = std::move(tooltip);
-    c.hint = std::move(hint);
-    return c;
-}
+constexpr std::array<const char*, 11> kCompletedVerbs{"Volo", "Nolo",    "Malo",   "Fero",
+                                                      "Fio",  "Audeo",   "Gaudeo", "Soleo",
+                                                      "Fido", "Confido", "Diffido"};
 
 // Clicking these opens the grammar help dialog that explains them.
 struct HelpLink {
@@ -66,17 +54,19 @@ bool isCompletedVerb(const string& f) {
 }  // namespace
 
 Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScreens)
-    : Screen(screens::kDescriptivo), paths_(std::move(paths)), otherScreens_(std::move(otherScreens)) {
+    : Screen(screens::kDescriptivo),
+      paths_(std::move(paths)),
+      otherScreens_(std::move(otherScreens)) {
     windowState = WindowState::Maximised;
     auto& f = form();
     f.caption = "\"Morfología de las FORMAS VERBALES PERSONALES\"";
 
     // Enunciado.
-    Control frame1 = make("Frame1", ControlKind::Frame, "   ", {}, {},
-                          "Situado el cursor en cada caja de texto, enuncia un verbo.");
+    Control frame1 = makeControl("Frame1", ControlKind::Frame, "   ", {}, {},
+                                 "Situado el cursor en cada caja de texto, enuncia un verbo.");
     frame1.hidesTips = true;
     f.add(std::move(frame1));
-    Control command2 = make("Command2", ControlKind::Button, "&Enunciado", "Frame1");
+    Control command2 = makeControl("Command2", ControlKind::Button, "&Enunciado", "Frame1");
     command2.tip = "¿Qué es un enunciado?";
     command2.tipLabel = "Clip";
     f.add(std::move(command2));
@@ -89,103 +79,125 @@ Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScre
     }};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const string n = std::to_string(i + 1);
-        f.add(make("Label" + n, ControlKind::Label, boxes[i].first, "Frame1"));
-        f.add(make("Text" + n, ControlKind::TextBox, {}, "Frame1", boxes[i].second));
+        f.add(makeControl("Label" + n, ControlKind::Label, boxes[i].first, "Frame1"));
+        f.add(makeControl("Text" + n, ControlKind::TextBox, {}, "Frame1", boxes[i].second));
     }
-    Control clip = make("Clip", ControlKind::Label);
+    Control clip = makeControl("Clip", ControlKind::Label);
     clip.visible = false;
     f.add(std::move(clip));
 
     // Buttons.
-    f.add(make("Finalizar", ControlKind::Button, "&Cerrar", {}, "Finalizar",
-               "Activa este botón para abandonar esta pantalla y elegir otra opción o salir."));
-    f.add(make("OtroVerbo", ControlKind::Button, "&Nuevo", {}, "Comenzar con otro verbo",
-               "Activa este botón para limpiar pantalla y continuar con otro enunciado."));
-    f.add(make("Vale", ControlKind::Button, "&Seguir", {}, {},
-               "Activa este botón después de enunciar el verbo para obtener información general."));
-    f.add(make("FormasNominales", ControlKind::Button, "&Formas Nominales", {},
-               "Consulta de \"formas no personales\"",
-               "Activa este botón para consultar formas nominales (no-personales) del verbo"));
+    f.add(makeControl(
+        "Finalizar", ControlKind::Button, "&Cerrar", {}, "Finalizar",
+        "Activa este botón para abandonar esta pantalla y elegir otra opción o salir."));
+    f.add(makeControl("OtroVerbo", ControlKind::Button, "&Nuevo", {}, "Comenzar con otro verbo",
+                      "Activa este botón para limpiar pantalla y continuar con otro enunciado."));
+    f.add(makeControl(
+        "Vale", ControlKind::Button, "&Seguir", {}, {},
+        "Activa este botón después de enunciar el verbo para obtener información general."));
+    f.add(
+        makeControl("FormasNominales", ControlKind::Button, "&Formas Nominales", {},
+                    "Consulta de \"formas no personales\"",
+                    "Activa este botón para consultar formas nominales (no-personales) del verbo"));
 
     // Special type.
-    f.add(make("Frame2", ControlKind::Frame, "Tipo especial", {}, {},
-               "Activa este control para consultar formas de la 'conjugación perifrástica', o desactiva para "
-               "abandonarla."));
-    f.add(make("Perifrastica", ControlKind::Check, "Perifrás&tica", "Frame2", "Conjugación perifrástica"));
+    f.add(makeControl("Frame2", ControlKind::Frame, "Tipo especial", {}, {},
+                      "Activa este control para consultar formas de la 'conjugación perifrástica', "
+                      "o desactiva para "
+                      "abandonarla."));
+    f.add(makeControl("Perifrastica", ControlKind::Check, "Perifrás&tica", "Frame2",
+                      "Conjugación perifrástica"));
 
     // Stems.
-    f.add(make("Frame5", ControlKind::Frame, "TEMAS VERBALES", {}, {},
-               "Los temas verbales: si haces clic sobre cada uno de ellos obtendrás más información."));
-    f.add(make("Label6", ControlKind::Label, "Tema de PRESENTE", "Frame5", "¿Qué es el \"tema de presente\"?"));
-    f.add(make("Label7", ControlKind::Label, "Tema de PERFECTO", "Frame5", "¿Qué es el \"tema de perfecto\"?"));
-    f.add(make("Label8", ControlKind::Label, "Tema de SUPINO", "Frame5", "¿Qué es el \"tema de supino\"?"));
+    f.add(makeControl(
+        "Frame5", ControlKind::Frame, "TEMAS VERBALES", {}, {},
+        "Los temas verbales: si haces clic sobre cada uno de ellos obtendrás más información."));
+    f.add(makeControl("Label6", ControlKind::Label, "Tema de PRESENTE", "Frame5",
+                      "¿Qué es el \"tema de presente\"?"));
+    f.add(makeControl("Label7", ControlKind::Label, "Tema de PERFECTO", "Frame5",
+                      "¿Qué es el \"tema de perfecto\"?"));
+    f.add(makeControl("Label8", ControlKind::Label, "Tema de SUPINO", "Frame5",
+                      "¿Qué es el \"tema de supino\"?"));
     for (const char* stem : {"TemaPresente", "TemaPerfecto", "TemaSupino"})
-        f.add(make(stem, ControlKind::Label, {}, "Frame5"));
-    for (const char* green : {"Verde1", "Verde2", "Verde3"}) f.add(make(green, ControlKind::Label, {}, "Frame5"));
+        f.add(makeControl(stem, ControlKind::Label, {}, "Frame5"));
+    for (const char* green : {"Verde1", "Verde2", "Verde3"})
+        f.add(makeControl(green, ControlKind::Label, {}, "Frame5"));
     f["Verde1"].visible = false;
 
     // Classification.
-    f.add(make("Frame7", ControlKind::Frame, "CONJUGACIÓN", {}, {},
-               "Clasificación del verbo enunciado: si quieres más información haz clic en esta posición."));
-    f.add(make("Conjugacion", ControlKind::Label, {}, "Frame7", "¿Por qué?"));
-    f.add(make("Frame8", ControlKind::Frame, "Vocal", {}, {},
-               "Morfema temático: si quieres más información haz clic en esta posición."));
-    f.add(make("VocalT", ControlKind::Label, {}, "Frame8"));
+    f.add(makeControl("Frame7", ControlKind::Frame, "CONJUGACIÓN", {}, {},
+                      "Clasificación del verbo enunciado: si quieres más información haz clic en "
+                      "esta posición."));
+    f.add(makeControl("Conjugacion", ControlKind::Label, {}, "Frame7", "¿Por qué?"));
+    f.add(makeControl("Frame8", ControlKind::Frame, "Vocal", {}, {},
+                      "Morfema temático: si quieres más información haz clic en esta posición."));
+    f.add(makeControl("VocalT", ControlKind::Label, {}, "Frame8"));
 
     // Choices.
-    f.add(make("FrameTiempo", ControlKind::Frame, "TIEMPO", {}, {},
-               "Selecciona el tiempo que quieres conjugar. Después pasa al modo."));
-    const std::array<const char*, 6> tenseCaptions{" &1  Presente", " &2  Imperfecto", " &3  Futuro",
-                                                   " &4  Pretérito  Perfecto", " &5  Pretérito Pluscuamperfecto",
+    f.add(makeControl("FrameTiempo", ControlKind::Frame, "TIEMPO", {}, {},
+                      "Selecciona el tiempo que quieres conjugar. Después pasa al modo."));
+    const std::array<const char*, 6> tenseCaptions{" &1  Presente",
+                                                   " &2  Imperfecto",
+                                                   " &3  Futuro",
+                                                   " &4  Pretérito  Perfecto",
+                                                   " &5  Pretérito Pluscuamperfecto",
                                                    " &6  Futuro  Perfecto"};
     for (std::size_t i = 0; i < kTenses.size(); ++i)
-        f.add(make(kTenses[i], ControlKind::Option, tenseCaptions[i], "FrameTiempo"));
-    Control informaTiempo = make("InformaTiempo", ControlKind::Button, "&?", {}, "¿Por qué hay algún tiempo desactivado?");
+        f.add(makeControl(kTenses[i], ControlKind::Option, tenseCaptions[i], "FrameTiempo"));
+    Control informaTiempo = makeControl("InformaTiempo", ControlKind::Button, "&?", {},
+                                        "¿Por qué hay algún tiempo desactivado?");
     informaTiempo.visible = false;
     f.add(std::move(informaTiempo));
-    f.add(make("FrameModo", ControlKind::Frame, "MODO", {}, {},
-               "Selecciona el modo que quieres conjugar. Después pasa a la voz."));
-    const std::array<const char*, 3> moodCaptions{" &7  Indicativo", " &8  Subjuntivo", " &9  Imperativo"};
+    f.add(makeControl("FrameModo", ControlKind::Frame, "MODO", {}, {},
+                      "Selecciona el modo que quieres conjugar. Después pasa a la voz."));
+    const std::array<const char*, 3> moodCaptions{" &7  Indicativo", " &8  Subjuntivo",
+                                                  " &9  Imperativo"};
     for (std::size_t i = 0; i < kMoods.size(); ++i)
-        f.add(make(kMoods[i], ControlKind::Option, moodCaptions[i], "FrameModo"));
-    Control informaModo = make("InformaModo", ControlKind::Button, "&?", {}, "¿Por qué hay algún modo desactivado?");
+        f.add(makeControl(kMoods[i], ControlKind::Option, moodCaptions[i], "FrameModo"));
+    Control informaModo = makeControl("InformaModo", ControlKind::Button, "&?", {},
+                                      "¿Por qué hay algún modo desactivado?");
     informaModo.visible = false;
     f.add(std::move(informaModo));
-    f.add(make("FrameVoz", ControlKind::Frame, "VOZ", {}, {},
-               "Selecciona la voz que quieres conjugar. Después pulsa 'Actualizar'."));
-    f.add(make("Activa", ControlKind::Option, " &Activa", "FrameVoz"));
-    f.add(make("Pasiva", ControlKind::Option, " &Pasiva", "FrameVoz"));
-    Control informaBloqueo =
-        make("InformaBloqueo", ControlKind::Button, "&?", {}, "¿Por qué hay alguna voz desactivada?",
-             "Si pulsas este botón sabrás porqué este verbo no tiene voz activa o voz pasiva");
+    f.add(makeControl("FrameVoz", ControlKind::Frame, "VOZ", {}, {},
+                      "Selecciona la voz que quieres conjugar. Después pulsa 'Actualizar'."));
+    f.add(makeControl("Activa", ControlKind::Option, " &Activa", "FrameVoz"));
+    f.add(makeControl("Pasiva", ControlKind::Option, " &Pasiva", "FrameVoz"));
+    Control informaBloqueo = makeControl(
+        "InformaBloqueo", ControlKind::Button, "&?", {}, "¿Por qué hay alguna voz desactivada?",
+        "Si pulsas este botón sabrás porqué este verbo no tiene voz activa o voz pasiva");
     informaBloqueo.visible = false;
     f.add(std::move(informaBloqueo));
-    f.add(make("Actualizar", ControlKind::Button, "Cons&ultar", {}, "Conjugar el tiempo seleccionado",
-               "Activa este botón después de haber seleccionado tiempo, modo y voz: obtendrás información."));
-    f.add(make("Auto", ControlKind::Button, "&Manual", {}, "Commutador \"manual/automático\"",
-               "Pulsando este botón pasas de automático a manual o viceversa"));
+    f.add(makeControl("Actualizar", ControlKind::Button, "Cons&ultar", {},
+                      "Conjugar el tiempo seleccionado",
+                      "Activa este botón después de haber seleccionado tiempo, modo y voz: "
+                      "obtendrás información."));
+    f.add(makeControl("Auto", ControlKind::Button, "&Manual", {},
+                      "Commutador \"manual/automático\"",
+                      "Pulsando este botón pasas de automático a manual o viceversa"));
 
     // Forms.
-    f.add(make("Frame6", ControlKind::Frame, "Formas correspondientes", {}, {},
-               "Zona para presentación de las formas solicitadas."));
-    f.add(make("TiempoModoVoz", ControlKind::Label, {}, "Frame6", {},
-               "Nombre de las formas seleccionadas: tiempo, modo y voz."));
-    for (const char* person : kPersonLabels) f.add(make(person, ControlKind::Label, {}, "Frame6"));
-    f.add(make("Traduccion", ControlKind::Label, {}, "Frame6", "Paradigma (ejemplo)",
-               "Referencia a un paradigma para la traducción en castellano -ojo si se trata de un verbo "
-               "deponente-."));
+    f.add(makeControl("Frame6", ControlKind::Frame, "Formas correspondientes", {}, {},
+                      "Zona para presentación de las formas solicitadas."));
+    f.add(makeControl("TiempoModoVoz", ControlKind::Label, {}, "Frame6", {},
+                      "Nombre de las formas seleccionadas: tiempo, modo y voz."));
+    for (const char* person : kPersonLabels)
+        f.add(makeControl(person, ControlKind::Label, {}, "Frame6"));
+    f.add(makeControl(
+        "Traduccion", ControlKind::Label, {}, "Frame6", "Paradigma (ejemplo)",
+        "Referencia a un paradigma para la traducción en castellano -ojo si se trata de un verbo "
+        "deponente-."));
 
     // The hidden dispatch between the ordinary and the periphrastic build.
-    Control frame3 = make("Frame3", ControlKind::Frame);
+    Control frame3 = makeControl("Frame3", ControlKind::Frame);
     frame3.visible = false;
     f.add(std::move(frame3));
-    f.add(make("PeriSi", ControlKind::Option, "Si", "Frame3"));
-    f.add(make("PeriNo", ControlKind::Option, "No", "Frame3"));
+    f.add(makeControl("PeriSi", ControlKind::Option, "Si", "Frame3"));
+    f.add(makeControl("PeriNo", ControlKind::Option, "No", "Frame3"));
 
-    Control timer1 = make("Timer1", ControlKind::Timer);
+    Control timer1 = makeControl("Timer1", ControlKind::Timer);
     timer1.interval = 500;
     f.add(std::move(timer1));
-    Control timer2 = make("Timer2", ControlKind::Timer);
+    Control timer2 = makeControl("Timer2", ControlKind::Timer);
     timer2.interval = 500;
     timer2.enabled = false;
     f.add(std::move(timer2));
@@ -198,7 +210,9 @@ void Descriptivo::onLoad() {
     } catch (const data::DataError& e) {
         say(e.what());
     }
-    for (const char* name : {"Vale", "OtroVerbo", "FormasNominales", "Actualizar", "Auto", "Frame2"}) hide(name);
+    for (const char* name :
+         {"Vale", "OtroVerbo", "FormasNominales", "Actualizar", "Auto", "Frame2"})
+        hide(name);
     text("Auto") = "&Manual";
     enable("Timer2", false);
     takeVerbFromNonPersonal();
@@ -263,24 +277,36 @@ void Descriptivo::onClick(const std::string& control) {
     if (!c || !form().effectivelyEnabled(control) || !form().effectivelyVisible(control)) return;
     switch (c->kind) {
         case ControlKind::Option:
-            if (c->selected) optionClicked(control);
-            else select(control);
+            if (c->selected)
+                optionClicked(control);
+            else
+                select(control);
             return;
         case ControlKind::Check:
             form()[control].selected = !c->selected;
             perifrasticaClicked();
             return;
-        default: break;
+        default:
+            break;
     }
-    if (control == "Vale") onVale();
-    else if (control == "OtroVerbo") otroVerboClicked();
-    else if (control == "Finalizar") finalizarClicked();
-    else if (control == "Actualizar") actualizarClicked();
-    else if (control == "Auto") autoClicked();
-    else if (control == "InformaBloqueo") informaBloqueoClicked();
-    else if (control == "InformaTiempo") informaTiempoClicked();
-    else if (control == "InformaModo") informaModoClicked();
-    else if (control == "FormasNominales") formasNominalesClicked();
+    if (control == "Vale")
+        onVale();
+    else if (control == "OtroVerbo")
+        otroVerboClicked();
+    else if (control == "Finalizar")
+        finalizarClicked();
+    else if (control == "Actualizar")
+        actualizarClicked();
+    else if (control == "Auto")
+        autoClicked();
+    else if (control == "InformaBloqueo")
+        informaBloqueoClicked();
+    else if (control == "InformaTiempo")
+        informaTiempoClicked();
+    else if (control == "InformaModo")
+        informaModoClicked();
+    else if (control == "FormasNominales")
+        formasNominalesClicked();
     else {
         for (const auto& link : kHelpLinks)
             if (control == link.control) return emit(OpenScreen{link.dialog});
@@ -303,11 +329,15 @@ void Descriptivo::onKeyEnter(const std::string& control) {
     enterIn(control);
 }
 
-void Descriptivo::onKeyEscape() { finalizarClicked(); }
+void Descriptivo::onKeyEscape() {
+    finalizarClicked();
+}
 
 void Descriptivo::onTimer(const std::string& timer) {
-    if (timer == "Timer1") onTimer1();
-    else if (timer == "Timer2") onTimer2();
+    if (timer == "Timer1")
+        onTimer1();
+    else if (timer == "Timer2")
+        onTimer2();
 }
 
 // -------------------------------------------------------------------- boxes
@@ -320,22 +350,29 @@ void Descriptivo::setBox(const std::string& name, const std::string& value) {
 
 void Descriptivo::boxChanged(const std::string& name) {
     if (clearing_) return;
-    if (name == "Text2") text2Changed();
-    else if (name == "Text3") text3Changed();
-    else if (name == "Text4") text4Changed();
-    else if (name == "Text5") text5Changed();
+    if (name == "Text2")
+        text2Changed();
+    else if (name == "Text3")
+        text3Changed();
+    else if (name == "Text4")
+        text4Changed();
+    else if (name == "Text5")
+        text5Changed();
 }
 
 Enunciado Descriptivo::enunciado() const {
-    return {text("Text1"), text("Text2"), text("Text3"), text("Text4"), text("Text5"), form()["Text5"].visible};
+    return {text("Text1"), text("Text2"), text("Text3"),
+            text("Text4"), text("Text5"), form()["Text5"].visible};
 }
 
 // Enter empties the next box to let its change behaviour write it afresh; on
 // a box that is empty already (a fresh screen) the behaviour runs all the
 // same, or the infinitive of the first verb would never be written.
 void Descriptivo::emptyAndRun(const std::string& name) {
-    if (text(name).empty()) boxChanged(name);
-    else setBox(name, "");
+    if (text(name).empty())
+        boxChanged(name);
+    else
+        setBox(name, "");
 }
 
 void Descriptivo::enterIn(const std::string& name) {
@@ -383,12 +420,14 @@ void Descriptivo::text2Changed() {
         setBox("Text3", c->third);
         setBox("Text4", c->fourth);
         if (outer) completing_ = false;
-        if (c->hidesFifth) hide("Text5");
-        else setBox("Text5", c->fifth);
+        if (c->hidesFifth)
+            hide("Text5");
+        else
+            setBox("Text5", c->fifth);
         applyNoPassive(*c);
     }
-    const bool noSpecialType = endsWith(f, "um") || f == "Volo" || f == "Nolo" || f == "Malo" || f == "Fio" ||
-                               endsWith(f, "fio");
+    const bool noSpecialType = endsWith(f, "um") || f == "Volo" || f == "Nolo" || f == "Malo" ||
+                               f == "Fio" || endsWith(f, "fio");
     show("Frame2", !noSpecialType);
 
     const Enunciado e = enunciado();
@@ -400,11 +439,15 @@ void Descriptivo::text2Changed() {
             if (isNamedSemideponent(f)) {
                 text("TemaPerfecto") = kNoStem;
                 if (auto supine = stemFrom(text("Text4"), 6)) text("TemaSupino") = *supine;
-                text("Conjugacion") = endsWith(f, "eo") ? caption::kSemiSecond : caption::kSemiThirdTyping;
+                text("Conjugacion") =
+                    endsWith(f, "eo") ? caption::kSemiSecond : caption::kSemiThirdTyping;
             }
             break;
-        case EntryClass::Deponent: break;
-        default: applyLabels(irregularStems(cls, e, Stage::Typing).labels); break;
+        case EntryClass::Deponent:
+            break;
+        default:
+            applyLabels(irregularStems(cls, e, Stage::Typing).labels);
+            break;
     }
 }
 
@@ -434,7 +477,8 @@ void Descriptivo::text4Changed() {
     show("FormasNominales");
     enable("Timer1");
     if (!completing_ && text("TemaPresente").empty() && text("Text4").size() < 3) {
-        say("El enunciado no es correcto. Debes revisar las tres primeras formas del enunciado para que el TEMA "
+        say("El enunciado no es correcto. Debes revisar las tres primeras formas del enunciado "
+            "para que el TEMA "
             "DE INFECTUM o presente pueda ser deducido.");
         form().focus = "Text1";
         return;
@@ -465,8 +509,10 @@ void Descriptivo::text4Changed() {
             // "sum" would be repaired into "s sum", proper-cased into "S Sum"
             // and repaired again for ever.
             const string stem = dropLast(t4.substr(0, t4.find(' ')), 1);
-            if (stem.empty()) failed = true;
-            else setBox("Text4", stem + "s sum");
+            if (stem.empty())
+                failed = true;
+            else
+                setBox("Text4", stem + "s sum");
         }
         if (failed) return;
         if (endsWith(text("Text4"), "us Sum")) {
@@ -487,7 +533,8 @@ void Descriptivo::text5Changed() {
         setBox("Text4", normalizeBox(text("Text4")));
         hide("Vale");
         if (!endsWith(text("Text4"), "i")) {
-            say("Antes de continuar debes corregir la cuarta forma del enunciado: debe terminar en -'I'.");
+            say("Antes de continuar debes corregir la cuarta forma del enunciado: debe terminar en "
+                "-'I'.");
             return;
         }
         show("OtroVerbo");
@@ -504,7 +551,8 @@ void Descriptivo::text5Changed() {
             if (containsAnyCase(text("Text5"), "tum") || containsAnyCase(text("Text5"), "sum")) {
                 setBox("Text5", normalizeBox(text("Text5")));
                 if (!endsWith(text("Text5"), "tum") && !endsWith(text("Text5"), "sum"))
-                    say("Comprueba la quinta forma del enunciado: debe terminar en '-TUM' o en '-SUM'.");
+                    say("Comprueba la quinta forma del enunciado: debe terminar en '-TUM' o en "
+                        "'-SUM'.");
                 if (auto supine = stemFrom(text("Text5"), 2)) {
                     text("TemaSupino") = *supine;
                     text("Verde3") = *supine;
@@ -563,7 +611,9 @@ void Descriptivo::steady(const std::string& stem, const std::string& green) {
 
 // ------------------------------------------------------------------ options
 
-bool Descriptivo::selected(const std::string& name) const { return form()[name].selected; }
+bool Descriptivo::selected(const std::string& name) const {
+    return form()[name].selected;
+}
 
 void Descriptivo::select(const std::string& name) {
     Control& c = form()[name];
@@ -575,7 +625,9 @@ void Descriptivo::select(const std::string& name) {
     optionClicked(name);
 }
 
-void Descriptivo::unselect(const std::string& name) { form()[name].selected = false; }
+void Descriptivo::unselect(const std::string& name) {
+    form()[name].selected = false;
+}
 
 Request Descriptivo::request() const {
     Request r;
@@ -588,7 +640,9 @@ Request Descriptivo::request() const {
     return r;
 }
 
-bool Descriptivo::automaticMode() const { return text("Auto") == "&Manual"; }
+bool Descriptivo::automaticMode() const {
+    return text("Auto") == "&Manual";
+}
 
 void Descriptivo::automaticStart() {
     if (automaticMode() && !form()["Timer2"].enabled) enable("Timer2");
@@ -703,7 +757,8 @@ void Descriptivo::tenseClicked(int tense) {
             if (!selected("Indicativo")) select("Indicativo");
             perfectSystemSemideponent();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -718,14 +773,15 @@ void Descriptivo::moodClicked(int mood) {
     switch (mood) {
         case 1:
             automaticStart();
-            for (const char* t : {"Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
-                                  "FuturoPerfecto"})
+            for (const char* t : {"Imperfecto", "Futuro", "PreteritoPerfecto",
+                                  "Preteritopluscuamperfecto", "FuturoPerfecto"})
                 enable(t);
             hide("InformaTiempo");
             feroVoices();
             break;
         case 2:
-            for (const char* t : {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto"}) enable(t);
+            for (const char* t : {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto"})
+                enable(t);
             automaticStart();
             if (selected("Futuro")) {
                 unselect("Futuro");
@@ -744,7 +800,8 @@ void Descriptivo::moodClicked(int mood) {
             enable("Futuro");
             enable("FrameVoz");
             automaticStart();
-            for (const char* t : {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto", "FuturoPerfecto"}) {
+            for (const char* t : {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto",
+                                  "FuturoPerfecto"}) {
                 if (selected(t)) {
                     unselect(t);
                     select("Presente");
@@ -761,7 +818,8 @@ void Descriptivo::moodClicked(int mood) {
             }
             show("InformaTiempo");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -781,7 +839,8 @@ void Descriptivo::perifrasticaClicked() {
 // ------------------------------------------------------------------ buttons
 
 void Descriptivo::onVale() {
-    for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"}) setBox(box, normalizeBox(text(box)));
+    for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"})
+        setBox(box, normalizeBox(text(box)));
     const EntryClass cls = classifyEntry(enunciado(), Stage::Seguir);
     if (cls == EntryClass::Deponent && contains(text("Text4"), "m "))
         setBox("Text4", dropLast(text("Text4"), 6) + "us Sum");
@@ -795,15 +854,19 @@ void Descriptivo::onVale() {
             if (rule->repair) {
                 text("TemaPresente") = *labels.presente;
                 text("TemaPerfecto") = *labels.perfecto;
-                if (const auto repaired = repairedFourthForm(text("Text4"))) setBox("Text4", *repaired);
-                if (const auto again = seguirStems(cls, enunciado())) labels.supino = again->labels.supino;
+                if (const auto repaired = repairedFourthForm(text("Text4")))
+                    setBox("Text4", *repaired);
+                if (const auto again = seguirStems(cls, enunciado()))
+                    labels.supino = again->labels.supino;
             }
             applyLabels(labels);
         } else if (cls == EntryClass::Active) {
             say("Comprueba que el enunciado es correcto");
         } else {
-            say("Comprueba que el enunciado es correcto. Parece que pretendes enunciar un VERBO DEPONENTE; si es "
-                "así, sólo debe tener cuatro formas (la cuarta compuesta de dos palabras -ejemplo: AUDITUS SUM-");
+            say("Comprueba que el enunciado es correcto. Parece que pretendes enunciar un VERBO "
+                "DEPONENTE; si es "
+                "así, sólo debe tener cuatro formas (la cuarta compuesta de dos palabras -ejemplo: "
+                "AUDITUS SUM-");
         }
     } else {
         applyLabels(irregularStems(cls, enunciado(), Stage::Seguir).labels);
@@ -834,13 +897,15 @@ void Descriptivo::otroVerboClicked() {
         unselect("Perifrastica");
         hide("Frame2");
     }
-    for (const char* name : {"InformaBloqueo", "InformaTiempo", "InformaModo", "Vale", "Auto", "Actualizar",
-                             "FormasNominales"})
+    for (const char* name : {"InformaBloqueo", "InformaTiempo", "InformaModo", "Vale", "Auto",
+                             "Actualizar", "FormasNominales"})
         hide(name);
     text("TiempoModoVoz").clear();
     text("Traduccion").clear();
     for (const char* person : kPersonLabels) text(person).clear();
-    for (const char* label : {"TemaPresente", "TemaPerfecto", "TemaSupino", "Conjugacion", "VocalT"}) text(label) = " ";
+    for (const char* label :
+         {"TemaPresente", "TemaPerfecto", "TemaSupino", "Conjugacion", "VocalT"})
+        text(label) = " ";
     for (const char* green : {"Verde1", "Verde2", "Verde3"}) text(green).clear();
     for (const auto& c : form().controls())
         if (c.kind == ControlKind::Option) unselect(c.name);
@@ -929,8 +994,11 @@ void Descriptivo::showTenseAndForms(const Request& r, bool automatic) {
             text("Traduccion") = row ? row->traduccion : string();
             break;
         }
-        case TranslationRule::Fixed: text("Traduccion") = rule.text; break;
-        case TranslationRule::Unchanged: break;
+        case TranslationRule::Fixed:
+            text("Traduccion") = rule.text;
+            break;
+        case TranslationRule::Unchanged:
+            break;
     }
     select("PeriNo");
 }
@@ -961,7 +1029,8 @@ void Descriptivo::buildForms() {
 
 void Descriptivo::buildPeriphrasticForms() {
     if (text("Text1").empty()) return;
-    const PeriphrasticInput in{text("Text1"), text("Text2"), text("TemaPresente"), text("TemaSupino")};
+    const PeriphrasticInput in{text("Text1"), text("Text2"), text("TemaPresente"),
+                               text("TemaSupino")};
     const LessonData data(paths_.lessons());
     PeriphrasticResult result;
     try {
@@ -995,15 +1064,18 @@ LockState lockState(const Form& f, const Request& r, bool perifrastica) {
 }  // namespace
 
 void Descriptivo::informaBloqueoClicked() {
-    for (auto& m : voiceLockExplanations(lockState(form(), request(), selected("Perifrastica")))) say(m);
+    for (auto& m : voiceLockExplanations(lockState(form(), request(), selected("Perifrastica"))))
+        say(m);
 }
 
 void Descriptivo::informaTiempoClicked() {
-    for (auto& m : tenseLockExplanations(lockState(form(), request(), selected("Perifrastica")))) say(m);
+    for (auto& m : tenseLockExplanations(lockState(form(), request(), selected("Perifrastica"))))
+        say(m);
 }
 
 void Descriptivo::informaModoClicked() {
-    for (auto& m : moodLockExplanations(lockState(form(), request(), selected("Perifrastica")))) say(m);
+    for (auto& m : moodLockExplanations(lockState(form(), request(), selected("Perifrastica"))))
+        say(m);
 }
 
 // -------------------------------------------------------------- stem blinking
@@ -1018,10 +1090,10 @@ void Descriptivo::onTimer1() {
         enable("Pasiva", !(r.tense >= 1 && r.tense <= 3));
     }
     const int tm = r.tenseMood();
-    const bool impossible =
-        (r.voice == 2 && (f == "Sum" || f == "Volo" || f == "Nolo" || f == "Malo" || endsWith(f, "sum"))) ||
-        tm == 203 || tm == 403 || tm == 503 || tm == 603 || (r.voice == 1 && isDeponent(f)) || tm == 302 ||
-        tm == 602;
+    const bool impossible = (r.voice == 2 && (f == "Sum" || f == "Volo" || f == "Nolo" ||
+                                              f == "Malo" || endsWith(f, "sum"))) ||
+                            tm == 203 || tm == 403 || tm == 503 || tm == 603 ||
+                            (r.voice == 1 && isDeponent(f)) || tm == 302 || tm == 602;
     auto steadyAll = [&] {
         steady("TemaPresente", "Verde1");
         steady("TemaPerfecto", "Verde2");

@@ -18,24 +18,11 @@
 namespace latin::ui {
 namespace {
 
-const QColor kRed(180, 0, 0);
-const QColor kBlue(0, 0, 170);
-const QColor kGreen(0, 128, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kDarkBlue(0, 0, 110);
-
-// A text box that keeps its Enter to itself: the box's own Enter step has
-// run by then, and may have moved the focus onto a button.
-class EnunciadoBox : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QLineEdit::keyPressEvent(event);
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
-    }
-};
+using colours::kBlack;
+using colours::kBlue;
+using colours::kDarkBlue;
+using colours::kGreen;
+using colours::kRed;
 
 QFont bold(qreal points = 9.75) {
     return makeFont("MS Sans Serif", points, true);
@@ -105,7 +92,7 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
                       makeFont("MS Sans Serif", 8.25, true), Qt::AlignLeft | Qt::AlignBottom);
         label->setWordWrap(true);
         e->addWidget(label, 1, i);
-        auto* box = new EnunciadoBox(frame1);
+        auto* box = new EnunciadoLineEdit(frame1);
         box->setObjectName("Text" + n);
         box->setFont(bold());
         box->setMinimumWidth(90);
