@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "core/common/screen.hpp"
@@ -15,7 +16,9 @@
 namespace latin::ui {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -134,9 +137,41 @@ void ScreenView::syncTimers() {
     }
 }
 
+void ScreenView::makeClickable(const std::vector<std::string>& controls) {
+    for (const auto& name : controls)
+        if (QWidget* w = control(name)) w->installEventFilter(this);
+}
+
+void ScreenView::useHelpPointer(const std::vector<std::string>& controls) {
+    for (const auto& name : controls)
+        if (QWidget* w = control(name)) w->setCursor(Qt::WhatsThisCursor);
+}
+
+bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (w && release->button() == Qt::LeftButton &&
+            w->rect().contains(release->position().toPoint())) {
+            const std::string name = w->objectName().toStdString();
+            forward([&](Screen& s) { s.onClick(name); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ScreenView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         forward([](Screen& s) { s.onKeyEscape(); });
+        return;
+    }
+    // Enter in a text box arrives through the box itself; elsewhere it goes
+    // to the screen with the focused control's name.
+    if (enterToScreen_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        QWidget* focused = focusWidget();
+        const std::string name = focused ? focused->objectName().toStdString() : std::string{};
+        forward([&](Screen& s) { s.onKeyEnter(name); });
         return;
     }
     QWidget::keyPressEvent(event);

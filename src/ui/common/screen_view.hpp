@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QTimer;
 
@@ -29,7 +30,7 @@ class Navigator;
 
 class ScreenView : public QWidget {
     Q_OBJECT
-public:
+  public:
     ScreenView(Screen& screen, Navigator& navigator, QWidget* parent = nullptr);
     ~ScreenView() override;
 
@@ -48,15 +49,25 @@ public:
     // Set by the navigator while the session itself closes the screen.
     void setClosingFromSession() { closingFromSession_ = true; }
 
-protected:
+  protected:
     // Connects every child widget whose objectName is a control of the form.
     // Call once, at the end of the view's constructor.
     void bindControls();
 
+    // Labels and frames that answer a click (help links): a left click on
+    // one reaches the presenter as onClick with its name. After bindControls().
+    void makeClickable(const std::vector<std::string>& controls);
+    // The help pointer over the controls that open a help dialog.
+    void useHelpPointer(const std::vector<std::string>& controls);
+    // Enter outside a text box reaches the presenter as onKeyEnter with the
+    // focused control's name (screens whose Enter presses a default button).
+    void sendEnterToScreen() { enterToScreen_ = true; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void syncTimers();
 
     Screen& screen_;
@@ -66,6 +77,7 @@ private:
     std::string lastFocus_;
     bool rendering_ = false;
     bool closingFromSession_ = false;
+    bool enterToScreen_ = false;
 };
 
 }  // namespace latin::ui

@@ -97,40 +97,8 @@ QGroupBox* caseFrame(QWidget* parent, bool plural) {
 
 // ---------------------------------------------------------------- NominalView
 
-void NominalView::makeClickable(const std::vector<std::string>& controls) {
-    for (const auto& name : controls)
-        if (QWidget* w = control(name)) w->installEventFilter(this);
-}
-
-void NominalView::useHelpPointer(const std::vector<std::string>& controls) {
-    for (const auto& name : controls)
-        if (QWidget* w = control(name)) w->setCursor(Qt::WhatsThisCursor);
-}
-
-bool NominalView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto* release = static_cast<QMouseEvent*>(event);
-        if (w && release->button() == Qt::LeftButton &&
-            w->rect().contains(release->position().toPoint())) {
-            const std::string name = w->objectName().toStdString();
-            forward([&](Screen& s) { s.onClick(name); });
-            return true;
-        }
-    }
-    return ScreenView::eventFilter(watched, event);
-}
-
-void NominalView::keyPressEvent(QKeyEvent* event) {
-    // Enter in a text box arrives through the box itself; elsewhere it goes
-    // to the screen with the focused control's name.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        QWidget* focused = focusWidget();
-        const std::string name = focused ? focused->objectName().toStdString() : std::string{};
-        forward([&](Screen& s) { s.onKeyEnter(name); });
-        return;
-    }
-    ScreenView::keyPressEvent(event);
+NominalView::NominalView(Screen& screen, Navigator& navigator) : ScreenView(screen, navigator) {
+    sendEnterToScreen();
 }
 
 QLineEdit* NominalView::makeBox(QWidget* parent, const char* name) {

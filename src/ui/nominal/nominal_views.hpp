@@ -15,18 +15,12 @@ namespace latin::ui {
 class NominalView : public ScreenView {
     Q_OBJECT
   public:
-    using ScreenView::ScreenView;
+    NominalView(Screen& screen, Navigator& navigator);
 
   protected:
-    // Call after bindControls(): the named labels and frames forward clicks.
-    void makeClickable(const std::vector<std::string>& controls);
-    void useHelpPointer(const std::vector<std::string>& controls);
     // The singular and plural frames with their rows, columns and titles.
     QWidget* buildCaseTables(QWidget* parent);
     QLineEdit* makeBox(QWidget* parent, const char* name);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class AprenderView : public NominalView {

@@ -224,39 +224,11 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
 
     // The help areas: the pointer says they can be clicked, and a click on
     // a label or a frame reaches the screen by name.
-    for (const char* area :
-         {"Command2", "Label6", "Label7", "Label8", "Frame7", "Frame8", "InformaTiempo"})
-        if (QWidget* w = control(area)) w->setCursor(Qt::WhatsThisCursor);
-    for (const char* area :
-         {"Frame1", "Label6", "Label7", "Label8", "Frame7", "Conjugacion", "Frame8", "VocalT"})
-        if (QWidget* w = control(area)) w->installEventFilter(this);
-}
-
-bool DescriptivoView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* w = qobject_cast<QWidget*>(watched);
-        const auto* release = static_cast<QMouseEvent*>(event);
-        if (w && release->button() == Qt::LeftButton &&
-            w->rect().contains(release->position().toPoint())) {
-            const std::string name = w->objectName().toStdString();
-            forward([&](Screen& s) { s.onClick(name); });
-            return true;
-        }
-    }
-    return ScreenView::eventFilter(watched, event);
-}
-
-void DescriptivoView::keyPressEvent(QKeyEvent* event) {
-    // Enter in a text box arrives through the box itself; elsewhere it goes
-    // to the screen with the focused control's name ("Cons&ultar" is the
-    // screen's default button).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        QWidget* focused = focusWidget();
-        const std::string control = focused ? focused->objectName().toStdString() : std::string{};
-        forward([&](Screen& s) { s.onKeyEnter(control); });
-        return;
-    }
-    ScreenView::keyPressEvent(event);
+    useHelpPointer({"Command2", "Label6", "Label7", "Label8", "Frame7", "Frame8", "InformaTiempo"});
+    makeClickable(
+        {"Frame1", "Label6", "Label7", "Label8", "Frame7", "Conjugacion", "Frame8", "VocalT"});
+    // "Cons&ultar" is the screen's default button.
+    sendEnterToScreen();
 }
 
 }  // namespace latin::ui

@@ -8,10 +8,6 @@ class DescriptivoView : public ScreenView {
     Q_OBJECT
   public:
     DescriptivoView(Screen& screen, Navigator& navigator);
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace latin::ui
