@@ -12,59 +12,16 @@
 #include "ui/common/screen_view.hpp"
 #include "ui/shell/navigator.hpp"
 #include "ui/shell/shell_views.hpp"
+#include "ui_program.hpp"
 
 using namespace latin;
 using namespace latin::ui;
+using namespace latin::ui::testing;
 
 class NominalSmokeTest : public QObject {
     Q_OBJECT
 
-    // Starts the program up to the main window and opens a screen from the
-    // command bar.
-    struct Program {
-        Session session{DataPaths{QUIRENDA_TEST_DATA_DIR}};
-        Navigator navigator{session};
-        QStringList messages;
-        PadreView* padre = nullptr;
-
-        Program() {
-            registerWorkingScreens(session);
-            navigator.setMessageSink(
-                [this](const std::string& m) { messages << QString::fromStdString(m); });
-            registerAllViews(navigator);
-            session.start();
-            navigator.renderAll();
-            QTest::mouseClick(navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"),
-                              Qt::LeftButton);
-        }
-        bool ready() {
-            padre = static_cast<PadreView*>(navigator.viewOf("Padre"));
-            return padre && padre->isVisible();
-        }
-        ScreenView* press(const char* button, const char* screen) {
-            QTest::mouseClick(padre->findChild<QPushButton*>(button), Qt::LeftButton);
-            return navigator.viewOf(screen);
-        }
-        // Saves a picture of the main window when QUIRENDA_SCREENSHOTS names a folder.
-        void picture(const QString& name) {
-            const QString folder = qEnvironmentVariable("QUIRENDA_SCREENSHOTS");
-            if (!folder.isEmpty()) padre->window()->grab().save(folder + "/" + name + ".png");
-        }
-    };
-
-    static QString text(ScreenView* v, const char* name) {
-        return v->findChild<QLabel*>(name)->text();
-    }
-    static bool shown(ScreenView* v, const char* name) {
-        return v->findChild<QWidget*>(name)->isVisibleTo(v);
-    }
-
-    static void type(ScreenView* v, const char* box, const QString& text) {
-        auto* edit = v->findChild<QLineEdit*>(box);
-        edit->setFocus();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
+    using Program = testing::UiProgram;
 
   private Q_SLOTS:
     void typingDeclinesAndTheTimersSwitchAndBlink() {
