@@ -31,6 +31,22 @@ QGroupBox* makeFrame(QWidget* parent, const char* name) {
     return box;
 }
 
+QPushButton* makeButton(QWidget* parent, const char* name, int minWidth) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumWidth(minWidth);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* makeTipLabel(QWidget* parent, const char* name) {
+    auto* l = makeLabel(parent, name, colours::kBlack, makeFont("MS Sans Serif", 8.25));
+    l->setStyleSheet(
+        QStringLiteral("background: #ffffe1; border: 1px solid black; padding: 1px 3px;"));
+    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return l;
+}
+
 void EnunciadoLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace latin::ui {
 
@@ -34,6 +35,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour, const
 
 // A font by family and size in points, as the screens give them.
 QFont makeFont(const char* family, qreal points, bool bold = false, bool italic = false);
+
+// A push button named after its control that Enter does not press by
+// itself (the screens decide what Enter does).
+QPushButton* makeButton(QWidget* parent, const char* name, int minWidth);
+
+// A pop-up tip label (Clip …): light yellow, single border, sized to its text.
+QLabel* makeTipLabel(QWidget* parent, const char* name);
 
 // A frame (group box) named after its control.
 QGroupBox* makeFrame(QWidget* parent, const char* name);

@@ -38,19 +38,7 @@ QLabel* formLabel(QWidget* parent, const std::string& name) {
 }
 
 QPushButton* button(QWidget* parent, const char* name, int minWidth = 110) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMinimumWidth(minWidth);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* tipLabel(QWidget* parent, const char* name) {
-    auto* l = makeLabel(parent, name, kBlack, makeFont("MS Sans Serif", 8.25));
-    l->setStyleSheet(
-        QStringLiteral("background: #ffffe1; border: 1px solid black; padding: 1px 3px;"));
-    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    return l;
+    return makeButton(parent, name, minWidth);
 }
 
 // One frame of case forms: row titles, three columns (or one column beside
@@ -130,7 +118,7 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     auto* e = new QGridLayout(enunciado);
     auto* command5 = button(enunciado, "Command5", 100);
     e->addWidget(command5, 0, 0, Qt::AlignLeft);
-    e->addWidget(tipLabel(enunciado, "Clip"), 0, 1, 1, 2, Qt::AlignLeft);
+    e->addWidget(makeTipLabel(enunciado, "Clip"), 0, 1, 1, 2, Qt::AlignLeft);
     e->addWidget(makeBox(enunciado, "Text1"), 1, 0);
     e->addWidget(makeBox(enunciado, "Text2"), 1, 1);
     e->addWidget(makeBox(enunciado, "Text3"), 1, 2);
@@ -184,7 +172,7 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
         g->addWidget(o, row++, 0, 1, 2);
     }
     g->addWidget(button(grado, "Command4", 180), row, 0);
-    g->addWidget(tipLabel(grado, "Clip1"), row, 1, Qt::AlignLeft);
+    g->addWidget(makeTipLabel(grado, "Clip1"), row, 1, Qt::AlignLeft);
     degrees->addWidget(grado);
     // At most one structure frame shows at a time: they share one place.
     auto* structures = new QGridLayout;

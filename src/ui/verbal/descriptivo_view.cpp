@@ -29,11 +29,7 @@ QFont bold(qreal points = 9.75) {
 }
 
 QPushButton* button(QWidget* parent, const char* name, int minWidth = 120) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMinimumWidth(minWidth);
-    b->setAutoDefault(false);
-    return b;
+    return makeButton(parent, name, minWidth);
 }
 
 QPushButton* informa(QWidget* parent, const char* name) {
@@ -79,10 +75,7 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
     auto* command2 = button(frame1, "Command2", 110);
     command2->setFont(bold());
     e->addWidget(command2, 0, 0, Qt::AlignLeft);
-    auto* clip = makeLabel(frame1, "Clip", kBlack, makeFont("MS Sans Serif", 8.25));
-    clip->setStyleSheet(
-        QStringLiteral("background: #ffffe1; border: 1px solid black; padding: 1px 3px;"));
-    clip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto* clip = makeTipLabel(frame1, "Clip");
     keepPlace(clip);
     e->addWidget(clip, 0, 1, 1, 3, Qt::AlignLeft);
     for (int i = 0; i < 5; ++i) {
