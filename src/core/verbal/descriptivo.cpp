@@ -418,7 +418,13 @@ void Descriptivo::text2Changed() {
         completing_ = true;
         setBox("Text2", c->second);
         setBox("Text3", c->third);
-        setBox("Text4", c->fourth);
+        // Subsum has no fourth form: on a fresh screen its empty box would
+        // not change, the fourth form's change would never open the choices
+        // and the pupil could not conjugate the verb.
+        if (c->fourth.empty())
+            emptyAndRun("Text4");
+        else
+            setBox("Text4", c->fourth);
         if (outer) completing_ = false;
         if (c->hidesFifth)
             hide("Text5");

@@ -110,6 +110,8 @@ TEST(PersonalForms, IrregularVerbsReadTheirStoredFormsWithThePrefix) {
         {{"Sum"}, 111, {"SUM", "ES", "EST", "SUMUS", "ESTIS", "SUNT"}},
         {{"Adsum"}, 111, {"Adsum", "Ades", "Adest", "Adsumus", "Adestis", "Adsunt"}},
         {{"Adsum"}, 113, {"-", "Ades", "-", "-", "Adeste", "-"}},
+        // Its fourth box stays empty: the screen still opens its choices.
+        {{"Subsum"}, 111, {"Subsum", "Subes", "Subest", "Subsumus", "Subestis", "Subsunt"}},
         {{"Absum"}, 212, {"Abessem", "Abesses", "Abesset", "Abessemus", "Abessetis", "Abessent"}},
         {{"Possum"}, 311, {"POTERO", "POTERIS", "POTERIT", "POTERIMUS", "POTERITIS", "POTERUNT"}},
         {{"Prosum"}, 111, {"PROSUM", "PRODES", "PRODEST", "PROSUMUS", "PRODESTIS", "PROSUNT"}},
