@@ -35,6 +35,13 @@ class NominalSmokeTest : public QObject {
         QCOMPARE(text(v, "GenitivoPlural"), QString("Ros-a-rum"));
         QCOMPARE(text(v, "Parte"), QString("ROSA-"));
         QVERIFY(shown(v, "InformaGenero"));
+        // The red and the green stem labels blink in place of each other in
+        // the same bold 9.75-point type as the lexeme caption above them.
+        for (const char* stemLabel : {"Parte", "Verde"}) {
+            const QFont font = v->findChild<QLabel*>(stemLabel)->font();
+            QCOMPARE(font.pointSizeF(), 9.75);
+            QVERIFY(font.bold());
+        }
         QVERIFY(!shown(v, "traduccion1"));
         QTRY_VERIFY_WITH_TIMEOUT(shown(v, "traduccion1"), 2000);  // the layout timer
         QVERIFY(!shown(v, "NominativoFS"));

@@ -152,12 +152,8 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
 
     auto* frame3 = makeFrame(this, "Frame3");
     auto* s = new QGridLayout(frame3);
-    s->addWidget(
-        makeLabel(frame3, "Parte", kRed, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter), 0,
-        0);
-    s->addWidget(
-        makeLabel(frame3, "Verde", kGreen, makeFont("MS Sans Serif", 12, true), Qt::AlignCenter), 0,
-        0);
+    s->addWidget(makeLabel(frame3, "Parte", kRed, bold975(), Qt::AlignCenter), 0, 0);
+    s->addWidget(makeLabel(frame3, "Verde", kGreen, bold975(), Qt::AlignCenter), 0, 0);
     frame3->setMinimumWidth(200);
     middle->addWidget(frame3, 2);
 
