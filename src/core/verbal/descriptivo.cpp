@@ -99,6 +99,9 @@ Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScre
         makeControl("FormasNominales", ControlKind::Button, "&Formas Nominales", {},
                     "Consulta de \"formas no personales\"",
                     "Activa este botón para consultar formas nominales (no-personales) del verbo"));
+    // Like the command bar's buttons, it stays disabled while this build has
+    // no non-personal forms screen to hand the verb to.
+    f["FormasNominales"].enabled = otherScreens_ && otherScreens_->offers(screens::kNoPersonales);
 
     // Special type.
     f.add(makeControl("Frame2", ControlKind::Frame, "Tipo especial", {}, {},

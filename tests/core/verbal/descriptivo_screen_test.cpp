@@ -191,6 +191,7 @@ TEST(DescriptivoScreen, WithoutTheNonPersonalScreenFormasNominalesDoesNothing) {
     VerbPupil p;
     p.enunciate(kAmo);
     ASSERT_TRUE(p.visible("FormasNominales"));
+    EXPECT_FALSE(p.enabled("FormasNominales"));
     p.click("FormasNominales");
     EXPECT_TRUE(p.running("Timer1"));
     EXPECT_TRUE(p.screen().takeEffects().empty());
