@@ -149,11 +149,17 @@ std::string wrapMeaning(const std::string& meaning,
                         const std::function<bool(const std::string&)>& fits) {
     if (meaning.empty() || fits(meaning)) return meaning;
     // Positions are counted from the 18th character, where the first line of
-    // the panel has room for a break.
-    constexpr std::size_t kFrom = 17;
-    if (const auto dash = meaning.find('-', kFrom); dash != std::string::npos)
+    // the panel has room for a break. Characters, not bytes: an accented
+    // letter must not move the break forward.
+    constexpr std::size_t kFromCharacter = 17;  // counted from 0
+    std::size_t from = 0;                        // its byte offset
+    for (std::size_t chars = 0; from < meaning.size(); ++from) {
+        const bool lead = (static_cast<unsigned char>(meaning[from]) & 0xC0) != 0x80;
+        if (lead && chars++ == kFromCharacter) break;
+    }
+    if (const auto dash = meaning.find('-', from); dash != std::string::npos)
         return meaning.substr(0, dash + 1) + " " + meaning.substr(dash + 1);
-    if (const auto colon = meaning.find(':', kFrom); colon != std::string::npos)
+    if (const auto colon = meaning.find(':', from); colon != std::string::npos)
         return meaning.substr(0, colon + 1) + " " + meaning.substr(colon + 1);
     return " " + meaning;
 }

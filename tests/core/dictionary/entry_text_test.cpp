@@ -40,6 +40,10 @@ TEST(EntryText, WrapsAMeaningTooWideForThePanelOnce) {
     EXPECT_EQ(wrapMeaning("abcdefghijklmnopqr-stu-v", narrow), "abcdefghijklmnopqr- stu-v");
     EXPECT_EQ(wrapMeaning("ab-cdefghijklmnopqrs:tuv", narrow), "ab-cdefghijklmnopqrs: tuv");
     EXPECT_EQ(wrapMeaning("abcdefghijklmnopqrstuv", narrow), " abcdefghijklmnopqrstuv");
+    // Positions count letters, not the bytes of accented ones.
+    EXPECT_EQ(wrapMeaning("ñññññññññ-abcdefghij-klm", narrow), "ñññññññññ-abcdefghij- klm");
+    EXPECT_EQ(wrapMeaning("áéíóúáéíó:abcdefghij:klm", narrow), "áéíóúáéíó:abcdefghij: klm");
+    EXPECT_EQ(wrapMeaning("áéíóúáéíó-abcdefg", narrow), " áéíóúáéíó-abcdefg");
 }
 
 TEST(EntryText, ClassesByCodeHeadwordAndMarks) {
