@@ -433,10 +433,9 @@ void Diccionario::onClick(const std::string& control) {
     } else if (control == "OpcBarra" || control == "OpcHerramientas") {
         check(control, !checked(control));
         ctl(control == "OpcBarra" ? "Picture1" : "Picture2").visible = checked(control);
-    } else if (control == "OrdenarA" || control == "opcOrdenAlfabetico") {
-        showOrder(RecentListView::Alphabetical);
-    } else if (control == "OBusqueda" || control == "opcOrdenBusqueda") {
-        showOrder(RecentListView::SearchOrder);
+    } else if (control == "OrdenarA" || control == "opcOrdenAlfabetico" ||
+               control == "OBusqueda" || control == "opcOrdenBusqueda") {
+        switchOrder(control);
     } else if (control == "opcVer") {
         toggleRecentLists();
     } else if (control == "Eliminar" || control == "opcBorrar") {
@@ -586,15 +585,27 @@ RecentListView Diccionario::recentListView() const {
 }
 
 void Diccionario::showOrder(RecentListView view) {
-    // Each button and each menu entry shows its own order, whatever was shown
-    // before, and the buttons always offer the other one.
     const bool alphabetical = view == RecentListView::Alphabetical;
-    setEnabled("OrdenarA", !alphabetical);
-    setEnabled("OBusqueda", alphabetical);
     check("opcOrdenAlfabetico", alphabetical);
     check("opcOrdenBusqueda", !alphabetical);
     ctl("UltimasPalabrasOrden").visible = alphabetical;
     ctl("UltimasPalabrasBusqueda").visible = !alphabetical;
+}
+
+void Diccionario::switchOrder(const std::string& control) {
+    // Each command sets the two toolbar buttons its own way, then flips one
+    // check mark of "Últimas palabras": the mark, not the command, decides
+    // which list shows. So unchecking "Orden de búsqueda" shows the
+    // alphabetical list, and the alphabetical button shows the search order
+    // when no list was shown.
+    const bool searchMark = control == "OrdenarA" || control == "opcOrdenBusqueda";
+    const bool alphabeticalButtonOff = control == "OrdenarA" || control == "opcOrdenAlfabetico";
+    setEnabled("OrdenarA", !alphabeticalButtonOff);
+    setEnabled("OBusqueda", alphabeticalButtonOff);
+    const char* mark = searchMark ? "opcOrdenBusqueda" : "opcOrdenAlfabetico";
+    check(mark, !checked(mark));
+    const bool searchOrder = checked(mark) == searchMark;
+    showOrder(searchOrder ? RecentListView::SearchOrder : RecentListView::Alphabetical);
     check("opcVer", true);
 }
 
@@ -607,6 +618,9 @@ void Diccionario::toggleRecentLists() {
         check("opcOrdenAlfabetico", false);
         return;
     }
+    check("opcVer", true);
+    setEnabled("OrdenarA", true);
+    setEnabled("OBusqueda", false);
     showOrder(RecentListView::SearchOrder);
 }
 

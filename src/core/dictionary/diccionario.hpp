@@ -99,6 +99,7 @@ class Diccionario : public Screen {
 
     // Recent-word lists.
     void showOrder(RecentListView view);
+    void switchOrder(const std::string& control);
     void toggleRecentLists();
     void clearRecentLists();
     void copyRecentList();

@@ -75,10 +75,14 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
                 s.onClick("UltimasPalabrasBusqueda");
             });
         } else if (action == "view") {
+            // The order entries flip their check mark: choosing the order
+            // already shown would show the other one.
             if (value == "orden") {
-                run.click(dictionary, "opcOrdenAlfabetico");
+                if (dictionary.recentListView() != dictionary::RecentListView::Alphabetical)
+                    run.click(dictionary, "opcOrdenAlfabetico");
             } else if (value == "busqueda") {
-                run.click(dictionary, "opcOrdenBusqueda");
+                if (dictionary.recentListView() != dictionary::RecentListView::SearchOrder)
+                    run.click(dictionary, "opcOrdenBusqueda");
             } else if (value == "ninguna") {
                 if (dictionary.recentListView() != dictionary::RecentListView::None)
                     run.click(dictionary, "opcVer");

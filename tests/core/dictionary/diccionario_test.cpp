@@ -296,8 +296,8 @@ TEST_F(DictionaryTest, RecentListsRememberEveryShowingAndEachWordOnce) {
     EXPECT_FALSE(c("opcOrdenAlfabetico").selected || c("opcOrdenBusqueda").selected);
     click("opcVer");
     EXPECT_EQ(dict().recentListView(), RecentListView::SearchOrder);
-    click("opcOrdenBusqueda");  // already shown: stays shown
-    EXPECT_EQ(dict().recentListView(), RecentListView::SearchOrder);
+    click("opcOrdenBusqueda");  // its check mark goes off: the other order shows
+    EXPECT_EQ(dict().recentListView(), RecentListView::Alphabetical);
 
     click("Eliminar");
     EXPECT_TRUE(c("UltimasPalabrasBusqueda").items.empty());
@@ -307,6 +307,44 @@ TEST_F(DictionaryTest, RecentListsRememberEveryShowingAndEachWordOnce) {
     EXPECT_TRUE(messages().empty());
     show("amo");
     EXPECT_TRUE(c("ImprimirA").enabled);
+}
+
+TEST_F(DictionaryTest, OrderCommandsFlipTheirCheckMarkAndTheMarkChoosesTheList) {
+    using V = RecentListView;
+    struct Case {
+        std::vector<std::string> clicks;  // from the state the window starts in
+        V view;
+        bool alphabeticalButton, searchOrderButton;  // OrdenarA, OBusqueda enabled
+    };
+    const Case cases[] = {
+        {{"OrdenarA"}, V::Alphabetical, false, true},
+        {{"OrdenarA", "OBusqueda"}, V::SearchOrder, true, false},
+        {{"opcOrdenAlfabetico"}, V::Alphabetical, false, true},
+        {{"opcOrdenAlfabetico", "opcOrdenAlfabetico"}, V::SearchOrder, false, true},
+        {{"opcOrdenBusqueda"}, V::Alphabetical, true, false},
+        {{"opcOrdenBusqueda", "opcOrdenBusqueda"}, V::SearchOrder, true, false},
+        {{"opcVer", "OrdenarA"}, V::SearchOrder, false, true},
+        {{"opcVer", "opcOrdenAlfabetico"}, V::Alphabetical, false, true},
+        {{"OrdenarA", "opcVer", "opcVer"}, V::SearchOrder, true, false},
+    };
+    for (const auto& k : cases) {
+        // Closed and loaded again, the window is as it starts.
+        run.session.close(&dict());
+        run.click(*run.session.mainWindow(), "SSCommand2");
+        run.fireTimer(*run.session.find(screens::kMensaje), "Timer1");
+        ASSERT_EQ(dict().recentListView(), V::SearchOrder);
+        std::string what;
+        for (const auto& name : k.clicks) {
+            click(name);
+            what += name + " ";
+        }
+        EXPECT_EQ(dict().recentListView(), k.view) << what;
+        EXPECT_EQ(c("OrdenarA").enabled, k.alphabeticalButton) << what;
+        EXPECT_EQ(c("OBusqueda").enabled, k.searchOrderButton) << what;
+        EXPECT_TRUE(c("opcVer").selected) << what;
+        EXPECT_EQ(c("opcOrdenBusqueda").selected, k.view == V::SearchOrder) << what;
+        EXPECT_EQ(c("opcOrdenAlfabetico").selected, k.view == V::Alphabetical) << what;
+    }
 }
 
 TEST_F(DictionaryTest, ARememberedWordNotFoundLeavesNoEntryShown) {
@@ -409,6 +447,21 @@ TEST(DictionaryCli, AppliesActionsInOrderAndPrintsTheWindow) {
           "Clase\tSustantivo (2ª declinación)\n"})
         EXPECT_NE(o.find(line), std::string::npos) << line << "\n" << o;
     EXPECT_EQ(o.find("UltimasPalabrasBusqueda\t"), std::string::npos);
+
+    // A view asked for is the view shown, whichever was shown before.
+    const std::pair<std::vector<std::string>, const char*> views[] = {
+        {{"view:busqueda"}, "UltimasPalabrasBusqueda\t"},
+        {{"view:orden", "view:orden"}, "UltimasPalabrasOrden\t"},
+        {{"view:ninguna", "view:orden", "view:busqueda"}, "UltimasPalabrasBusqueda\t"},
+    };
+    for (const auto& [actions, shown] : views) {
+        std::vector<std::string> argv = {"dictionary", "search:puer", "show"};
+        argv.insert(argv.end(), actions.begin(), actions.end());
+        std::ostringstream o, e;
+        ASSERT_EQ(cli::main(argv, DataPaths{QUIRENDA_TEST_DATA_DIR}, o, e), 0) << e.str();
+        EXPECT_NE(o.str().find(std::string(shown) + "Puer,"), std::string::npos)
+            << actions.back() << "\n" << o.str();
+    }
 
     std::ostringstream out2, err2;
     EXPECT_EQ(
