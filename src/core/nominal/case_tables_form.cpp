@@ -1,5 +1,6 @@
 #include "core/nominal/case_tables_form.hpp"
 
+#include <span>
 #include <vector>
 
 namespace latin::nominal {
@@ -24,47 +25,65 @@ Control& addHidden(Form& f, std::string name, ControlKind kind, std::string text
     return c;
 }
 
+// What tells the singular frame from the plural one: names, captions and
+// which rows, cells and translation lines it holds.
+struct NumberFrame {
+    const char* frame;
+    const char* caption;
+    std::span<const char* const> rowTitles;
+    std::size_t firstRowLabel;  // Label1 … Label6, then Label7 … Label10
+    std::span<const Cell> cells;
+    std::array<const char*, 3> genders;
+    const char* formsName;
+    const char* translationName;
+    const char* translationCaption;
+    std::size_t firstTranslation, endTranslation;
+};
+
+void addNumberFrame(Form& f, const NumberFrame& n) {
+    f.add(n.frame, ControlKind::Frame, n.caption);
+    for (std::size_t i = 0; i < n.rowTitles.size(); ++i)
+        f.add("Label" + std::to_string(i + n.firstRowLabel), ControlKind::Label, n.rowTitles[i],
+              n.frame);
+    for (Column column : kAllColumns)
+        for (Cell cell : n.cells) {
+            Control& c = f.add(caseLabelName(column, cell), ControlKind::Label, {}, n.frame);
+            c.visible = column == Column::First;
+        }
+    const char* genderCaptions[] = {"Masculino", "Femenino", "Neutro"};
+    for (std::size_t g = 0; g < 3; ++g)
+        addHidden(f, n.genders[g], ControlKind::Label, genderCaptions[g], n.frame);
+    addHidden(f, n.formsName, ControlKind::Label, "Formas", n.frame);
+    addHidden(f, n.translationName, ControlKind::Label, n.translationCaption, n.frame);
+    for (std::size_t i = n.firstTranslation; i < n.endTranslation; ++i)
+        addHidden(f, kTranslationLines[i], ControlKind::Label, kTranslations[i], n.frame);
+}
+
 }  // namespace
 
 void addCaseTables(Form& f) {
-    f.add("FormasDeSingular", ControlKind::Frame, "Formas de  SINGULAR");
-    for (std::size_t i = 0; i < kSingularRowTitles.size(); ++i)
-        f.add("Label" + std::to_string(i + 1), ControlKind::Label, kSingularRowTitles[i],
-              "FormasDeSingular");
-    for (Column column : kAllColumns)
-        for (Cell cell : kSingularCells) {
-            Control& c =
-                f.add(caseLabelName(column, cell), ControlKind::Label, {}, "FormasDeSingular");
-            c.visible = column == Column::First;
-        }
-    addHidden(f, "MasculinoSingular", ControlKind::Label, "Masculino", "FormasDeSingular");
-    addHidden(f, "FemeninoSingular", ControlKind::Label, "Femenino", "FormasDeSingular");
-    addHidden(f, "NeutroSingular", ControlKind::Label, "Neutro", "FormasDeSingular");
-    addHidden(f, "FormasS", ControlKind::Label, "Formas", "FormasDeSingular");
-    addHidden(f, "TraduccionS", ControlKind::Label, "Traducción  (según el significado)",
-              "FormasDeSingular");
-    for (std::size_t i = 0; i < 6; ++i)
-        addHidden(f, kTranslationLines[i], ControlKind::Label, kTranslations[i],
-                  "FormasDeSingular");
-
-    f.add("FormasDePlural", ControlKind::Frame, "Formas de  PLURAL");
-    for (std::size_t i = 0; i < kPluralRowTitles.size(); ++i)
-        f.add("Label" + std::to_string(i + 7), ControlKind::Label, kPluralRowTitles[i],
-              "FormasDePlural");
-    for (Column column : kAllColumns)
-        for (Cell cell : kPluralCells) {
-            Control& c =
-                f.add(caseLabelName(column, cell), ControlKind::Label, {}, "FormasDePlural");
-            c.visible = column == Column::First;
-        }
-    addHidden(f, "MasculinoPlural", ControlKind::Label, "Masculino", "FormasDePlural");
-    addHidden(f, "FemeninoPlural", ControlKind::Label, "Femenino", "FormasDePlural");
-    addHidden(f, "NeutroPlural", ControlKind::Label, "Neutro", "FormasDePlural");
-    addHidden(f, "FormasP", ControlKind::Label, "Formas", "FormasDePlural");
-    addHidden(f, "traduccionP", ControlKind::Label, "Traducción (según el significado)",
-              "FormasDePlural");
-    for (std::size_t i = 6; i < 10; ++i)
-        addHidden(f, kTranslationLines[i], ControlKind::Label, kTranslations[i], "FormasDePlural");
+    addNumberFrame(f, {"FormasDeSingular",
+                       "Formas de  SINGULAR",
+                       kSingularRowTitles,
+                       1,
+                       kSingularCells,
+                       {"MasculinoSingular", "FemeninoSingular", "NeutroSingular"},
+                       "FormasS",
+                       "TraduccionS",
+                       "Traducción  (según el significado)",
+                       0,
+                       6});
+    addNumberFrame(f, {"FormasDePlural",
+                       "Formas de  PLURAL",
+                       kPluralRowTitles,
+                       7,
+                       kPluralCells,
+                       {"MasculinoPlural", "FemeninoPlural", "NeutroPlural"},
+                       "FormasP",
+                       "traduccionP",
+                       "Traducción (según el significado)",
+                       6,
+                       10});
 }
 
 void writeCases(Form& f, const CaseTable& table) {
