@@ -13,14 +13,6 @@ namespace {
 constexpr const char* kDegreeOptions[][2] = {
     {"positivo", "Positivo"}, {"comparativo", "Comparativo"}, {"superlativo", "Superlativo"}};
 
-// Opens a screen from the main window's command bar, as the pupil does.
-Screen* openFromCommandBar(cli::Run& run, const char* button, const char* screen) {
-    Screen* padre = run.session.mainWindow();
-    if (!padre) return nullptr;
-    run.click(*padre, button);
-    return run.session.find(screen);
-}
-
 // Types a form into a box of the noun screen (one change, as pasting) and
 // presses Enter there.
 void typeAndEnter(cli::Run& run, Screen& screen, const std::string& box, const std::string& text) {
@@ -52,7 +44,7 @@ int runNominal(const std::vector<std::string>& args, cli::Run& run, std::ostream
         err << "quirenda-cli: escribe de una a tres formas del enunciado\n";
         return 2;
     }
-    Screen* screen = openFromCommandBar(run, "Command1", screens::kAprender);
+    Screen* screen = run.openFromCommandBar("Command1", screens::kAprender);
     if (!screen) {
         err << "quirenda-cli: esta versión no tiene la pantalla de sustantivos\n";
         return 1;
@@ -79,7 +71,7 @@ int runPronoun(const std::vector<std::string>& args, cli::Run& run, std::ostream
                 << "\"\n";
             return 2;
         }
-        Screen* screen = openFromCommandBar(run, "Command2", screens::kAprend2);
+        Screen* screen = run.openFromCommandBar("Command2", screens::kAprend2);
         if (screen) run.click(*screen, args[1]);
         return 0;
     }
@@ -88,10 +80,10 @@ int runPronoun(const std::vector<std::string>& args, cli::Run& run, std::ostream
         return 2;
     }
     if (args.empty()) {
-        openFromCommandBar(run, "Command2", screens::kAprend2);
+        run.openFromCommandBar("Command2", screens::kAprend2);
         return 0;
     }
-    if (Screen* screen = openFromCommandBar(run, "Command1", screens::kAprender))
+    if (Screen* screen = run.openFromCommandBar("Command1", screens::kAprender))
         typeAndEnter(run, *screen, "Text1", args[0]);
     return 0;
 }

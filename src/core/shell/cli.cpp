@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kVersion = "quirenda-cli 0.1.0";
 
 bool printable(const Screen& screen, const Control& c) {
-    if (c.kind != ControlKind::Label && c.kind != ControlKind::TextBox && c.kind != ControlKind::Strip)
+    if (c.kind != ControlKind::Label && c.kind != ControlKind::TextBox &&
+        c.kind != ControlKind::Strip)
         return false;
     return !c.text.empty() && screen.form().effectivelyVisible(c.name);
 }
@@ -22,11 +23,21 @@ std::string json(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -42,16 +53,26 @@ std::string json(const std::string& s) {
 
 const char* kindName(ControlKind k) {
     switch (k) {
-        case ControlKind::Label: return "label";
-        case ControlKind::TextBox: return "textbox";
-        case ControlKind::Button: return "button";
-        case ControlKind::Option: return "option";
-        case ControlKind::Check: return "check";
-        case ControlKind::Frame: return "frame";
-        case ControlKind::Picture: return "picture";
-        case ControlKind::List: return "list";
-        case ControlKind::Timer: return "timer";
-        case ControlKind::Strip: return "strip";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::TextBox:
+            return "textbox";
+        case ControlKind::Button:
+            return "button";
+        case ControlKind::Option:
+            return "option";
+        case ControlKind::Check:
+            return "check";
+        case ControlKind::Frame:
+            return "frame";
+        case ControlKind::Picture:
+            return "picture";
+        case ControlKind::List:
+            return "list";
+        case ControlKind::Timer:
+            return "timer";
+        case ControlKind::Strip:
+            return "strip";
     }
     return "";
 }
@@ -80,7 +101,8 @@ int runShell(const std::vector<std::string>& args, Run& run, std::ostream& err) 
         if (arg.starts_with("hover:")) {
             const std::string control = arg.substr(6);
             if (!control.empty() && !padre->form().has(control)) {
-                err << "quirenda-cli: la ventana principal no tiene el control \"" << control << "\"\n";
+                err << "quirenda-cli: la ventana principal no tiene el control \"" << control
+                    << "\"\n";
                 return 2;
             }
             run.act(*padre, [&](Screen& s) { s.onPointerMove(control); });
@@ -102,8 +124,10 @@ std::string escapeLineBreaks(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        if (text[i] == '\n' || text[i] == '\r') out += "\\n";
-        else out += text[i];
+        if (text[i] == '\n' || text[i] == '\r')
+            out += "\\n";
+        else
+            out += text[i];
     }
     return out;
 }
@@ -120,16 +144,17 @@ void printState(const Screen& screen, std::ostream& out) {
 void printJson(const Screen* screen, const std::vector<Event>& events, std::ostream& out) {
     out << "{\"events\":[";
     for (std::size_t i = 0; i < events.size(); ++i)
-        out << (i ? "," : "") << "{\"kind\":" << json(events[i].kind) << ",\"text\":" << json(events[i].text)
-            << "}";
+        out << (i ? "," : "") << "{\"kind\":" << json(events[i].kind)
+            << ",\"text\":" << json(events[i].text) << "}";
     out << "]";
     if (screen) {
-        out << ",\"screen\":" << json(screen->name()) << ",\"caption\":" << json(screen->form().caption)
+        out << ",\"screen\":" << json(screen->name())
+            << ",\"caption\":" << json(screen->form().caption)
             << ",\"focus\":" << json(screen->form().focus) << ",\"controls\":[";
         bool first = true;
         for (const auto& c : screen->form().controls()) {
-            out << (first ? "" : ",") << "{\"name\":" << json(c.name) << ",\"kind\":" << json(kindName(c.kind))
-                << ",\"caption\":" << json(c.text)
+            out << (first ? "" : ",") << "{\"name\":" << json(c.name)
+                << ",\"kind\":" << json(kindName(c.kind)) << ",\"caption\":" << json(c.text)
                 << ",\"visible\":" << (screen->form().effectivelyVisible(c.name) ? "true" : "false")
                 << ",\"enabled\":" << (screen->form().effectivelyEnabled(c.name) ? "true" : "false")
                 << ",\"selected\":" << (c.selected ? "true" : "false") << "}";
@@ -156,6 +181,13 @@ void Run::act(Screen& screen, const std::function<void(Screen&)>& event) {
     if (session.isOpen(&screen)) session.dispatch(screen);
 }
 
+Screen* Run::openFromCommandBar(const std::string& button, const std::string& screen) {
+    Screen* padre = session.mainWindow();
+    if (!padre) return nullptr;
+    click(*padre, button);
+    return session.find(screen);
+}
+
 void Run::fireTimer(Screen& screen, const std::string& timer) {
     const Control* t = screen.form().find(timer);
     if (!t || !t->enabled) return;
@@ -164,15 +196,17 @@ void Run::fireTimer(Screen& screen, const std::string& timer) {
 
 std::vector<Command> commands() {
     std::vector<Command> all;
-    all.push_back({"shell", "shell [CONTROL | click:CONTROL | hover:CONTROL | hover:]...",
-                   "Pulsa botones de la barra de órdenes de la ventana principal o mueve el puntero "
-                   "sobre ellos (hover: sin nombre, sobre el fondo).",
-                   runShell});
+    all.push_back(
+        {"shell", "shell [CONTROL | click:CONTROL | hover:CONTROL | hover:]...",
+         "Pulsa botones de la barra de órdenes de la ventana principal o mueve el puntero "
+         "sobre ellos (hover: sin nombre, sobre el fondo).",
+         runShell});
     for (auto& c : subsystemCommands()) all.push_back(std::move(c));
     return all;
 }
 
-int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostream& out, std::ostream& err) {
+int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostream& out,
+         std::ostream& err) {
     bool asJson = false;
     std::vector<std::string> rest;
     for (const auto& a : args) {
@@ -184,8 +218,10 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
             out << kVersion << "\n";
             return 0;
         }
-        if (a == "--json" && rest.empty()) asJson = true;
-        else rest.push_back(a);
+        if (a == "--json" && rest.empty())
+            asJson = true;
+        else
+            rest.push_back(a);
     }
     if (rest.empty()) {
         err << usageText();
@@ -210,8 +246,10 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
     } else {
         printEvents(run.recorder.events, out);
         if (const Screen* s = run.active()) {
-            if (run.printWindow) run.printWindow(*s, out);
-            else printState(*s, out);
+            if (run.printWindow)
+                run.printWindow(*s, out);
+            else
+                printState(*s, out);
         }
     }
     return 0;

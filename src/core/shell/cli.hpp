@@ -22,7 +22,7 @@ struct Event {
 };
 
 class Recorder : public SessionObserver {
-public:
+  public:
     void screenOpened(Screen& s) override { events.push_back({"open", s.name()}); }
     void screenClosing(Screen& s) override { events.push_back({"close", s.name()}); }
     void message(const std::string& text) override { events.push_back({"message", text}); }
@@ -30,7 +30,9 @@ public:
     void printLines(const std::vector<std::string>& lines) override {
         for (const auto& line : lines) events.push_back({"print", line});
     }
-    void note(std::string kind, std::string text) { events.push_back({std::move(kind), std::move(text)}); }
+    void note(std::string kind, std::string text) {
+        events.push_back({std::move(kind), std::move(text)});
+    }
 
     std::vector<Event> events;
 };
@@ -57,6 +59,9 @@ struct Run {
     void click(Screen& screen, const std::string& control) {
         act(screen, [&](Screen& s) { s.onClick(control); });
     }
+    // Presses a command-bar button of the main window, as the pupil does, and
+    // returns the screen it opened (nullptr when this build has none).
+    Screen* openFromCommandBar(const std::string& button, const std::string& screen);
     // Fires a one-shot timer once, if it is running.
     void fireTimer(Screen& screen, const std::string& timer);
     // The window the pupil sees at the end: the one a subcommand chose to

@@ -62,10 +62,7 @@ int runIrregular(const std::vector<std::string>& args, cli::Run& run, std::ostre
         err << "quirenda-cli: falta el verbo\n";
         return 2;
     }
-    Screen* padre = run.session.mainWindow();
-    if (!padre) return 1;
-    run.click(*padre, "irregulares");
-    Screen* screen = run.session.find(screens::kIrregular);
+    Screen* screen = run.openFromCommandBar("irregulares", screens::kIrregular);
     if (!screen) {
         err << "quirenda-cli: esta versión no tiene la pantalla de verbos irregulares\n";
         return 1;

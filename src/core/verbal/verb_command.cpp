@@ -9,9 +9,9 @@
 namespace latin::verbal {
 namespace {
 
-constexpr std::array<const char*, 6> kTenseOptions{"Presente",          "Imperfecto",
-                                                   "Futuro",            "PreteritoPerfecto",
-                                                   "Preteritopluscuamperfecto", "FuturoPerfecto"};
+constexpr std::array<const char*, 6> kTenseOptions{
+    "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
+    "FuturoPerfecto"};
 constexpr std::array<const char*, 3> kMoodOptions{"Indicativo", "Subjuntivo", "Imperativo"};
 constexpr std::array<const char*, 2> kVoiceOptions{"Activa", "Pasiva"};
 
@@ -41,7 +41,8 @@ int runVerb(const std::vector<std::string>& args, cli::Run& run, std::ostream& e
         const std::string& a = args[i];
         if (a == "--code") {
             if (i + 1 >= args.size() || !parseCode(args[i + 1], code)) {
-                err << "quirenda-cli: --code necesita un código de tres cifras: tiempo (0-6), voz (0-2), modo (0-3)\n";
+                err << "quirenda-cli: --code necesita un código de tres cifras: tiempo (0-6), voz "
+                       "(0-2), modo (0-3)\n";
                 return 2;
             }
             ++i;
@@ -60,10 +61,7 @@ int runVerb(const std::vector<std::string>& args, cli::Run& run, std::ostream& e
         err << "quirenda-cli: el enunciado tiene de una a cinco formas\n";
         return 2;
     }
-    Screen* padre = run.session.mainWindow();
-    if (!padre) return 1;
-    run.click(*padre, "Conjuga");
-    Screen* screen = run.session.find(screens::kDescriptivo);
+    Screen* screen = run.openFromCommandBar("Conjuga", screens::kDescriptivo);
     if (!screen) {
         err << "quirenda-cli: esta versión no tiene la pantalla de formas personales\n";
         return 1;
@@ -87,12 +85,15 @@ int runVerb(const std::vector<std::string>& args, cli::Run& run, std::ostream& e
     if (code < 0) return 0;
     if (const int tense = code / 100; tense > 0) clickOption(run, s, kTenseOptions[tense - 1]);
     if (const int mood = code % 10; mood > 0) clickOption(run, s, kMoodOptions[mood - 1]);
-    if (const int voice = (code / 10) % 10; voice > 0) clickOption(run, s, kVoiceOptions[voice - 1]);
+    if (const int voice = (code / 10) % 10; voice > 0)
+        clickOption(run, s, kVoiceOptions[voice - 1]);
     if (perifrastica && !s.form()["Perifrastica"].selected) {
-        if (s.form().effectivelyVisible("Perifrastica") && s.form().effectivelyEnabled("Perifrastica"))
+        if (s.form().effectivelyVisible("Perifrastica") &&
+            s.form().effectivelyEnabled("Perifrastica"))
             run.click(s, "Perifrastica");
         else
-            run.recorder.note(s.form().effectivelyVisible("Perifrastica") ? "locked" : "hidden", "Perifrastica");
+            run.recorder.note(s.form().effectivelyVisible("Perifrastica") ? "locked" : "hidden",
+                              "Perifrastica");
     }
     if (automatic) {
         run.fireTimer(s, "Timer2");
@@ -107,8 +108,10 @@ int runVerb(const std::vector<std::string>& args, cli::Run& run, std::ostream& e
 
 cli::Command verbCommand() {
     return {"verb", "verb T1 T2 [T3 [T4 [T5]]] [--code N] [--perifrastica] [--auto]",
-            "Enuncia un verbo en la pantalla de formas personales y, con --code (tiempo x 100 + voz x 10 + "
-            "modo), conjuga ese tiempo: con \"Cons&ultar\" en modo manual o, con --auto, con un paso del "
+            "Enuncia un verbo en la pantalla de formas personales y, con --code (tiempo x 100 + "
+            "voz x 10 + "
+            "modo), conjuga ese tiempo: con \"Cons&ultar\" en modo manual o, con --auto, con un "
+            "paso del "
             "temporizador automático.",
             runVerb};
 }
