@@ -1,0 +1,281 @@
+#include "core/verbal/nonpersonal_forms.hpp"
+
+#include "core/common/text.hpp"
+#include "core/verbal/verb_analysis.hpp"
+
+namespace latin::verbal {
+namespace {
+
+using std::string;
+
+// The three groups of options, in the screen's order.
+constexpr std::array<NpOption, 5> kClassGroup{NpOption::Infinitivo, NpOption::Gerundio,
+                                              NpOption::Supino, NpOption::Participio,
+                                              NpOption::Gerundivo};
+constexpr std::array<NpOption, 3> kTenseGroup{NpOption::Presente, NpOption::Perfecto,
+                                              NpOption::Futuro};
+constexpr std::array<NpOption, 2> kVoiceGroup{NpOption::Activa, NpOption::Pasiva};
+
+template <std::size_t N>
+bool inGroup(const std::array<NpOption, N>& group, NpOption o) {
+    for (NpOption g : group)
+        if (g == o) return true;
+    return false;
+}
+
+template <std::size_t N>
+void selectIn(NpOptions& options, const std::array<NpOption, N>& group, NpOption o) {
+    for (NpOption g : group) options[g].selected = g == o;
+}
+
+bool noVoice(const NpOptions& o) {
+    return !o.selected(NpOption::Activa) && !o.selected(NpOption::Pasiva);
+}
+
+// The click behaviours. Each returns whether it ends by rebuilding the form
+// shown (RefreshCurrentForm), directly or through the option it selects.
+bool selectAndRun(const NonPersonalInput& in, NpOptions& o, NpOption option);
+
+bool presenteClicked(const NonPersonalInput& in, NpOptions& o) {
+    o.enable(NpOption::Pasiva);
+    o.informaBloqueo = false;
+    o.enable(NpOption::Activa);
+    if (o.selected(NpOption::Participio) && !o.selected(NpOption::Activa)) {
+        o.enable(NpOption::Pasiva, false);
+        const bool refresh = selectAndRun(in, o, NpOption::Activa);
+        o.informaBloqueo = true;
+        return refresh;
+    }
+    if (isSumLike(in) && !o.selected(NpOption::Activa)) {
+        o.enable(NpOption::Pasiva, false);
+        o.informaBloqueo = true;
+        return selectAndRun(in, o, NpOption::Activa);
+    }
+    if (!isDeponentVerb(in) || o.selected(NpOption::Pasiva)) {
+        if (in.first == "Fio" && noVoice(o)) return selectAndRun(in, o, NpOption::Pasiva);
+        if (noVoice(o)) return selectAndRun(in, o, NpOption::Activa);
+        return true;
+    }
+    o.enable(NpOption::Activa, false);
+    o.informaBloqueo = true;
+    return selectAndRun(in, o, NpOption::Pasiva);
+}
+
+bool perfectoClicked(const NonPersonalInput& in, NpOptions& o) {
+    o.enable(NpOption::Pasiva);
+    o.informaBloqueo = false;
+    o.enable(NpOption::Activa);
+    if (o.selected(NpOption::Participio) && !o.selected(NpOption::Pasiva)) {
+        o.enable(NpOption::Activa, false);
+        const bool refresh = selectAndRun(in, o, NpOption::Pasiva);
+        o.informaBloqueo = true;
+        return refresh;
+    }
+    if (isSumLike(in) && !o.selected(NpOption::Activa)) {
+        o.enable(NpOption::Pasiva, false);
+        o.informaBloqueo = true;
+        selectAndRun(in, o, NpOption::Activa);
+    }
+    return true;
+}
+
+bool futuroClicked(NpOptions& o) {
+    if (o.selected(NpOption::Supino)) return false;
+    o.enable(NpOption::Pasiva);
+    o.informaBloqueo = false;
+    o.enable(NpOption::Activa);
+    return true;
+}
+
+bool activaClicked(const NonPersonalInput& in, NpOptions& o) {
+    if (o.selected(NpOption::Gerundio)) return false;
+    if (o.selected(NpOption::Supino) && !o.selected(NpOption::Futuro))
+        selectAndRun(in, o, NpOption::Futuro);
+    return true;
+}
+
+bool runClick(const NonPersonalInput& in, NpOptions& o, NpOption clicked) {
+    switch (clicked) {
+        case NpOption::Presente:
+            return presenteClicked(in, o);
+        case NpOption::Perfecto:
+            return perfectoClicked(in, o);
+        case NpOption::Futuro:
+            return futuroClicked(o);
+        case NpOption::Activa:
+            return activaClicked(in, o);
+        case NpOption::Pasiva:
+            return true;
+        default:
+            return true;  // a class option runs its builder
+    }
+}
+
+bool selectAndRun(const NonPersonalInput& in, NpOptions& o, NpOption option) {
+    if (o.selected(option)) return false;
+    o.setSelected(option);
+    return runClick(in, o, option);
+}
+
+}  // namespace
+
+void NpOptions::setSelected(NpOption o) {
+    if (inGroup(kClassGroup, o))
+        selectIn(*this, kClassGroup, o);
+    else if (inGroup(kTenseGroup, o))
+        selectIn(*this, kTenseGroup, o);
+    else
+        selectIn(*this, kVoiceGroup, o);
+}
+
+bool& NpOptions::informa(NpInforma i) {
+    switch (i) {
+        case NpInforma::Clase:
+            return informaClase;
+        case NpInforma::Tiempo:
+            return informaTiempo;
+        case NpInforma::Bloqueo:
+            break;
+    }
+    return informaBloqueo;
+}
+
+int NpOptions::classDigit() const {
+    if (selected(NpOption::Infinitivo)) return 1;
+    if (selected(NpOption::Participio)) return 2;
+    if (selected(NpOption::Supino)) return 3;
+    if (selected(NpOption::Gerundio)) return 4;
+    if (selected(NpOption::Gerundivo)) return 5;
+    return 0;
+}
+
+int NpOptions::tenseDigit() const {
+    if (selected(NpOption::Presente)) return 1;
+    if (selected(NpOption::Perfecto)) return 2;
+    if (selected(NpOption::Futuro)) return 3;
+    return 0;
+}
+
+int NpOptions::voiceDigit() const {
+    if (selected(NpOption::Activa)) return 1;
+    if (selected(NpOption::Pasiva)) return 2;
+    return 0;
+}
+
+int formCode(const NpOptions& o) {
+    return o.classDigit() * 100 + o.tenseDigit() * 10 + o.voiceDigit();
+}
+
+bool clickOption(const NonPersonalInput& in, NpOptions& o, NpOption clicked) {
+    return selectAndRun(in, o, clicked);
+}
+
+void selectOption(const NonPersonalInput& in, NpOptions& o, NpOption option) {
+    selectAndRun(in, o, option);
+}
+
+VerbGroup verbGroup(const NonPersonalInput& in, GroupVariant variant) {
+    const string& f = in.first;
+    const bool participle = variant == GroupVariant::Participle;
+    if (f == "Sum" || (endsWith(f, "sum") && f != "Possum" && f != "Prosum" &&
+                       !(participle && (f == "Absum" || f == "Praesum"))))
+        return VerbGroup::SumFamily;
+    if (f == "Possum") return VerbGroup::Possum;
+    if (f == "Prosum") return VerbGroup::Prosum;
+    if (participle && f == "Absum") return VerbGroup::Absum;
+    if (participle && f == "Praesum") return VerbGroup::Praesum;
+    if (f == "Edo" && in.temaPerfecto == "ED-") return VerbGroup::Edo;
+    if (f == "Fero" || endsWith(f, "fero")) return VerbGroup::Fero;
+    if (f == "Eo" || (endsWith(f, "eo") && endsWith(in.second, "is"))) return VerbGroup::Eo;
+    if (f == "Fio" || endsWith(f, "fio")) return VerbGroup::Fio;
+    if (f == "Volo") return VerbGroup::Volo;
+    if (f == "Nolo") return VerbGroup::Nolo;
+    if (f == "Malo") return VerbGroup::Malo;
+    if (endsWith(f, "o") || endsWith(f, "or") || in.temaPerfecto == "EDID-")
+        return VerbGroup::Regular;
+    return VerbGroup::Unclassified;
+}
+
+bool isDefectiveGroup(VerbGroup g) {
+    switch (g) {
+        case VerbGroup::SumFamily:
+        case VerbGroup::Possum:
+        case VerbGroup::Prosum:
+        case VerbGroup::Absum:
+        case VerbGroup::Praesum:
+        case VerbGroup::Volo:
+        case VerbGroup::Nolo:
+        case VerbGroup::Malo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isDeponentVerb(const NonPersonalInput& in) {
+    return endsWith(in.first, "or");
+}
+
+bool isSumLike(const NonPersonalInput& in) {
+    const string& f = in.first;
+    return endsWith(f, "sum") || f == "Volo" || f == "Nolo" || f == "Malo" || f == "Sum";
+}
+
+bool hasSemideponentShape(const NonPersonalInput& in) {
+    return endsWith(in.fourth, "um") && endsWith(in.first, "o") && !endsWith(in.first, "fio") &&
+           in.first != "Fio";
+}
+
+bool thematicCondition(const NonPersonalInput& in) {
+    return endsWith(in.third, "are") || (endsWith(in.first, "eo") && endsWith(in.third, "ere")) ||
+           endsWith(in.third, "ari") || (endsWith(in.first, "eor") && endsWith(in.third, "eri"));
+}
+
+std::optional<string> stemBody(std::string_view stemCaption) {
+    const string caption = trim(stemCaption);
+    if (caption.empty() || caption == kNoStem || caption == kVariableStem) return std::nullopt;
+    string body = endsWith(caption, "-") ? dropLast(caption, 1) : caption;
+    if (trim(body).empty()) return std::nullopt;
+    return body;
+}
+
+string firstMinus(const NonPersonalInput& in, std::size_t n) {
+    return upper(dropLast(in.first, n));
+}
+
+std::optional<string> passiveGuard(const NonPersonalInput& in, const NpOptions& o) {
+    if (!o.selected(NpOption::Pasiva)) return std::nullopt;
+    const string& f = in.first;
+    if (f == "Volo")
+        return "El verbo VOLO y sus compuestos son 'verbos defectivo': no tienen formas de voz "
+               "pasiva.";
+    if (f == "Nolo") return "El verbo NOLO es un 'verbo defectivo': no tiene formas de voz pasiva.";
+    if (f == "Possum")
+        return "El verbo POSSUM es un 'verbo defectivo': no tiene formas de voz pasiva.";
+    if (f == "Sum" || endsWith(f, "sum"))
+        return "El verbo SUM y sus compuestos son 'verbos defectivos': no tienen formas de voz "
+               "pasiva.";
+    return std::nullopt;
+}
+
+NonPersonalResult buildNonPersonal(NpOption cls, const NonPersonalInput& in, NpOptions options) {
+    switch (cls) {
+        case NpOption::Infinitivo:
+            return buildInfinitive(in, std::move(options));
+        case NpOption::Participio:
+            return buildParticiple(in, std::move(options));
+        case NpOption::Gerundio:
+            return buildGerund(in, std::move(options));
+        case NpOption::Gerundivo:
+            return buildGerundive(in, std::move(options));
+        case NpOption::Supino:
+            return buildSupine(in, std::move(options));
+        default:
+            break;
+    }
+    NonPersonalResult nothing;
+    nothing.options = std::move(options);
+    return nothing;
+}
+
+}  // namespace latin::verbal
