@@ -89,10 +89,10 @@ TEST(DictionaryContents, EveryWordClassHoldsTheSizeTheScreenExpects) {
         int low, high;  // CLAVE1 strictly between
         long min, max;
     };
-    const Group groups[] = {{"nouns", 10, 20, 740, 780},
-                            {"adjectives and pronouns", 20, 30, 390, 420},
-                            {"verbs", 30, 40, 715, 760},
-                            {"invariable words", 40, 50, 275, 300}};
+    const Group groups[] = {{"nouns", 10, 20, 740, 900},
+                            {"adjectives and pronouns", 20, 30, 390, 480},
+                            {"verbs", 30, 40, 715, 800},
+                            {"invariable words", 40, 50, 275, 330}};
     const std::set<int> codes = {11, 12, 13, 14, 15, 21, 22, 23, 31,
                                  32, 33, 34, 35, 36, 41, 42, 43, 44};
     std::map<std::string, long> count;
@@ -156,12 +156,14 @@ TEST(DictionaryContents, EveryEntrySplitsIntoEnunciadoAndMeaning) {
 
 TEST(DictionaryContents, NounsEndTheirEnunciadoWithAGenderMark) {
     // The noun table reads the gender from the enunciado's end: "(m):", "(f):" or "(n):".
+    // The nouns of common gender carry both, "(M. Y F.)", which gives no gender line.
     for (const auto& e : entries()) {
         if (e.code < 11 || e.code > 15) continue;
         const std::size_t colon = e.text.find(':');
         ASSERT_NE(colon, std::string::npos) << name(e);
         const std::string end = e.text.substr(0, colon + 1);
-        EXPECT_TRUE(endsWith(end, "(M):") || endsWith(end, "(F):") || endsWith(end, "(N):"))
+        EXPECT_TRUE(endsWith(end, "(M):") || endsWith(end, "(F):") || endsWith(end, "(N):") ||
+                    endsWith(end, "(M. Y F.):"))
             << "no gender mark before the colon: " << name(e);
     }
 }

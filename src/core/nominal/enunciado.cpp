@@ -261,11 +261,11 @@ NominalClass classifyEnunciado(std::string_view t1, std::string_view t2, std::st
         pairEnds(t1, "a", t2, "orum") || pairEnds(t1, "i", t2, "orum"))
         return NominalClass::Noun2;
     // A genitive in -is makes a noun unless the first form is one of the
-    // adjectives of one ending; Mens, Serpens, Dens and words in -ons are
-    // nouns in spite of their genitive in -ntis.
+    // adjectives of one ending; the nouns in -ns (mens, gens, parens ...) and
+    // the words in -ons are nouns in spite of their genitive in -ntis.
     const bool genitiveInIs = t2.ends_with("is") && t3.empty() && !t2.ends_with("ntis") &&
                               !hasOneEndingXEnding(t1) && !isOneOf(t1, {"Par", "Locuples", "Plus"});
-    if (genitiveInIs || isOneOf(t1, {"Mens", "Serpens", "Dens"}) || t1.ends_with("ons") ||
+    if (genitiveInIs || isOneOf(t1, kNounsInNs) || t1.ends_with("ons") ||
         pairEnds(t1, "ia", t2, "ium"))
         return NominalClass::Noun3;
     if (pairEnds(t1, "us", t2, "us") || pairEnds(t1, "u", t2, "us") || pairEnds(t1, "us", t2, "u"))
@@ -306,8 +306,13 @@ bool isAcceptedPair(std::string_view t1, std::string_view t2) {
 std::optional<std::string> completeThirdForm(std::string_view t1, std::string_view t2) {
     if ((t1.ends_with("us") || t1.ends_with("r")) && t2.ends_with("a"))
         return dropLast(t2, 1) + "um";
-    if (t1.ends_with("r") && t2.ends_with("is") && t1 != "Par" && !t1.ends_with("ter") &&
-        t1 != "Pauper" && !t1.ends_with("ior"))
+    // Only the adjectives of three endings get a neuter: those in -er whose
+    // genitive drops the e (acer, acris), and celer. Honor, honoris or
+    // mulier, mulieris stay nouns of two forms.
+    if (t1 == "Celer" && t2 == "Celeris") return dropLast(t2, 2) + "e";
+    if (t1.ends_with("er") && t2 == dropLast(t1, 2) + "ris" && t1 != "Par" &&
+        !t1.ends_with("ter") && t1 != "Pauper" && !t1.ends_with("ior") &&
+        !isOneOf(t1, kNounsInErLosingE))
         return dropLast(t2, 2) + "e";
     return std::nullopt;
 }

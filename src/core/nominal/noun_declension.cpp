@@ -79,16 +79,42 @@ constexpr std::array<std::string_view, 6> kMasculineFeminineIStemEndings{"is", "
 constexpr std::array<std::string_view, 3> kAccusativeInIm{"Vis", "Sitis", "Tussis"};
 constexpr std::array<std::string_view, 6> kAccusativeInEmOrIm{"Navis",  "Clavis", "Turris",
                                                               "Febris", "Puppis", "Securis"};
-constexpr std::array<std::string_view, 13> kMasculineIStems{
-    "Pons",   "Fons",   "Mons",  "Dens",   "Collis", "Panis", "Ensis",
-    "Piscis", "Mensis", "Civis", "Hostis", "Mus",    "Mas"};
-constexpr std::array<std::string_view, 13> kMasculineConsonantStems{
-    "Ordo", "Margo", "Cardo",  "Dux",   "Rex", "Calix", "Grex",
-    "Obex", "As",    "Consul", "Lepus", "Sol", "Mus"};
+// The masculines among the i-stems, which are feminine by default: the
+// textbook masculines in -is and the masculine nouns in -ns.
+constexpr std::array<std::string_view, 31> kMasculineIStems{
+    "Pons",   "Fons",   "Mons",    "Dens",     "Collis", "Panis",      "Ensis",     "Piscis",
+    "Mensis", "Civis",  "Hostis",  "Mus",      "Mas",    "Amnis",      "Axis",      "Canalis",
+    "Crinis", "Finis",  "Funis",   "Ignis",    "Orbis",  "Postis",     "Unguis",    "Vermis",
+    "Fustis", "Cliens", "Torrens", "Occidens", "Oriens", "Consularis", "Familiaris"};
+// The masculines the consonant-stem gender rule would make feminine: by
+// meaning (centurio, praedo, senex, iuvenis, canis, exsul, fur, Caesar) or
+// by the textbook's list (ordo, cinis ...).
+constexpr std::array<std::string_view, 31> kMasculineConsonantStems{
+    "Ordo",  "Margo",    "Cardo",  "Dux",     "Rex",        "Calix", "Grex",    "Obex",
+    "As",    "Consul",   "Lepus",  "Sol",     "Mus",        "Cinis", "Senex",   "Iuvenis",
+    "Canis", "Centurio", "Praedo", "Histrio", "Septentrio", "Pugio", "Papilio", "Curio",
+    "Exsul", "Praesul",  "Fur",    "Vultur",  "Caesar",     "Lar",   "Panis"};
+// Nouns in -ar that are consonant stems, not neuter i-stems like calcar.
+constexpr std::array<std::string_view, 2> kConsonantStemsInAr{"Caesar", "Lar"};
+// Masculine or feminine consonant stems whose ending the gender rule does
+// not name.
+constexpr std::array<std::string_view, 14> kMasculineOrFeminineByName{
+    "Hiems", "Consul", "Sol",  "Lepus",  "As",  "Exsul",  "Praesul",
+    "Ops",   "Stirps", "Daps", "Caesar", "Fur", "Vultur", "Lar"};
+// Neuters in -us, -uris beside the masculines and feminines of that shape
+// (tellus, telluris).
+constexpr std::array<std::string_view, 5> kNeuterInUsUris{"Ius", "Crus", "Rus", "Tus", "Pus"};
+// Feminines among the words in -or and -er, masculine by the rule.
+constexpr std::array<std::string_view, 3> kFeminineInOr{"Arbor", "Soror", "Uxor"};
+constexpr std::array<std::string_view, 3> kFeminineInEr{"Mater", "Mulier", "Linter"};
+// Neuters in -er, masculine by the rule.
+constexpr std::array<std::string_view, 7> kNeuterInEr{"Ver",  "Iter",  "Cadaver", "Verber",
+                                                      "Uber", "Piper", "Papaver"};
 
 bool isIStem(std::string_view t1, std::string_view t2) {
     return (t1.size() == t2.size() && !isOneOf(t1, kParisyllabicConsonantStems)) ||
-           endsWithAny(t1, kIStemEndings) || isOneOf(t1, kMonosyllabicIStems) || t2 == "Ossis" ||
+           (endsWithAny(t1, kIStemEndings) && !isOneOf(t1, kConsonantStemsInAr)) ||
+           isOneOf(t1, kMonosyllabicIStems) || t2 == "Ossis" ||
            (t1.ends_with("ia") && t2.ends_with("ium"));
 }
 
@@ -204,18 +230,18 @@ NounDeclension iStem(std::string_view t1, std::string_view t2, std::string_view 
 bool consonantStemIsMasculineOrFeminine(std::string_view t1, std::string_view t2) {
     return (t1.ends_with("os") && t1 != "Os") ||
            (t1.ends_with("or") && !isOneOf(t1, {"Cor", "Marmor", "Aequor"})) ||
-           (t1.ends_with("er") && !isOneOf(t1, {"Ver", "Iter", "Cadaver"})) ||
+           (t1.ends_with("er") && !isOneOf(t1, kNeuterInEr)) ||
            (t1.ends_with("es") && t1 != "Aes") || t1.ends_with("o") ||
            (t1.ends_with("as") && t1 != "Vas") || t1.ends_with("aus") || t1.ends_with("x") ||
            t1.ends_with("is") || (t1.ends_with("us") && t2.ends_with("udis")) ||
-           (t1.ends_with("us") && t2.ends_with("uris") && t1 != "Ius") ||
-           (t1.ends_with("us") && t2.ends_with("utis")) ||
-           isOneOf(t1, {"Hiems", "Consul", "Sol", "Lepus", "As"});
+           (t1.ends_with("us") && t2.ends_with("uris") && !isOneOf(t1, kNeuterInUsUris)) ||
+           (t1.ends_with("us") && t2.ends_with("utis")) || isOneOf(t1, kMasculineOrFeminineByName);
 }
 
 bool consonantStemIsMasculine(std::string_view t1, std::string_view t2) {
-    return (t1.ends_with("os") && t1 != "Dos") || (t1.ends_with("or") && t1 != "Arbor") ||
-           t1.ends_with("er") ||
+    return (t1.ends_with("os") && t1 != "Dos") ||
+           (t1.ends_with("or") && !isOneOf(t1, kFeminineInOr)) ||
+           (t1.ends_with("er") && !isOneOf(t1, kFeminineInEr)) ||
            (t1.ends_with("es") && !isOneOf(t1, {"Quies", "Merces", "Seges"})) ||
            (t1.ends_with("o") && t1 != "Caro" && !endsWithAny(t1, {"io", "do", "go"})) ||
            isOneOf(t1, kMasculineConsonantStems) || (t1.ends_with("ex") && t2.ends_with("icis")) ||
@@ -276,8 +302,8 @@ constexpr std::array<std::string_view, 5> kDativePluralInUbus{"Acus", "Arcus", "
                                                               "Tribus"};
 constexpr std::array<std::string_view, 5> kDativePluralInIbusOrUbus{"Artus", "Lacus", "Portus",
                                                                     "Specus", "Genu"};
-constexpr std::array<std::string_view, 5> kFeminineFourth{"Manus", "Tribus", "Idus", "Porticus",
-                                                          "Acus"};
+constexpr std::array<std::string_view, 6> kFeminineFourth{"Manus",    "Tribus", "Idus",
+                                                          "Porticus", "Acus",   "Quercus"};
 
 // ------------------------------------------------------------ fifth declension
 

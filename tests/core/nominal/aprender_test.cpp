@@ -337,6 +337,96 @@ TEST(AprenderAnalysis, PronominalAdjectivesGetTheirGenitiveAndDativeInEveryColum
         EXPECT_EQ(alius.caption(label), "Aliud");
 }
 
+// Enunciados of two forms that look like adjectives: only the adjectives of
+// three endings in -er (acer, acris) and celer get a neuter from the second
+// box; every other word in -r with a genitive in -is, and the nouns in -ns,
+// stay nouns of the third declension with their own gender.
+TEST(AprenderAnalysis, ThirdDeclensionNounsInRAndNsAreNotTakenForAdjectives) {
+    struct Row {
+        std::vector<std::string> typed;
+        std::string text3;
+        std::string palabra;
+        std::string accusative;
+    };
+    const Row rows[] = {
+        {{"honor", "honoris"}, "", "SUSTANTIVO MASCULINO", "Honor-e-m"},
+        {{"amor", "amoris"}, "", "SUSTANTIVO MASCULINO", "Amor-e-m"},
+        {{"soror", "sororis"}, "", "SUSTANTIVO FEMENINO", "Soror-e-m"},
+        {{"uxor", "uxoris"}, "", "SUSTANTIVO FEMENINO", "Uxor-e-m"},
+        {{"mulier", "mulieris"}, "", "SUSTANTIVO FEMENINO", "Mulier-e-m"},
+        {{"mater", "matris"}, "", "SUSTANTIVO FEMENINO", "Matr-e-m"},
+        {{"carcer", "carceris"}, "", "SUSTANTIVO MASCULINO", "Carcer-e-m"},
+        {{"imber", "imbris"}, "", "SUSTANTIVO MASCULINO", "Imbr-e-m"},
+        {{"caesar", "caesaris"}, "", "SUSTANTIVO MASCULINO", "Caesar-e-m"},
+        {{"fur", "furis"}, "", "SUSTANTIVO MASCULINO", "Fur-e-m"},
+        {{"cor", "cordis"}, "", "SUSTANTIVO NEUTRO", "Cor"},
+        {{"ver", "veris"}, "", "SUSTANTIVO NEUTRO", "Ver"},
+        {{"gens"}, "", "Sustantivo FEMENINO", "Gent-e-m"},
+        {{"parens"}, "", "Sustantivo FEMENINO", "Parent-e-m"},
+        {{"cliens"}, "", "Sustantivo MASCULINO", "Client-e-m"},
+        {{"oriens"}, "", "Sustantivo MASCULINO", "Orient-e-m"},
+        {{"acer", "acris"}, "Acre", "ADJETIVO: 2ª Clase  (Grado Positivo)", "Acrem"},
+        {{"celeber", "celebris"}, "Celebre", "ADJETIVO: 2ª Clase  (Grado Positivo)", "Celebrem"},
+        {{"celer", "celeris"}, "Celere", "ADJETIVO: 2ª Clase  (Grado Positivo)", "Celerem"},
+        {{"volucer", "volucris"}, "Volucre", "ADJETIVO: 2ª Clase  (Grado Positivo)", "Volucrem"},
+    };
+    for (const auto& r : rows) {
+        Pupil p;
+        p.enunciate(r.typed);
+        SCOPED_TRACE(r.typed.front());
+        EXPECT_TRUE(p.messages().empty());
+        EXPECT_EQ(p.caption("Text3"), r.text3);
+        EXPECT_EQ(p.caption("Palabra"), r.palabra);
+        EXPECT_EQ(p.caption("AcusativoSingular"), r.accusative);
+    }
+}
+
+// The textbook exceptions to the gender rules of the third and fourth
+// declensions: the ending alone would give the other gender.
+TEST(AprenderNouns, TextbookGenderExceptionsGetTheirOwnGender) {
+    struct Row {
+        std::vector<std::string> typed;
+        std::string palabra;
+    };
+    const Row rows[] = {
+        {{"finis", "finis"}, "Sustantivo MASCULINO"},
+        {{"ignis", "ignis"}, "Sustantivo MASCULINO"},
+        {{"amnis", "amnis"}, "Sustantivo MASCULINO"},
+        {{"orbis", "orbis"}, "Sustantivo MASCULINO"},
+        {{"canis", "canis"}, "SUSTANTIVO MASCULINO"},
+        {{"iuvenis", "iuvenis"}, "SUSTANTIVO MASCULINO"},
+        {{"panis", "panis"}, "SUSTANTIVO MASCULINO"},
+        {{"cinis", "cineris"}, "SUSTANTIVO MASCULINO"},
+        {{"senex", "senis"}, "SUSTANTIVO MASCULINO"},
+        {{"centurio", "centurionis"}, "SUSTANTIVO MASCULINO"},
+        {{"praedo", "praedonis"}, "SUSTANTIVO MASCULINO"},
+        {{"exsul", "exsulis"}, "SUSTANTIVO MASCULINO"},
+        {{"crus", "cruris"}, "SUSTANTIVO NEUTRO"},
+        {{"rus", "ruris"}, "SUSTANTIVO NEUTRO"},
+        {{"ops", "opis"}, "SUSTANTIVO FEMENINO"},
+        {{"stirps", "stirpis"}, "SUSTANTIVO FEMENINO"},
+        {{"verber", "verberis"}, "SUSTANTIVO NEUTRO"},
+        {{"quercus", "quercus"}, "Sustantivo FEMENINO"},
+        // Words the rules already got right keep their gender.
+        {{"civis", "civis"}, "Sustantivo MASCULINO"},
+        {{"navis", "navis"}, "Sustantivo FEMENINO"},
+        {{"tellus", "telluris"}, "SUSTANTIVO FEMENINO"},
+        {{"arbor", "arboris"}, "SUSTANTIVO FEMENINO"},
+        {{"iter", "itineris"}, "SUSTANTIVO NEUTRO"},
+    };
+    for (const auto& r : rows) {
+        Pupil p;
+        p.enunciate(r.typed);
+        EXPECT_EQ(p.caption("Palabra"), r.palabra) << r.typed.front();
+    }
+    // Caesar is a consonant stem, not a neuter i-stem like calcar.
+    Pupil p;
+    p.enunciate({"caesar", "caesaris"});
+    EXPECT_EQ(p.column(), (std::vector<std::string>{"Caesar", "Caesar", "Caesar-e-m", "Caesar-i-s",
+                                                    "Caesar- -i", "Caesar-e", "Caesar-e-s",
+                                                    "Caesar-e-s", "Caesar- -um", "Caesar-i-bus"}));
+}
+
 TEST(AprenderAnalysis, GenderNoteOnlyForFirstDeclensionNounsNotListedAsMasculine) {
     Pupil rosa;
     rosa.enunciate({"rosa", "rosae"});

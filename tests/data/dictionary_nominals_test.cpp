@@ -1,0 +1,356 @@
+// Every noun and adjective of the dictionary, typed into the noun and
+// adjective screen as a pupil copies its enunciado: the screen must analyse it
+// into the class and declension the dictionary gives it, and show a noun with
+// the gender its entry marks. A pupil who checks a word in the dictionary and
+// reads a different class or gender on the screen would trust neither.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../core/nominal/nominal_pupil.hpp"
+#include "data/database.hpp"
+
+namespace latin::testing {
+namespace {
+
+struct Entry {
+    long row = 0;
+    std::string head;  // NOMBRE (capitals)
+    std::string text;  // TRADUCCION
+    int code = 0;      // CLAVE1
+};
+
+const std::vector<Entry>& nominalEntries() {
+    static const std::vector<Entry> nominals = [] {
+        std::vector<Entry> out;
+        const auto db = data::Database::open(std::string(QUIRENDA_TEST_DATA_DIR) + "/basedic.mdb");
+        data::Recordset rs = db.select("tabladic");
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            Entry e;
+            e.row = rs.absolutePosition();
+            e.head = rs.field("NOMBRE");
+            e.text = rs.field("TRADUCCION");
+            e.code = std::stoi(rs.field("CLAVE1"));
+            if ((e.code > 10 && e.code < 16) || e.code == 21 || e.code == 22)
+                out.push_back(std::move(e));
+        }
+        return out;
+    }();
+    return nominals;
+}
+
+std::string name(const Entry& e) {
+    return "row " + std::to_string(e.row) + " " + e.head + " | " + e.text + " | " +
+           std::to_string(e.code);
+}
+
+std::string trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+bool isVowel(char c) {
+    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
+}
+
+// An abbreviated form written onto the headword, as a dictionary reader does:
+// the form takes over from the letters of the headword it starts with again
+// (PULCHER -CHRA, ACCUSATOR -ORIS, ROSA -AE, ADVERSARIUS -II), or else from
+// the headword's last vowel (AGMEN -INIS, ARTIFEX -ICIS, CORPUS -ORIS).
+std::optional<std::string> expandAbbreviated(const std::string& head, const std::string& tail) {
+    if (tail.empty() || head.empty()) return std::nullopt;
+    const std::size_t n = head.size();
+    if (tail.size() >= 2)
+        for (std::size_t k = 2; k <= std::min<std::size_t>(4, n); ++k)
+            if (head.compare(n - k, 2, tail, 0, 2) == 0) return head.substr(0, n - k) + tail;
+    for (std::size_t k = 1; k <= std::min<std::size_t>(3, n); ++k)
+        if (head[n - k] == tail[0]) return head.substr(0, n - k) + tail;
+    std::size_t cut = n;
+    while (cut > 0 && !isVowel(head[cut - 1])) --cut;
+    if (cut == 0) return std::nullopt;
+    return head.substr(0, cut - 1) + tail;
+}
+
+// The forms an entry's enunciado names, headword first, as the pupil types
+// them. The enunciado ends at the first ":"; notes in brackets are not forms
+// ("COMPLURA (COMPLURIA)" is typed COMPLURA), and neither is anything after a
+// ";" (MILLE's plural). Nothing when a form cannot be written out.
+std::optional<std::vector<std::string>> enunciadoForms(const Entry& e) {
+    const std::size_t colon = e.text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    std::string bare;
+    int depth = 0;
+    for (char c : e.text.substr(0, colon)) {
+        if (c == ';') break;
+        if (c == '(')
+            ++depth;
+        else if (c == ')')
+            depth = std::max(0, depth - 1);
+        else if (depth == 0)
+            bare += c;
+    }
+    std::vector<std::string> forms{e.head};
+    std::size_t from = 0;
+    while (from <= bare.size()) {
+        std::size_t comma = bare.find(',', from);
+        if (comma == std::string::npos) comma = bare.size();
+        const std::string part = trimmed(bare.substr(from, comma - from));
+        from = comma + 1;
+        if (part.empty()) continue;
+        if (part[0] == '-') {
+            const auto full = expandAbbreviated(e.head, part.substr(1));
+            if (!full) return std::nullopt;
+            forms.push_back(*full);
+        } else {
+            forms.push_back(part);
+        }
+    }
+    return forms;
+}
+
+TEST(DictionaryNominals, EnunciadosExpandIntoTheFormsThePupilTypes) {
+    using Forms = std::vector<std::string>;
+    struct Case {
+        const char* head;
+        const char* text;
+        std::optional<Forms> forms;
+    };
+    const Case cases[] = {
+        {"ROSA", "-AE (F): rosa", Forms{"ROSA", "ROSAE"}},
+        {"ANIMUS", "-I (M): espíritu", Forms{"ANIMUS", "ANIMI"}},
+        {"ADVERSARIUS", "-II (M): adversario", Forms{"ADVERSARIUS", "ADVERSARII"}},
+        {"ARMA", "-ORUM (N): armas", Forms{"ARMA", "ARMORUM"}},
+        {"ACCUSATIO", "-ONIS (F): acusación", Forms{"ACCUSATIO", "ACCUSATIONIS"}},
+        {"ACCUSATOR", "-ORIS (M): acusador", Forms{"ACCUSATOR", "ACCUSATORIS"}},
+        {"AGMEN", "-INIS (N): columna", Forms{"AGMEN", "AGMINIS"}},
+        {"ARTIFEX", "-ICIS (M): artista", Forms{"ARTIFEX", "ARTIFICIS"}},
+        {"CORPUS", "-ORIS (N): cuerpo", Forms{"CORPUS", "CORPORIS"}},
+        {"AEDES", "-IS (F): templo", Forms{"AEDES", "AEDIS"}},
+        {"ACIES", "-EI (F): filo", Forms{"ACIES", "ACIEI"}},
+        {"AER", "AERIS (M): aire", Forms{"AER", "AERIS"}},
+        {"BONUS", "-A,-UM: bueno", Forms{"BONUS", "BONA", "BONUM"}},
+        {"PULCHER", "-CHRA, -CHRUM: hermoso", Forms{"PULCHER", "PULCHRA", "PULCHRUM"}},
+        {"FORTIS", "-E: fuerte", Forms{"FORTIS", "FORTE"}},
+        {"ACER", "ACRIS, ACRE: agudo", Forms{"ACER", "ACRIS", "ACRE"}},
+        {"COMPLURES", "COMPLURA (COMPLURIA): varios", Forms{"COMPLURES", "COMPLURA"}},
+        {"CENTUM", "(INDECL.): cien", Forms{"CENTUM"}},
+        {"ROSA", "rosa", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const Entry e{0, c.head, c.text, 0};
+        EXPECT_EQ(enunciadoForms(e), c.forms) << c.head << " | " << c.text;
+    }
+}
+
+// What the screen showed for an enunciado.
+struct Analysis {
+    std::vector<std::string> messages;
+    std::string palabra;
+    std::string declinacion;
+};
+
+// The forms typed as a pupil types them: each box in turn, Enter unless the
+// screen already shows the form, then "S&eguir" if it is shown.
+Analysis analyse(const std::vector<std::string>& forms) {
+    Pupil p;
+    p.enunciate(forms);
+    Analysis a;
+    a.messages = p.messages();
+    if (p.active()->name() != screens::kAprender) {
+        a.messages.push_back("went to screen " + p.active()->name());
+        return a;
+    }
+    a.palabra = p.caption("Palabra");
+    a.declinacion = p.caption("Declinacion");
+    return a;
+}
+
+bool has(const std::string& s, std::string_view part) {
+    return s.find(part) != std::string::npos;
+}
+
+// What the dictionary says the screen must show: the declension caption and
+// whether the class caption names a noun or an adjective.
+std::string expectedDeclension(int code) {
+    switch (code) {
+        case 11:
+            return "DECLINACIÓN  1ª";
+        case 12:
+            return "DECLINACIÓN  2ª";
+        case 13:
+        case 22:
+            return "DECLINACIÓN  3ª";
+        case 14:
+            return "DECLINACIÓN  4ª";
+        case 15:
+            return "DECLINACIÓN  5ª";
+        default:
+            return "DECLINACIÓN 1ª/2ª";
+    }
+}
+
+bool captionNamesNoun(const std::string& palabra) {
+    return has(palabra, "Sustantivo") || has(palabra, "SUSTANTIVO");
+}
+bool captionNamesAdjective(const std::string& palabra) {
+    return has(palabra, "ADJETIVO") || has(palabra, "Adjetivo");
+}
+
+// The genders an entry marks before its colon: "(M)", "(F)", "(N)", or both
+// masculine and feminine for the nouns of common gender.
+std::string markedGenders(const Entry& e) {
+    const std::string head = e.text.substr(0, e.text.find(':'));
+    if (head.ends_with("(M. Y F.)")) return "MF";
+    if (head.ends_with("(M)")) return "M";
+    if (head.ends_with("(F)")) return "F";
+    if (head.ends_with("(N)")) return "N";
+    return "";
+}
+
+// The genders the gender caption allows: "Sustantivo FEM. o masc." (first
+// declension) and "Sustantivo MASC. o FEM." (dies) name both.
+std::string shownGenders(const std::string& palabra) {
+    std::string g;
+    if (has(palabra, "MASCULINO") || has(palabra, "MASC.") || has(palabra, "masc.")) g += "M";
+    if (has(palabra, "FEMENINO") || has(palabra, "FEM.")) g += "F";
+    if (has(palabra, "NEUTRO")) g += "N";
+    return g;
+}
+
+bool gendersAgree(const std::string& marked, const std::string& shown) {
+    return std::any_of(marked.begin(), marked.end(),
+                       [&](char g) { return shown.find(g) != std::string::npos; });
+}
+
+// Entries the screen analyses otherwise although the dictionary is right, and
+// why. An entry is known by its headword and class.
+struct Exception {
+    const char* head;
+    int code;
+    const char* reason;
+};
+
+constexpr const char* kParticiple =
+    "a participle in -ns: the enunciado rules make every word in -ns, -ntis an adjective unless "
+    "it is named as a noun, and amans is the model of the participles";
+constexpr const char* kOneEndingNotNamed =
+    "an adjective of one ending whose ending is not among those the rules name (-elix, -plex, "
+    "-trox, -nax, -rax, -allax, -dax, -umax, -quax): with a genitive in -is it is taken for a "
+    "noun";
+constexpr const char* kPrinceps =
+    "the declension rules name princeps beside dives and ales as an adjective of one ending "
+    "with a consonant stem; the dictionary gives its use as a noun";
+constexpr const char* kPluralOnly =
+    "plural-only noun whose pair of plural forms the second box does not accept: it takes "
+    "-ae, -arum and -a or -i, -orum, not -ia, -ium, -es, -um or -us, -uum";
+constexpr const char* kAmbo =
+    "declined like duo, which the rules name; ambo is not named, so ambo, ambae, ambo fits no "
+    "class";
+
+const Exception kClassExceptions[] = {
+    {"AMANS", 13, kParticiple},
+    {"FEROX", 22, kOneEndingNotNamed},
+    {"INERS", 22, kOneEndingNotNamed},
+    {"MEMOR", 22, kOneEndingNotNamed},
+    {"PRAECEPS", 22, kOneEndingNotNamed},
+    {"PUBES", 22, kOneEndingNotNamed},
+    {"PRINCEPS", 13, kPrinceps},
+    {"IDUS", 14, kPluralOnly},
+    {"MAIORES", 13, kPluralOnly},
+    {"MOENIA", 13, kPluralOnly},
+    {"AMBO", 21, kAmbo},
+};
+
+// Nouns whose gender the rules give otherwise, and why. None left: the
+// gender rules name every noun of the dictionary that their endings would
+// get wrong.
+const Exception kGenderExceptions[] = {
+    {"", 0, ""},
+};
+
+template <std::size_t N>
+bool isListed(const Exception (&list)[N], const Entry& e) {
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](const Exception& x) { return e.head == x.head && e.code == x.code; });
+}
+
+// The entries whose enunciado is one word the screen does not decline
+// (CENTUM "(INDECL.)").
+bool isIndeclinable(const Entry& e) {
+    return has(e.text, "(INDECL.)");
+}
+
+std::optional<std::string> classProblem(const Entry& e, const Analysis& a) {
+    if (!a.messages.empty()) return "refused: " + a.messages.front();
+    if (a.declinacion != expectedDeclension(e.code))
+        return "declension \"" + a.declinacion + "\", class \"" + a.palabra + "\"";
+    const bool noun = e.code < 20;
+    if (noun ? !captionNamesNoun(a.palabra) : !captionNamesAdjective(a.palabra))
+        return "class \"" + a.palabra + "\"";
+    return std::nullopt;
+}
+
+TEST(DictionaryNominals, EveryNounAndAdjectiveIsAnalysedIntoItsClassAndDeclension) {
+    long checked = 0;
+    for (const auto& e : nominalEntries()) {
+        if (isIndeclinable(e) || isListed(kClassExceptions, e)) continue;
+        const auto forms = enunciadoForms(e);
+        ASSERT_TRUE(forms) << "enunciado cannot be written out: " << name(e);
+        const auto problem = classProblem(e, analyse(*forms));
+        EXPECT_FALSE(problem) << name(e) << ": " << problem.value_or("");
+        ++checked;
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+TEST(DictionaryNominals, EveryNounGetsTheGenderItsEntryMarks) {
+    long checked = 0;
+    for (const auto& e : nominalEntries()) {
+        if (e.code > 20 || isIndeclinable(e) || isListed(kClassExceptions, e) ||
+            isListed(kGenderExceptions, e))
+            continue;
+        const std::string marked = markedGenders(e);
+        ASSERT_FALSE(marked.empty()) << "no gender mark: " << name(e);
+        const auto a = analyse(*enunciadoForms(e));
+        const std::string shown = shownGenders(a.palabra);
+        EXPECT_TRUE(gendersAgree(marked, shown))
+            << name(e) << ": marked " << marked << ", shown \"" << a.palabra << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 700);
+}
+
+TEST(DictionaryNominals, EveryExceptionIsAnEntryTheScreenStillGetsWrong) {
+    // An exception the screen has come to get right, or a word no longer in
+    // the dictionary, must leave its list, or it would hide a real fault later.
+    const auto& all = nominalEntries();
+    auto find = [&](const Exception& x) {
+        return std::find_if(all.begin(), all.end(),
+                            [&](const Entry& e) { return e.head == x.head && e.code == x.code; });
+    };
+    for (const auto& x : kClassExceptions) {
+        if (!*x.head) continue;
+        const auto e = find(x);
+        ASSERT_NE(e, all.end()) << "no such entry: " << x.head << " " << x.code;
+        const auto forms = enunciadoForms(*e);
+        if (!forms) continue;
+        EXPECT_TRUE(classProblem(*e, analyse(*forms)))
+            << "analysed right, no longer an exception (" << x.reason << "): " << name(*e);
+    }
+    for (const auto& x : kGenderExceptions) {
+        if (!*x.head) continue;
+        const auto e = find(x);
+        ASSERT_NE(e, all.end()) << "no such entry: " << x.head << " " << x.code;
+        const auto a = analyse(*enunciadoForms(*e));
+        EXPECT_FALSE(gendersAgree(markedGenders(*e), shownGenders(a.palabra)))
+            << "gender right, no longer an exception (" << x.reason << "): " << name(*e);
+    }
+}
+
+}  // namespace
+}  // namespace latin::testing
