@@ -155,12 +155,25 @@ struct Analysis {
 };
 
 // The forms typed as a pupil types them: each box in turn, Enter unless the
-// screen already shows the form, then "S&eguir" if it is shown.
+// screen already shows the form, then "S&eguir" if it is shown. A form whose
+// box the screen has hidden cannot be typed.
 Analysis analyse(const std::vector<std::string>& forms) {
     Pupil p;
-    p.enunciate(forms);
+    p.nounScreen();
     Analysis a;
-    a.messages = p.messages();
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        if (p.active()->name() != screens::kAprender) break;
+        const std::string box = "Text" + std::to_string(i + 1);
+        if (p.caption(box) == normalizeBox(forms[i])) continue;
+        if (!p.shown(box)) {
+            a.messages.push_back("no box shown for the form " + forms[i]);
+            return a;
+        }
+        p.type(box, forms[i]);
+        if (p.active()->name() == screens::kAprender) p.enter(box);
+    }
+    if (p.active()->name() == screens::kAprender && p.shown("Vale")) p.click("Vale");
+    for (const auto& m : p.messages()) a.messages.push_back(m);
     if (p.active()->name() != screens::kAprender) {
         a.messages.push_back("went to screen " + p.active()->name());
         return a;
@@ -252,7 +265,12 @@ constexpr const char* kAmbo =
     "declined like duo, which the rules name; ambo is not named, so ambo, ambae, ambo fits no "
     "class";
 
+constexpr const char* kThreeEndingsInTer =
+    "adjective of three endings in -ter: the second box gives a neuter to no first form in "
+    "-ter, which keeps pater, mater and frater nouns, and hides the third box";
+
 const Exception kClassExceptions[] = {
+    {"EQUESTER", 22, kThreeEndingsInTer},
     {"AMANS", 13, kParticiple},
     {"FEROX", 22, kOneEndingNotNamed},
     {"INERS", 22, kOneEndingNotNamed},
