@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "core/common/data_paths.hpp"
 #include "core/shell/cli.hpp"
 
 int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string folder = ec ? std::string(".") : self.parent_path().string();
-    return latin::cli::main(std::vector<std::string>(argv + 1, argv + argc), latin::DataPaths{folder},
-                            std::cout, std::cerr);
+    // The data lives with the program, never in the folder the driver is started from.
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec && argc > 0) self = fs::absolute(fs::path(argv[0]), ec);
+    const std::string folder = self.parent_path().string();
+    return latin::cli::main(std::vector<std::string>(argv + 1, argv + argc),
+                            latin::locateData(folder), std::cout, std::cerr);
 }

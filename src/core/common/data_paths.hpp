@@ -1,5 +1,6 @@
 #pragma once
-// Where the two data files and the help texts live: the program's own folder.
+// Where the two data files and the help texts live: beside the program in a build folder,
+// or in ../share/quirenda when the program is installed.
 #include <string>
 
 namespace latin {
@@ -15,5 +16,11 @@ struct DataPaths {
     std::string lessons() const { return file(kLessonFile); }
     std::string dictionary() const { return file(kDictionaryFile); }
 };
+
+// The data folder for a program living in programFolder: the folder itself when the lesson
+// file is there (a build folder), else ../share/quirenda beside it (an installation). When
+// neither holds the file, the program's own folder, so that the message about the missing
+// file names the place a pupil would look first. Never the current folder.
+DataPaths locateData(const std::string& programFolder);
 
 }  // namespace latin

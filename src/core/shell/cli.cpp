@@ -4,13 +4,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/common/version.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
 
 namespace latin::cli {
 namespace {
-
-constexpr const char* kVersion = "quirenda-cli 0.1.0";
 
 bool printable(const Screen& screen, const Control& c) {
     if (c.kind != ControlKind::Label && c.kind != ControlKind::TextBox &&
@@ -215,7 +214,7 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
             return 0;
         }
         if (a == "--version") {
-            out << kVersion << "\n";
+            out << "quirenda-cli " << kProgramVersion << "\n";
             return 0;
         }
         if (a == "--json" && rest.empty())

@@ -1,8 +1,12 @@
 #include "ui/shell/app.hpp"
 
+#include <cstdio>
+#include <string_view>
+
 #include <QApplication>
 #include <QMessageBox>
 
+#include "core/common/version.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
 #include "data/database.hpp"
@@ -37,6 +41,13 @@ std::optional<std::string> checkDataFiles(const DataPaths& paths) {
 }
 
 int runProgram(int argc, char** argv) {
+    // The package's version, for the technician who installed it; the program takes no other
+    // argument.
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--version") {
+            std::printf("quirenda %s\n", kProgramVersion);
+            return 0;
+        }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUIRENDA"));
     QApplication::setWindowIcon(QIcon(art::laurel(QSize(64, 64))));
@@ -44,9 +55,10 @@ int runProgram(int argc, char** argv) {
     // pressed, not when a window happens to be the last one shown.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const DataPaths paths{QCoreApplication::applicationDirPath().toStdString()};
+    const DataPaths paths = locateData(QCoreApplication::applicationDirPath().toStdString());
     if (auto problem = checkDataFiles(paths)) {
-        QMessageBox::critical(nullptr, QStringLiteral("QUIRENDA"), QString::fromStdString(*problem));
+        QMessageBox::critical(nullptr, QStringLiteral("QUIRENDA"),
+                              QString::fromStdString(*problem));
         return 1;
     }
 

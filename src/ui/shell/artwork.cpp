@@ -1,5 +1,6 @@
 #include "ui/shell/artwork.hpp"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -15,8 +16,12 @@ const QColor kLaurel(46, 110, 52);
 const QColor kGold(200, 160, 40);
 const QColor kInk(20, 40, 110);
 
+// A transparent picture of the given size in the screen's own pixels, so that the drawings stay
+// sharp when the desktop scales the program (a scale factor of 2 draws twice as many pixels).
 QPixmap canvas(QSize size) {
-    QPixmap p(size);
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap p(size * ratio);
+    p.setDevicePixelRatio(ratio);
     p.fill(Qt::transparent);
     return p;
 }
@@ -38,7 +43,8 @@ void branch(QPainter& p, QPointF centre, qreal radius, bool left) {
     const qreal sign = left ? -1 : 1;
     for (int i = 0; i < 11; ++i) {
         const qreal a = qDegreesToRadians(100.0 + i * 15.0);
-        const QPointF at(centre.x() + sign * radius * qCos(a), centre.y() + radius * qSin(a) * -1 + radius * 0.05);
+        const QPointF at(centre.x() + sign * radius * qCos(a),
+                         centre.y() + radius * qSin(a) * -1 + radius * 0.05);
         const qreal tangent = qRadiansToDegrees(a) * -1 + (left ? 180 : 0);
         leaf(p, at, sign > 0 ? -tangent - 60 : 180 + tangent + 60, radius * 0.28);
         leaf(p, at, sign > 0 ? -tangent + 30 : 180 + tangent - 30, radius * 0.24);
@@ -79,13 +85,16 @@ QPixmap laurel(QSize size) {
     pages.moveTo(book.center().x(), book.top() + h * 0.1);
     pages.quadTo(book.left() + w * 0.25, book.top() - h * 0.05, book.left(), book.top() + h * 0.08);
     pages.lineTo(book.left(), book.bottom());
-    pages.quadTo(book.left() + w * 0.25, book.bottom() - h * 0.12, book.center().x(), book.bottom());
+    pages.quadTo(book.left() + w * 0.25, book.bottom() - h * 0.12, book.center().x(),
+                 book.bottom());
     pages.quadTo(book.right() - w * 0.25, book.bottom() - h * 0.12, book.right(), book.bottom());
     pages.lineTo(book.right(), book.top() + h * 0.08);
-    pages.quadTo(book.right() - w * 0.25, book.top() - h * 0.05, book.center().x(), book.top() + h * 0.1);
+    pages.quadTo(book.right() - w * 0.25, book.top() - h * 0.05, book.center().x(),
+                 book.top() + h * 0.1);
     pages.closeSubpath();
     p.drawPath(pages);
-    p.drawLine(QPointF(book.center().x(), book.top() + h * 0.1), QPointF(book.center().x(), book.bottom()));
+    p.drawLine(QPointF(book.center().x(), book.top() + h * 0.1),
+               QPointF(book.center().x(), book.bottom()));
     p.setPen(QPen(kInk.lighter(160), s * 0.006));
     for (int i = 1; i <= 4; ++i) {
         const qreal y = book.top() + h * (0.18 + i * 0.15);
@@ -220,8 +229,9 @@ QPixmap vase(QSize size) {
     figure(panel.left() + panel.width() * 0.33, -W * 0.01);
     figure(panel.left() + panel.width() * 0.67, W * 0.01);
     p.setPen(QPen(kBlackGlaze, qMax(1.0, W * 0.008)));
-    p.drawLine(QPointF(panel.left() + panel.width() * 0.80, panel.top() + panel.height() * 0.08),
-               QPointF(panel.left() + panel.width() * 0.74, panel.bottom() - panel.height() * 0.05));
+    p.drawLine(
+        QPointF(panel.left() + panel.width() * 0.80, panel.top() + panel.height() * 0.08),
+        QPointF(panel.left() + panel.width() * 0.74, panel.bottom() - panel.height() * 0.05));
     // the arms that join them
     p.drawLine(QPointF(panel.left() + panel.width() * 0.38, panel.top() + panel.height() * 0.38),
                QPointF(panel.left() + panel.width() * 0.62, panel.top() + panel.height() * 0.38));
@@ -258,7 +268,8 @@ static void drawBook(QPainter& p, qreal s, QColor cover) {
     f.setPixelSize(int(s * 0.34));
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRectF(s * 0.16, s * 0.32, s * 0.66, s * 0.40), Qt::AlignCenter, QStringLiteral("L"));
+    p.drawText(QRectF(s * 0.16, s * 0.32, s * 0.66, s * 0.40), Qt::AlignCenter,
+               QStringLiteral("L"));
 }
 
 QIcon dictionary() {
@@ -274,7 +285,8 @@ QIcon dictionaryReload() {
         p.setBrush(QColor(20, 140, 60));
         p.setPen(Qt::NoPen);
         QPolygonF head;
-        head << QPointF(s * 0.96, s * 0.56) << QPointF(s * 0.80, s * 0.52) << QPointF(s * 0.92, s * 0.68);
+        head << QPointF(s * 0.96, s * 0.56) << QPointF(s * 0.80, s * 0.52)
+             << QPointF(s * 0.92, s * 0.68);
         p.drawPolygon(head);
     });
 }
@@ -312,7 +324,8 @@ QIcon start() {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 150, 60));
         QPolygonF tri;
-        tri << QPointF(s * 0.22, s * 0.12) << QPointF(s * 0.88, s * 0.5) << QPointF(s * 0.22, s * 0.88);
+        tri << QPointF(s * 0.22, s * 0.12) << QPointF(s * 0.88, s * 0.5)
+            << QPointF(s * 0.22, s * 0.88);
         p.drawPolygon(tri);
     });
 }
