@@ -22,12 +22,6 @@ constexpr std::array<const char*, 6> kPersonLabels{"PrimeraS", "SegundaS", "Terc
                                                    "PrimeraP", "SegundaP", "TerceraP"};
 constexpr std::array<const char*, 5> kBoxes{"Text1", "Text2", "Text3", "Text4", "Text5"};
 
-// The first forms whose enunciado the screen completes by itself: after their
-// fourth form "&Nuevo" is offered instead of "&Seguir".
-constexpr std::array<const char*, 11> kCompletedVerbs{"Volo", "Nolo",    "Malo",   "Fero",
-                                                      "Fio",  "Audeo",   "Gaudeo", "Soleo",
-                                                      "Fido", "Confido", "Diffido"};
-
 // Clicking these opens the grammar help dialog that explains them.
 struct HelpLink {
     const char* control;
@@ -44,12 +38,6 @@ constexpr std::array<HelpLink, 9> kHelpLinks{{
     {"Frame8", "AyudaCaracteristicas"},
     {"VocalT", "AyudaCaracteristicas"},
 }};
-
-bool isCompletedVerb(const string& f) {
-    for (const char* v : kCompletedVerbs)
-        if (f == v) return true;
-    return endsWith(f, "m") || endsWith(f, "fio") || endsWith(f, "fero");
-}
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "core/verbal/descriptivo.hpp"
 #include "core/verbal/irregular.hpp"
 #include "core/verbal/irregular_command.hpp"
+#include "core/verbal/no_personales.hpp"
+#include "core/verbal/nonpersonal_command.hpp"
 #include "core/verbal/verb_command.hpp"
 
 namespace latin {
@@ -42,13 +44,16 @@ void registerVerbalScreens(Session& session) {
         return std::make_unique<verbal::Descriptivo>(s.paths(),
                                                      std::make_shared<SessionVerbScreens>(s));
     });
+    session.registerScreen(screens::kNoPersonales, [](Session& s) {
+        return std::make_unique<verbal::NoPersonales>(std::make_shared<SessionVerbScreens>(s));
+    });
     session.registerScreen(screens::kIrregular, [](Session& s) {
         return std::make_unique<verbal::Irregular>(s.paths());
     });
 }
 
 std::vector<cli::Command> verbalCommands() {
-    return {verbal::verbCommand(), verbal::irregularCommand()};
+    return {verbal::verbCommand(), verbal::nonPersonalCommand(), verbal::irregularCommand()};
 }
 
 }  // namespace latin

@@ -319,4 +319,11 @@ std::optional<string> seguirRefusal(EntryClass cls, const Enunciado& e) {
     return std::nullopt;
 }
 
+bool isCompletedVerb(string_view first) {
+    for (const char* v :
+         {"Volo", "Nolo", "Malo", "Fero", "Fio", "Audeo", "Gaudeo", "Soleo", "Fido", "Confido", "Diffido"})
+        if (first == v) return true;
+    return endsWith(first, "m") || endsWith(first, "fio") || endsWith(first, "fero");
+}
+
 }  // namespace latin::verbal

@@ -80,6 +80,10 @@ struct Completion {
 };
 std::optional<Completion> completionFor(std::string_view first);
 
+// The first forms whose enunciado the screens complete by themselves: after
+// their fourth form "&Nuevo" is offered instead of "&Seguir".
+bool isCompletedVerb(std::string_view first);
+
 // The six semideponents the screen completes and whose voices it locks.
 bool isNamedSemideponent(std::string_view first);
 

@@ -188,13 +188,20 @@ TEST(DescriptivoScreen, OpenedBesideTheNonPersonalScreenItStartsFromItsVerb) {
 }
 
 TEST(DescriptivoScreen, WithoutTheNonPersonalScreenFormasNominalesDoesNothing) {
-    VerbPupil p;
-    p.enunciate(kAmo);
-    ASSERT_TRUE(p.visible("FormasNominales"));
-    EXPECT_FALSE(p.enabled("FormasNominales"));
-    p.click("FormasNominales");
-    EXPECT_TRUE(p.running("Timer1"));
-    EXPECT_TRUE(p.screen().takeEffects().empty());
+    // A build without the non-personal forms screen: nothing offers it.
+    verbal::Descriptivo d(DataPaths{QUIRENDA_TEST_DATA_DIR});
+    d.onLoad();
+    for (std::size_t i = 0; i < kAmo.size(); ++i) {
+        const std::string box = "Text" + std::to_string(i + 1);
+        d.onTextChanged(box, kAmo[i]);
+        d.onKeyEnter(box);
+    }
+    (void)d.takeEffects();
+    ASSERT_TRUE(d.form()["FormasNominales"].visible);
+    EXPECT_FALSE(d.form().effectivelyEnabled("FormasNominales"));
+    d.onClick("FormasNominales");
+    EXPECT_TRUE(d.form()["Timer1"].enabled);
+    EXPECT_TRUE(d.takeEffects().empty());
 }
 
 TEST(DescriptivoScreen, EscapeClosesBothScreensAndFreesTheExit) {

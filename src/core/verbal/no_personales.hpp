@@ -1,0 +1,89 @@
+#pragma once
+// The non-personal forms screen: the pupil types a verb's enunciado (derived
+// as on the personal forms screen), then chooses a class (infinitive, gerund,
+// supine, participle, gerundive), a tense and a voice, and the class's
+// builder writes the form's name, its segmented rows and a model translation.
+#include <memory>
+#include <string>
+
+#include "core/common/screen.hpp"
+#include "core/verbal/nonpersonal_forms.hpp"
+#include "core/verbal/verb_analysis.hpp"
+#include "core/verbal/verb_hand_over.hpp"
+
+namespace latin::verbal {
+
+class NoPersonales : public Screen {
+  public:
+    // otherScreens: how the screen reaches the personal forms screen for the
+    // hand-over of a verb; without it that hand-over does nothing.
+    explicit NoPersonales(std::shared_ptr<VerbScreens> otherScreens = nullptr);
+
+    void onLoad() override;
+    void onUnload() override;
+    void onClick(const std::string& control) override;
+    void onTextChanged(const std::string& control, const std::string& text) override;
+    void onKeyEnter(const std::string& control) override;
+    void onKeyEscape() override;
+    void onTimer(const std::string& timer) override;
+
+    // Timer1's tick: the stem the form shown is built on blinks.
+    void onTimer1();
+    // "&Seguir": checks the enunciado and derives every label again.
+    void onVale();
+    // Rebuilds the form of the class option selected (the infinitive when
+    // none is).
+    void refreshCurrentForm();
+
+    // What the builders read, and the options as they stand.
+    NonPersonalInput input() const;
+    NpOptions options() const;
+
+  private:
+    void setBox(const std::string& name, const std::string& text);
+    void boxChanged(const std::string& name);
+    void text2Changed();
+    void text3Changed();
+    void text4Changed();
+    void text5Changed();
+    void enterIn(const std::string& name);
+    void emptyAndRun(const std::string& name);
+
+    // Options: a click (or a selection from code) runs the option's
+    // behaviour; a class option runs its builder.
+    void optionClicked(NpOption option);
+    void select(NpOption option);
+    void runBuilder(NpOption cls);
+    void applyOptions(const NpOptions& o);
+    void applyResult(const NonPersonalResult& r);
+
+    void otroVerboClicked();
+    void finalizarClicked();
+    void formasPersonalesClicked();
+    void informaClaseClicked();
+    void informaTiempoClicked();
+    void informaBloqueoClicked();
+    void takeVerbFromPersonal();
+
+    void applyLabels(const StemLabels& labels);
+    void copyToGreen();
+    void showSteadyStems();
+    void blink(const std::string& stem, const std::string& green);
+    void steady(const std::string& stem, const std::string& green);
+
+    Enunciado enunciado() const;
+    std::string& text(const std::string& name) { return form()[name].text; }
+    const std::string& text(const std::string& name) const { return form()[name].text; }
+    void show(const std::string& name, bool on = true) { form()[name].visible = on; }
+    void hide(const std::string& name) { form()[name].visible = false; }
+    void enable(const std::string& name, bool on = true) { form()[name].enabled = on; }
+    void say(std::string text);
+    void showFifth(bool on);
+
+    std::shared_ptr<VerbScreens> otherScreens_;
+    bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
+    bool completing_ = false;  // the completion table is writing the boxes
+    int building_ = 0;         // depth of builder runs (a selection inside one)
+};
+
+}  // namespace latin::verbal
