@@ -74,6 +74,14 @@ class NonPersonalSmokeTest : public QObject {
         QCOMPARE(text(v, "LaForma"), QString("AMA-RE"));
         QVERIFY(p.messages.isEmpty());
 
+        // Its access keys act at the first press, the command bar's same
+        // letters notwithstanding: "&8  Futuro", then "&Nuevo".
+        QTest::keyClick(v->findChild<QLineEdit*>("Text1"), Qt::Key_8, Qt::AltModifier);
+        QCOMPARE(text(v, "TiempoModoVoz"), QString("Infinitivo de futuro activo"));
+        QTest::keyClick(v->findChild<QLineEdit*>("Text1"), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(v->findChild<QLineEdit*>("Text1")->text(), QString(" "));
+        QVERIFY(p.navigator.viewOf("NoPersonales"));
+
         QTest::keyClick(v, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!p.navigator.viewOf("NoPersonales"), 2000);
         QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());

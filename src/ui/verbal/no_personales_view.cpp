@@ -1,9 +1,13 @@
 #include "ui/verbal/no_personales_view.hpp"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +58,44 @@ W* keepPlace(W* w) {
     w->setSizePolicy(p);
     return w;
 }
+
+// The screen's access keys act on it at the first press while it is the
+// active working screen, even where the command bar uses the same letter
+// ("&Nuevo" and "Formas &Nominales"): the key is claimed before the window's
+// shortcuts see it, and the screen's own button or option is clicked.
+class AccessKeys : public QObject {
+  public:
+    explicit AccessKeys(QWidget* view) : QObject(view), view_(view) {}
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & Qt::AltModifier) || key->isAutoRepeat()) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !view_->isAncestorOf(focus)) return false;
+        QAbstractButton* target = buttonFor(key->key());
+        if (!target) return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress) target->click();
+        return true;
+    }
+
+  private:
+    QAbstractButton* buttonFor(int key) const {
+        for (auto* b : view_->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+            if (mnemonic.isEmpty()) continue;
+            const int own = mnemonic[0].key();
+            if (own == key || QChar(own).toUpper() == QChar(key).toUpper()) return b;
+        }
+        return nullptr;
+    }
+
+    QWidget* view_;
+};
 
 }  // namespace
 
@@ -215,6 +257,7 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
         {"Command2", "Label6", "Label7", "Label8", "Frame7", "Conjugacion", "Frame8", "VocalT"});
     makeClickable(
         {"Frame1", "Label6", "Label7", "Label8", "Frame7", "Conjugacion", "Frame8", "VocalT"});
+    qApp->installEventFilter(new AccessKeys(this));
 }
 
 }  // namespace latin::ui
