@@ -97,7 +97,13 @@ class NonPersonalSmokeTest : public QObject {
         QTest::mouseClick(p.padre->findChild<QAbstractButton*>("FormasNom"), Qt::LeftButton);
         ScreenView* v = p.navigator.viewOf("NoPersonales");
         QVERIFY(v);
-        QTest::qWait(50);
+        // The child window reaches its maximised size in a few steps: the
+        // places are measured once it keeps its size.
+        QSize size;
+        for (int i = 0; i < 20 && size != v->size(); ++i) {
+            size = v->size();
+            QTest::qWait(100);
+        }
         const char* comeAndGo[] = {"OtroVerbo",     "FormasPersonales", "InformaClase",
                                    "InformaTiempo", "InformaBloqueo",   "DeclinAr",
                                    "Cabecera",      "LaForma1",         "Text5"};
@@ -113,7 +119,8 @@ class NonPersonalSmokeTest : public QObject {
         QVERIFY(!shown(v, "Text5"));
         QVERIFY(!shown(v, "Label5"));
         for (const char* name : comeAndGo)
-            QCOMPARE(v->findChild<QWidget*>(name)->geometry().topLeft(), before[name].topLeft());
+            QVERIFY2(v->findChild<QWidget*>(name)->geometry().topLeft() == before[name].topLeft(),
+                     name);
         for (const char* name :
              {"Finalizar", "OtroVerbo", "FormasPersonales", "Frame8", "VocalT", "FrameVoz",
               "Pasiva", "InformaBloqueo", "InformaClase", "InformaTiempo", "Gerundivo",

@@ -116,6 +116,8 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     command2->setFont(bold());
     e->addWidget(command2, 0, 0, Qt::AlignLeft);
     auto* clip = keepPlace(makeTipLabel(frame1, "Clip"));
+    // The tip comes and goes beside the button without changing the row.
+    clip->setFixedHeight(command2->sizeHint().height());
     e->addWidget(clip, 0, 1, 1, 3, Qt::AlignLeft);
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
@@ -142,9 +144,11 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     const char* stemLabels[] = {"TemaPresente", "TemaPerfecto", "TemaSupino"};
     const char* greens[] = {"Verde1", "Verde2", "Verde3"};
     for (int i = 0; i < 3; ++i) {
-        stems->addWidget(makeLabel(frame5, stemTitles[i], kBlack,
-                                   makeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter),
-                         0, i);
+        auto* title = makeLabel(frame5, stemTitles[i], kBlack,
+                                makeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter);
+        title->setWordWrap(true);
+        title->setMinimumHeight(2 * title->fontMetrics().lineSpacing() + 2);
+        stems->addWidget(title, 0, i);
         auto* stem = keepPlace(makeLabel(frame5, stemLabels[i], kRed, bold(12), Qt::AlignCenter));
         stem->setMinimumHeight(26);
         stems->addWidget(stem, 1, i);
@@ -159,7 +163,7 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     conjugacion->setWordWrap(true);
     // Room for the longest classification, so that the rows below stay put
     // whichever verb is typed.
-    conjugacion->setMinimumHeight(3 * conjugacion->fontMetrics().lineSpacing() + 4);
+    conjugacion->setMinimumHeight(4 * conjugacion->fontMetrics().lineSpacing() + 4);
     c->addWidget(conjugacion);
     middle->addWidget(frame7, 4);
     auto* frame8 = makeFrame(this, "Frame8");
