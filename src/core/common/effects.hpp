@@ -23,10 +23,15 @@ struct ShowMainWindow {};                          // make the main window visib
 struct CopyToClipboard { std::string text; };      // replace the clipboard's text (plain text)
 struct PrintLines { std::vector<std::string> lines; };  // one printed line each, one document
 struct MinimiseSelf {};                            // minimise the window of the screen that asked
+// Print the image of the window of the screen that asked, with the named
+// controls left out of the picture (its buttons, for instance).
+struct PrintWindow {
+    std::vector<std::string> hidden;
+};
 
 using Effect = std::variant<ShowMessage, OpenScreen, CloseScreens, CloseSelf, QuitProgram,
                             ShowStatusHint, ClearStatusHint, SetBusyPointer, RestorePointer,
                             LoadDictionary, ToggleDictionary, PrinterSetup, ShowMainWindow,
-                            CopyToClipboard, PrintLines, MinimiseSelf>;
+                            CopyToClipboard, PrintLines, MinimiseSelf, PrintWindow>;
 
 }  // namespace latin

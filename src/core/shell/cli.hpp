@@ -30,6 +30,11 @@ class Recorder : public SessionObserver {
     void printLines(const std::vector<std::string>& lines) override {
         for (const auto& line : lines) events.push_back({"print", line});
     }
+    // A window's image is printed: one line names the window, in brackets
+    // so that it cannot be taken for a printed line of text.
+    void printWindow(Screen& s, const std::vector<std::string>&) override {
+        events.push_back({"print", "(ventana " + s.name() + ")"});
+    }
     void note(std::string kind, std::string text) {
         events.push_back({std::move(kind), std::move(text)});
     }

@@ -119,6 +119,8 @@ void Session::perform(Screen* origin, const Effect& effect) {
                 if (observer_) observer_->clipboard(e.text);
             } else if constexpr (std::is_same_v<E, PrintLines>) {
                 if (observer_) observer_->printLines(e.lines);
+            } else if constexpr (std::is_same_v<E, PrintWindow>) {
+                if (origin && observer_) observer_->printWindow(*origin, e.hidden);
             } else if constexpr (std::is_same_v<E, MinimiseSelf>) {
                 if (origin && origin->windowState != WindowState::Minimised) {
                     origin->windowState = WindowState::Minimised;

@@ -29,6 +29,7 @@ public:
     virtual void printerSetup() {}
     virtual void clipboard(const std::string& /*text*/) {}
     virtual void printLines(const std::vector<std::string>& /*lines*/) {}
+    virtual void printWindow(Screen&, const std::vector<std::string>& /*hidden*/) {}
     virtual void quit() {}
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/shell/shell_screens.hpp"
+#include "core/verbal/declinar_form.hpp"
 #include "core/verbal/descriptivo.hpp"
 #include "core/verbal/irregular.hpp"
 #include "core/verbal/irregular_command.hpp"
@@ -49,6 +50,12 @@ void registerVerbalScreens(Session& session) {
     });
     session.registerScreen(screens::kIrregular, [](Session& s) {
         return std::make_unique<verbal::Irregular>(s.paths());
+    });
+    // The declension window reads, when it opens, the form the non-personal
+    // forms screen shows.
+    session.registerScreen(screens::kDeclinarForm, [](Session& s) {
+        return std::make_unique<verbal::DeclinarForm>(
+            verbal::declensionRequestFrom(s.find(screens::kNoPersonales)));
     });
 }
 

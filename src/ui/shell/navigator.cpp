@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "core/common/screen.hpp"
 #include "ui/common/screen_view.hpp"
 
@@ -194,6 +196,31 @@ void Navigator::printLines(const std::vector<std::string>& lines) {
         y += metrics.lineSpacing();
     }
     painter.end();
+}
+
+void Navigator::printWindow(Screen& screen, const std::vector<std::string>& hidden) {
+    // The window's image at the size it has on the screen (smaller only when
+    // it would not fit the page), without the controls it leaves out. A
+    // printer that fails says nothing; the controls come back either way.
+    ScreenView* view = viewOf(screen);
+    if (!view) return;
+    for (const auto& name : hidden)
+        if (QWidget* w = view->control(name)) w->hide();
+    QPrinter& printer = sharedPrinter();
+    QPainter painter;
+    if (painter.begin(&printer)) {
+        QWidget* window = view;
+        const QRect page = painter.viewport();
+        const qreal dpi = window->logicalDpiX() > 0 ? window->logicalDpiX() : 96;
+        qreal scale = printer.resolution() / dpi;
+        if (window->width() > 0 && window->height() > 0)
+            scale = std::min({scale, page.width() / qreal(window->width()),
+                              page.height() / qreal(window->height())});
+        painter.scale(scale, scale);
+        window->render(&painter);
+        painter.end();
+    }
+    view->render();
 }
 
 void Navigator::quit() { QCoreApplication::quit(); }

@@ -68,6 +68,7 @@ public:
     void printerSetup() override;
     void clipboard(const std::string& text) override;
     void printLines(const std::vector<std::string>& lines) override;
+    void printWindow(Screen& screen, const std::vector<std::string>& hidden) override;
     void quit() override;
 
 protected:

@@ -1,0 +1,93 @@
+#include "core/verbal/declinar_form.hpp"
+
+namespace latin::verbal {
+namespace {
+
+constexpr std::array<const char*, kDeclensionRows> kRowTitles{
+    "NOM.", "VOC.", "AC.", "GEN.", "DAT.", "ABL.", "N./V.", "AC.", "GEN.", "D./AB."};
+
+bool selected(const Form& f, const char* name) {
+    const Control* c = f.find(name);
+    return c && c->selected;
+}
+
+std::string textOf(const Form& f, const char* name) {
+    const Control* c = f.find(name);
+    return c ? c->text : std::string();
+}
+
+}  // namespace
+
+DeclensionRequest declensionRequestFrom(const Screen* screen) {
+    if (!screen) return {};
+    const Form& f = screen->form();
+    DeclensionRequest r;
+    r.gerundivo = selected(f, "Gerundivo");
+    r.participio = selected(f, "Participio");
+    r.presente = selected(f, "Presente");
+    r.perfecto = selected(f, "Perfecto");
+    r.futuro = selected(f, "Futuro");
+    r.activa = selected(f, "Activa");
+    r.pasiva = selected(f, "Pasiva");
+    r.firstForm = textOf(f, "Text1");
+    r.nominative = textOf(f, "LaForma1");
+    r.second = textOf(f, "LaForma");
+    return r;
+}
+
+DeclinarForm::DeclinarForm(DeclensionRequest request)
+    : Screen(screens::kDeclinarForm), request_(std::move(request)) {
+    Form& f = form();
+    f.caption = kDeclensionDefaultCaption;
+    f.add("Masculino", ControlKind::Label, "MASCULINO");
+    f.add("Femenino", ControlKind::Label, "FEMENINO");
+    f.add("Neutro", ControlKind::Label, "NEUTRO");
+    for (std::size_t row = 0; row < kDeclensionRows; ++row) {
+        if (row == 0) f.add("Singular", ControlKind::Label, "SINGULAR");
+        if (row == kSingularRows) f.add("Plural", ControlKind::Label, "PLURAL");
+        f.add("Caso" + std::to_string(row + 1), ControlKind::Label, kRowTitles[row]);
+        for (const char* cell : kDeclensionLabels[row]) f.add(cell, ControlKind::Label);
+    }
+    Control& vale = f.add("Vale", ControlKind::Button, "&Vale");
+    vale.hint = "Activa este botón para cerrar este cuadro y continuar.";
+    vale.tip = "Cerrar ventana";
+    vale.tipLabel = "Clip";
+    Control& print = f.add("Command1", ControlKind::Button, "&Imprimir");
+    print.hint = "Activa este botón para 'IMPRIMIR' esta ventana.";
+    print.tip = "Imprimir ventana";
+    print.tipLabel = "Clip";
+    f.add("Clip", ControlKind::Label).visible = false;
+    f.focus = "Vale";
+}
+
+void DeclinarForm::onLoad() {
+    Form& f = form();
+    f.caption = declensionCaption(request_);
+    const VerbalDeclension table = declineVerbalForm(request_.nominative, request_.second);
+    for (std::size_t row = 0; row < kDeclensionRows; ++row)
+        for (std::size_t g = 0; g < 3; ++g) f[kDeclensionLabels[row][g]].text = table.cells[row][g];
+}
+
+void DeclinarForm::onClick(const std::string& control) {
+    if (control == "Vale") onVale();
+    if (control == "Command1") onCommand1();
+}
+
+// The window has no cancel button of its own; Esc closes it as "Vale" does,
+// as every dialog box does.
+void DeclinarForm::onKeyEscape() {
+    onVale();
+}
+
+void DeclinarForm::onVale() {
+    emit(CloseSelf{});
+}
+
+void DeclinarForm::onCommand1() {
+    form()["Clip"].visible = false;
+    emit(SetBusyPointer{});
+    emit(PrintWindow{{"Vale", "Command1", "Clip"}});
+    emit(RestorePointer{});
+}
+
+}  // namespace latin::verbal
