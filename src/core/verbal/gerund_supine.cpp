@@ -1,26 +1,297 @@
-// The gerund, the gerundive and the supine of the non-personal forms screen.
-// Placeholders until their builders land: they adjust nothing and build
-// nothing.
+// The gerund, the gerundive and the supine. Each has a single tense and (the
+// gerund and the gerundive) a single voice, so each builder first fixes the
+// tense and voice options, then builds: the gerund in its four oblique cases,
+// the gerundive as the enunciado of an adjective, the supine in its first
+// (active, accusative) or second (passive, ablative) form.
+#include "core/common/text.hpp"
 #include "core/verbal/nonpersonal_forms.hpp"
 
 namespace latin::verbal {
+namespace {
 
-NonPersonalResult buildGerund(const NonPersonalInput& /*in*/, NpOptions options) {
+using std::string;
+
+// The groups that have none of these forms: the sum family, Possum, Prosum,
+// Volo, Nolo and Malo.
+bool defective(const NonPersonalInput& in) {
+    return isDefectiveGroup(verbGroup(in));
+}
+
+// Endings of the four rows the gerund fills (accusative, genitive, dative,
+// ablative) or of the gerundive's three nominatives, after the stem.
+struct Endings {
+    const char* row0;
+    const char* row1;
+    const char* row2;
+    const char* row3;
+};
+constexpr Endings kGerundThematic{"-ND-UM", "-ND-I", "-ND-O", "-ND-O"};
+constexpr Endings kGerundLinked{"-E-ND-UM", "-E-ND-I", "-E-ND-O", "-E-ND-O"};
+constexpr Endings kGerundEo{"-U-ND-UM", "-U-ND-I", "-U-ND-O", "-U-ND-O"};
+constexpr Endings kGerundFio{"FACI-E-ND-UM", "FACI-E-ND-I", "FACI-E-ND-O", "FACI-E-ND-O"};
+constexpr Endings kGerundiveThematic{"", "-ND-US", "-ND-A", "-ND-UM"};
+constexpr Endings kGerundiveLinked{"", "-E-ND-US", "-E-ND-A", "-E-ND-UM"};
+constexpr Endings kGerundiveEo{"", "-U-ND-US", "-U-ND-A", "-U-ND-UM"};
+constexpr Endings kGerundiveFio{"", "FACI-E-ND-US", "FACI-E-ND-A", "FACI-E-ND-UM"};
+
+void fourRows(NonPersonalResult& r, const string& base, const Endings& e) {
+    r.rows.laForma0 = base + e.row0;
+    r.rows.laForma1 = base + e.row1;
+    r.rows.laForma = base + e.row2;
+    r.rows.laForma3 = base + e.row3;
+    r.built = true;
+}
+
+void threeRows(NonPersonalResult& r, const string& base, const Endings& e) {
+    r.rows.laForma1 = base + e.row1;
+    r.rows.laForma = base + e.row2;
+    r.rows.laForma3 = base + e.row3;
+    r.built = true;
+}
+
+// The stem and endings the gerund and gerundive share: Eo and Fio from the
+// first form, every other verb from its present stem (nothing without one).
+std::optional<std::pair<string, const Endings*>> gerundBase(const NonPersonalInput& in, VerbGroup g,
+                                                            bool gerundive) {
+    if (g == VerbGroup::Eo)
+        return std::pair{firstMinus(in, 1), gerundive ? &kGerundiveEo : &kGerundEo};
+    if (g == VerbGroup::Fio)
+        return std::pair{firstMinus(in, 3), gerundive ? &kGerundiveFio : &kGerundFio};
+    const auto body = stemBody(in.temaPresente);
+    if (!body) return std::nullopt;
+    if (thematicCondition(in))
+        return std::pair{*body, gerundive ? &kGerundiveThematic : &kGerundThematic};
+    return std::pair{*body, gerundive ? &kGerundiveLinked : &kGerundLinked};
+}
+
+// A selection runs the option's click behaviour; when that rebuilds the form
+// shown, the builder runs again from the top with the new selection. The
+// options settle after one or two such runs; the bound only guards the loop.
+constexpr int kMaxRuns = 4;
+
+NonPersonalResult gerund(const NonPersonalInput& in, NpOptions o, int runs) {
     NonPersonalResult r;
-    r.options = std::move(options);
+    r.declinArShown = false;
+    r.headingShown = false;
+    r.laForma0Shown = true;
+    o.enable(NpOption::Activa);
+    o.enable(NpOption::Pasiva, false);
+    o.enable(NpOption::Presente);
+    o.enable(NpOption::Perfecto, false);
+    o.enable(NpOption::Futuro, false);
+    bool again = clickOption(in, o, NpOption::Activa);
+    again = clickOption(in, o, NpOption::Presente) || again;
+    if (again && runs < kMaxRuns) return gerund(in, std::move(o), runs + 1);
+    o.informaTiempo = true;
+    o.informaBloqueo = true;
+    r.options = o;
+
+    if (auto refused = passiveGuard(in, o)) {
+        r.messages.push_back(std::move(*refused));
+        return r;
+    }
+    if (defective(in)) {
+        r.messages.push_back("Este verbo no tiene formas de gerundio: ES UN VERBO DEFECTIVO");
+        return r;
+    }
+    r.name = "Gerundio";
+    const VerbGroup g = verbGroup(in);
+    const auto base = gerundBase(in, g, false);
+    if (!base) {
+        r.translation = string();
+        return r;
+    }
+    fourRows(r, base->first, *base->second);
+    switch (g) {
+        case VerbGroup::Eo:
+            r.translation = "A-De-Para-En-... ir / Yendo (o el compuesto correspondiente)";
+            break;
+        case VerbGroup::Fio:
+            r.translation = "A-De-Para-En-... hacer / Haciendo";
+            break;
+        case VerbGroup::Regular:
+            r.translation = "A-De-Para-En-... amar / Amando";
+            break;
+        case VerbGroup::Edo:
+            r.translation = "A-De-Para-En-... comer / Comiendo";
+            break;
+        case VerbGroup::Fero:
+            r.translation = "A-De-Para-En-... llevar / Llevando (o el compuesto correspondiente)";
+            break;
+        default:
+            break;
+    }
     return r;
 }
 
-NonPersonalResult buildGerundive(const NonPersonalInput& /*in*/, NpOptions options) {
+NonPersonalResult gerundive(const NonPersonalInput& in, NpOptions o, int runs) {
     NonPersonalResult r;
-    r.options = std::move(options);
+    r.declinArShown = true;
+    r.heading = "Enunciado  (nominativos sing.)";
+    r.headingShown = true;
+    r.laForma0Shown = false;
+    o.enable(NpOption::Activa, false);
+    o.enable(NpOption::Pasiva);
+    bool again = clickOption(in, o, NpOption::Pasiva);
+    o.enable(NpOption::Presente, false);
+    o.enable(NpOption::Perfecto, false);
+    o.enable(NpOption::Futuro);
+    again = clickOption(in, o, NpOption::Futuro) || again;
+    if (again && runs < kMaxRuns) return gerundive(in, std::move(o), runs + 1);
+    o.informaTiempo = true;
+    o.informaBloqueo = true;
+    r.options = o;
+
+    if (auto refused = passiveGuard(in, o)) {
+        r.messages.push_back(std::move(*refused));
+        return r;
+    }
+    if (defective(in)) {
+        r.messages.push_back("Este verbo no tiene formas de voz pasiva: ES UN VERBO DEFECTIVO");
+        return r;
+    }
+    r.name = "Gerundivo";
+    const VerbGroup g = verbGroup(in);
+    const auto base = gerundBase(in, g, true);
+    if (!base) {
+        r.translation = string();
+        return r;
+    }
+    threeRows(r, base->first, *base->second);
+    switch (g) {
+        case VerbGroup::Eo:
+            r.translation = "A-De-Para-En-... irse / Yéndose (o el compuesto correspondiente)";
+            break;
+        case VerbGroup::Fio:
+            r.translation = "A-De-Para-En-... ser hecho / Siendo hecho";
+            break;
+        case VerbGroup::Regular:
+            r.translation = "A-De-Para-En-... ser amado / Siendo amado";
+            break;
+        case VerbGroup::Edo:
+            r.translation = "A-De-Para-En-... ser comido / Siendo comido";
+            break;
+        case VerbGroup::Fero:
+            r.translation =
+                "A-De-Para-En-... ser llevado / Siendo llevado (o el compuesto correspondiente)";
+            break;
+        default:
+            break;
+    }
     return r;
 }
 
-NonPersonalResult buildSupine(const NonPersonalInput& /*in*/, NpOptions options) {
+// The two supines, by voice: what each shows and how each verb group reads.
+struct SupineKind {
+    const char* refusal;
+    const char* name;
+    const char* heading;
+    const char* ending;
+    const char* fio;
+    const char* regular;
+    const char* edo;
+    const char* fero;
+    const char* eo;
+    const char* fioTranslation;
+};
+constexpr SupineKind kFirstSupine{"Este verbo no tiene formas de voz supino: ES UN VERBO DEFECTIVO",
+                                  "Supino primero (activo)",
+                                  "Forma en acusativo sing. (4ª DECL.)",
+                                  "-UM",
+                                  "FACT-UM",
+                                  "A-Para amar",
+                                  "A-Para comer",
+                                  "A-Para llevar (o el compuesto correspondiente)",
+                                  "A-Para ir (o el compuesto correspondiente)",
+                                  "A-Para hacer"};
+constexpr SupineKind kSecondSupine{
+    "Este verbo no tiene formas de voz pasiva: ES UN VERBO DEFECTIVO",
+    "Supino segundo (pasivo)",
+    "Forma en ablativo sing. (4ª DECL.)",
+    "-U",
+    "FACT-U",
+    "De ser amado",
+    "De ser comido",
+    "De ser llevado (o el compuesto correspondiente)",
+    "De irse (o el compuesto correspondiente)",
+    "De ser hecho"};
+
+NonPersonalResult supine(const NonPersonalInput& in, NpOptions o, int runs) {
     NonPersonalResult r;
-    r.options = std::move(options);
+    r.declinArShown = false;
+    r.laForma0Shown = false;
+    o.informaBloqueo = false;
+    o.enable(NpOption::Activa);
+    o.enable(NpOption::Pasiva);
+    bool again = o.voiceDigit() == 0 && clickOption(in, o, NpOption::Activa);
+    o.enable(NpOption::Futuro);
+    o.deselect(NpOption::Presente);
+    o.deselect(NpOption::Perfecto);
+    again = clickOption(in, o, NpOption::Futuro) || again;
+    if (again && runs < kMaxRuns) return supine(in, std::move(o), runs + 1);
+    o.enable(NpOption::Presente, false);
+    o.enable(NpOption::Perfecto, false);
+    o.informaTiempo = true;
+    r.options = o;
+
+    if (auto refused = passiveGuard(in, o)) {
+        r.messages.push_back(std::move(*refused));
+        return r;
+    }
+    if (!o.selected(NpOption::Activa) && !o.selected(NpOption::Pasiva)) return r;
+    const SupineKind& kind = o.selected(NpOption::Activa) ? kFirstSupine : kSecondSupine;
+    if (defective(in)) {
+        r.messages.push_back(kind.refusal);
+        return r;
+    }
+    r.name = kind.name;
+    r.heading = kind.heading;
+    r.headingShown = true;
+    const VerbGroup g = verbGroup(in);
+    if (g == VerbGroup::Fio) {
+        r.rows.laForma = firstMinus(in, 3) + kind.fio;
+        r.translation = kind.fioTranslation;
+        r.built = true;
+        return r;
+    }
+    const auto body = stemBody(in.temaSupino);
+    if (!body) {
+        r.translation = string();
+        return r;
+    }
+    r.rows.laForma = *body + kind.ending;
+    r.built = true;
+    switch (g) {
+        case VerbGroup::Regular:
+            r.translation = kind.regular;
+            break;
+        case VerbGroup::Edo:
+            r.translation = kind.edo;
+            break;
+        case VerbGroup::Fero:
+            r.translation = kind.fero;
+            break;
+        case VerbGroup::Eo:
+            r.translation = kind.eo;
+            break;
+        default:
+            break;
+    }
     return r;
+}
+
+}  // namespace
+
+NonPersonalResult buildGerund(const NonPersonalInput& in, NpOptions options) {
+    return gerund(in, std::move(options), 0);
+}
+
+NonPersonalResult buildGerundive(const NonPersonalInput& in, NpOptions options) {
+    return gerundive(in, std::move(options), 0);
+}
+
+NonPersonalResult buildSupine(const NonPersonalInput& in, NpOptions options) {
+    return supine(in, std::move(options), 0);
 }
 
 }  // namespace latin::verbal
