@@ -1,8 +1,10 @@
 // The declension window of a participle or the gerundive with real widgets,
 // offscreen: it shows its table whole, prints its image without its buttons
 // (to a PDF file here), and "Vale" or its access key closes it.
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,6 +41,40 @@ class DeclensionSmokeTest : public QObject {
     }
 
   private Q_SLOTS:
+    // The pupil's way there: a participle, then "&Flexión".
+    void flexionOpensTheDeclensionOfTheParticipleShown() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        p.padre->window()->resize(1024, 768);
+        QTest::mouseClick(p.padre->findChild<QAbstractButton*>("FormasNom"), Qt::LeftButton);
+        ScreenView* v = p.navigator.viewOf("NoPersonales");
+        QVERIFY(v);
+        type(v, "Text1", "amo");
+        type(v, "Text2", "amas");
+        QTest::keyClick(v->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
+        type(v, "Text4", "amavi");
+        type(v, "Text5", "amatum");
+        choose(v, "Participio");
+        QCOMPARE(text(v, "LaForma1"), QString("AMA-NS (<nt+s)"));
+        QCOMPARE(text(v, "LaForma"), QString("AMA-NT-IS"));
+        QVERIFY(shown(v, "DeclinAr"));
+        p.picture("nopersonales_amo_211");
+        QTest::mouseClick(v->findChild<QPushButton*>("DeclinAr"), Qt::LeftButton);
+        ScreenView* d = p.navigator.viewOf(screens::kDeclinarForm);
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->windowTitle(),
+                 QString("Declinación completa del PARTICIPIO DE PRESENTE (activo)."));
+        QCOMPARE(text(d, "ACms"), QString("AMA-NT-EM"));
+        QCOMPARE(text(d, "ABfs"), QString("AMA-NT-I (-E)"));
+        QCOMPARE(text(d, "NVnp"), QString("AMA-NT-IA"));
+        QCOMPARE(text(d, "DAmp"), QString("AMA-NT-IBUS"));
+        QTest::mouseClick(d->findChild<QPushButton*>("Vale"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.navigator.viewOf(screens::kDeclinarForm), 2000);
+        QVERIFY(p.navigator.viewOf("NoPersonales"));
+        QVERIFY(p.messages.isEmpty());
+    }
+
     void theTableIsShownWholeAndValeCloses() {
         UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);

@@ -5,6 +5,7 @@
 
 #include "core/common/text.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "core/verbal/declinar_form.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -56,6 +57,20 @@ void typeForms(cli::Run& run, Screen& s, const std::vector<std::string>& forms) 
     }
 }
 
+// "&Flexión" opens the declension window of the form shown, whose labels are
+// then printed; with print, its print button is pressed too.
+void pressFlexion(cli::Run& run, Screen& s, bool print) {
+    if (!s.form().effectivelyVisible("DeclinAr") || !s.form().effectivelyEnabled("DeclinAr")) {
+        run.recorder.note("hidden", "DeclinAr");
+        return;
+    }
+    run.click(s, "DeclinAr");
+    Screen* window = run.session.find(screens::kDeclinarForm);
+    if (!window) return;
+    run.shown = window;
+    if (print) run.click(*window, "Command1");
+}
+
 int runNonPersonal(const std::vector<std::string>& args, cli::Run& run, std::ostream& err) {
     std::vector<std::string> forms;
     const char* cls = nullptr;
@@ -63,6 +78,8 @@ int runNonPersonal(const std::vector<std::string>& args, cli::Run& run, std::ost
     const char* voice = nullptr;
     bool seguir = false;
     bool fromPersonal = false;
+    bool declension = false;
+    bool print = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* what, auto& choices, const char*& into) {
@@ -84,6 +101,10 @@ int runNonPersonal(const std::vector<std::string>& args, cli::Run& run, std::ost
             seguir = true;
         } else if (a == "--from-personal") {
             fromPersonal = true;
+        } else if (a == "--declension") {
+            declension = true;
+        } else if (a == "--print") {
+            print = true;
         } else if (a.starts_with("--")) {
             err << "quirenda-cli: opción desconocida \"" << a << "\"\n";
             return 2;
@@ -130,6 +151,7 @@ int runNonPersonal(const std::vector<std::string>& args, cli::Run& run, std::ost
     }
     for (const char* option : {cls, tense, voice})
         if (option && run.session.isOpen(&s)) clickOption(run, s, option);
+    if ((declension || print) && run.session.isOpen(&s)) pressFlexion(run, s, print);
     return 0;
 }
 
@@ -139,10 +161,11 @@ cli::Command nonPersonalCommand() {
     return {"nonpersonal",
             "nonpersonal T1 [T2 [T3 [T4 [T5]]]] [--class infinitivo|gerundio|supino|participio|"
             "gerundivo] [--tense presente|perfecto|futuro] [--voice activa|pasiva] [--seguir] "
-            "[--from-personal]",
+            "[--from-personal] [--declension] [--print]",
             "Enuncia un verbo en la pantalla de formas nominales (con --from-personal, en la de "
             "formas personales, y pasa con \"&Formas Nominales\"), pulsa \"&Seguir\" con "
-            "--seguir y elige la clase, el tiempo y la voz en ese orden.",
+            "--seguir, elige la clase, el tiempo y la voz en ese orden, y con --declension pulsa "
+            "\"&Flexión\" y muestra la declinación completa (--print la imprime).",
             runNonPersonal};
 }
 
