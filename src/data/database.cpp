@@ -13,15 +13,8 @@ std::string baseName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-// Field and table names come from the program, but they are checked against
-// the file's own schema before they reach SQL, and quoted.
 std::string quoted(const std::string& identifier) {
-    std::string out = "\"";
-    for (char c : identifier) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
+    return quotedIdentifier(identifier);
 }
 
 struct Statement {
@@ -34,6 +27,17 @@ struct Statement {
 std::string damagedFileMessage(const std::string& fileName) {
     return "No se puede leer el archivo de datos \"" + fileName +
            "\": falta en la carpeta del programa o está dañado. Vuelva a instalar el programa.";
+}
+
+// Field and table names come from the program, but they are checked against
+// the file's own schema before they reach SQL, and quoted.
+std::string quotedIdentifier(const std::string& identifier) {
+    std::string out = "\"";
+    for (char c : identifier) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
 }
 
 // ------------------------------------------------------------------ Where
@@ -57,19 +61,39 @@ Where& Where::orWhere(std::vector<Condition> allOf) {
 
 // --------------------------------------------------------------- Recordset
 
-Recordset::Recordset(std::vector<std::string> fields, std::vector<std::vector<std::string>> rows)
-    : fields_(std::move(fields)), rows_(std::move(rows)), pos_(rows_.empty() ? -1 : 0) {}
+Recordset::Recordset(std::vector<std::string> fields, std::vector<std::vector<std::string>> rows,
+                     std::string file)
+    : fields_(std::move(fields)),
+      rows_(std::move(rows)),
+      pos_(rows_.empty() ? -1 : 0),
+      file_(std::move(file)) {}
 
-void Recordset::moveFirst() { pos_ = rows_.empty() ? -1 : 0; }
-void Recordset::moveLast() { pos_ = rows_.empty() ? -1 : recordCount() - 1; }
-void Recordset::moveNext() { pos_ = std::min(pos_ + 1, recordCount()); }
-void Recordset::movePrevious() { pos_ = std::max(pos_ - 1, -1L); }
-void Recordset::move(long n) { pos_ = std::clamp(pos_ + n, -1L, recordCount()); }
+void Recordset::moveFirst() {
+    pos_ = rows_.empty() ? -1 : 0;
+}
+void Recordset::moveLast() {
+    pos_ = rows_.empty() ? -1 : recordCount() - 1;
+}
+void Recordset::moveNext() {
+    pos_ = std::min(pos_ + 1, recordCount());
+}
+void Recordset::movePrevious() {
+    pos_ = std::max(pos_ - 1, -1L);
+}
+void Recordset::move(long n) {
+    pos_ = std::clamp(pos_ + n, -1L, recordCount());
+}
 
-bool Recordset::eof() const { return rows_.empty() || pos_ >= recordCount(); }
-bool Recordset::bof() const { return rows_.empty() || pos_ < 0; }
+bool Recordset::eof() const {
+    return rows_.empty() || pos_ >= recordCount();
+}
+bool Recordset::bof() const {
+    return rows_.empty() || pos_ < 0;
+}
 
-long Recordset::absolutePosition() const { return (eof() || bof()) ? -1 : pos_; }
+long Recordset::absolutePosition() const {
+    return (eof() || bof()) ? -1 : pos_;
+}
 
 bool Recordset::setAbsolutePosition(long n) {
     if (n < 0 || n >= recordCount()) return false;
@@ -83,18 +107,25 @@ int Recordset::column(const std::string& name) const {
     return -1;
 }
 
-bool Recordset::hasField(const std::string& name) const { return column(name) >= 0; }
+bool Recordset::hasField(const std::string& name) const {
+    return column(name) >= 0;
+}
+
+// A field the program reads is missing only from a damaged or foreign file.
+int Recordset::requiredColumn(const std::string& name) const {
+    const int c = column(name);
+    if (c < 0) throw DataError(file_, damagedFileMessage(file_));
+    return c;
+}
 
 const std::string& Recordset::field(const std::string& name) const {
-    const int c = column(name);
-    if (c < 0) throw std::out_of_range("no field " + name);
+    const int c = requiredColumn(name);
     if (eof() || bof()) throw std::out_of_range("no current row");
     return rows_[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(c)];
 }
 
 bool Recordset::findFirst(const std::string& fieldName, std::int64_t number) {
-    const int c = column(fieldName);
-    if (c < 0) return false;
+    const int c = requiredColumn(fieldName);
     const std::string wanted = std::to_string(number);
     for (long i = 0; i < recordCount(); ++i) {
         if (rows_[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] == wanted) {
@@ -110,7 +141,8 @@ bool Recordset::findFirst(const std::string& fieldName, std::int64_t number) {
 Database Database::open(const std::string& path) {
     const std::string name = baseName(path);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw DataError(name, damagedFileMessage(name));
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw DataError(name, damagedFileMessage(name));
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
@@ -138,9 +170,13 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+    sqlite3_close(db_);
+}
 
-std::string Database::fileName() const { return baseName(path_); }
+std::string Database::fileName() const {
+    return baseName(path_);
+}
 
 void Database::fail(const std::string&) const {
     throw DataError(fileName(), damagedFileMessage(fileName()));
@@ -148,8 +184,9 @@ void Database::fail(const std::string&) const {
 
 bool Database::hasTable(const std::string& table) const {
     Statement s;
-    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE",
-                           -1, &s.stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(
+            db_, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE", -1,
+            &s.stmt, nullptr) != SQLITE_OK)
         fail("schema");
     sqlite3_bind_text(s.stmt, 1, table.c_str(), -1, SQLITE_TRANSIENT);
     const int rc = sqlite3_step(s.stmt);
@@ -191,7 +228,7 @@ Recordset Database::select(const std::string& table, const Where& where) const {
             if (group.empty()) sql += "1";
             for (std::size_t j = 0; j < group.size(); ++j) {
                 const Condition& c = group[j];
-                if (!known(c.field)) throw std::invalid_argument("unknown field " + c.field);
+                if (!known(c.field)) fail("no field " + c.field);
                 if (j) sql += " AND ";
                 const bool isText = std::holds_alternative<std::string>(c.value);
                 if (isText && c.op != Compare::Equal)
@@ -224,15 +261,37 @@ Recordset Database::select(const std::string& table, const Where& where) const {
         std::vector<std::string> row;
         row.reserve(static_cast<std::size_t>(n));
         for (int c = 0; c < n; ++c) {
+            // The data builder writes every cell; an empty one (NULL) is
+            // damage, not a blank to show.
             const unsigned char* text = sqlite3_column_text(s.stmt, c);
-            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            if (!text) fail("NULL cell");
+            row.emplace_back(reinterpret_cast<const char*>(text));
         }
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE) fail(sql);
     std::vector<std::string> names;
     for (int c = 0; c < n; ++c) names.emplace_back(sqlite3_column_name(s.stmt, c));
-    return Recordset(std::move(names), std::move(rows));
+    return Recordset(std::move(names), std::move(rows), fileName());
+}
+
+long Database::countRows(const std::string& table, const std::string& condition) const {
+    if (!hasTable(table)) fail("no table " + table);
+    std::string sql = "SELECT count(*) FROM " + quoted(table);
+    if (!condition.empty()) sql += " WHERE " + condition;
+    Statement s;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s.stmt, nullptr) != SQLITE_OK) fail(sql);
+    if (sqlite3_step(s.stmt) != SQLITE_ROW) fail(sql);
+    return static_cast<long>(sqlite3_column_int64(s.stmt, 0));
+}
+
+bool Database::pagesIntact() const {
+    Statement s;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &s.stmt, nullptr) != SQLITE_OK)
+        return false;
+    if (sqlite3_step(s.stmt) != SQLITE_ROW) return false;
+    const unsigned char* first = sqlite3_column_text(s.stmt, 0);
+    return first && std::string(reinterpret_cast<const char*>(first)) == "ok";
 }
 
 void Database::executeForTest(const std::string& sql) const {

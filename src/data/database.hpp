@@ -19,12 +19,12 @@ namespace latin::data {
 // A data file that is missing, unreadable or not what the program expects.
 // what() is a Spanish sentence for the pupil that names the file.
 class DataError : public std::runtime_error {
-public:
+  public:
     DataError(std::string file, const std::string& spanishMessage)
         : std::runtime_error(spanishMessage), file_(std::move(file)) {}
     const std::string& file() const { return file_; }
 
-private:
+  private:
     std::string file_;
 };
 
@@ -49,9 +49,11 @@ struct Where {
 };
 
 class Recordset {
-public:
+  public:
     Recordset() = default;
-    Recordset(std::vector<std::string> fields, std::vector<std::vector<std::string>> rows);
+    // file: the data file's name, for the message when a field is missing.
+    Recordset(std::vector<std::string> fields, std::vector<std::vector<std::string>> rows,
+              std::string file = {});
 
     void moveFirst();
     void moveLast();
@@ -69,27 +71,30 @@ public:
     // and returns false.
     bool setAbsolutePosition(long n);
 
-    // The named field of the current row as text; throws std::out_of_range at
-    // eof/bof or for an unknown field.
+    // The named field of the current row as text. A field the file lacks is
+    // a damaged file: DataError naming it. At eof/bof: std::out_of_range.
     const std::string& field(const std::string& name) const;
     bool hasField(const std::string& name) const;
 
     // Moves to the first row whose field equals the number; false (and the
-    // position unchanged) when none does.
+    // position unchanged) when none does. DataError when the file lacks the
+    // field.
     bool findFirst(const std::string& fieldName, std::int64_t number);
 
     const std::vector<std::string>& fields() const { return fields_; }
 
-private:
+  private:
     int column(const std::string& name) const;
+    int requiredColumn(const std::string& name) const;
 
     std::vector<std::string> fields_;
     std::vector<std::vector<std::string>> rows_;
     long pos_ = -1;  // -1: bof; size: eof
+    std::string file_;
 };
 
 class Database {
-public:
+  public:
     // Opens the file read-only and checks that it is a data file of this
     // program. Throws DataError with a Spanish message naming the file.
     static Database open(const std::string& path);
@@ -99,11 +104,18 @@ public:
     ~Database();
 
     // Every field of the table's rows matching the condition, in the table's
-    // stored order. Table and field names must exist; values are bound.
+    // stored order. Values are bound. A missing table or field, an empty
+    // (NULL) cell or an unreadable page is a damaged file: DataError.
     Recordset select(const std::string& table, const Where& where = Where::all()) const;
 
     bool hasTable(const std::string& table) const;
     std::vector<std::string> columns(const std::string& table) const;
+
+    // Number of rows for which the SQL condition (written by the program, never
+    // from typed text) holds; every row when empty.
+    long countRows(const std::string& table, const std::string& condition = {}) const;
+    // SQLite's own check of every page of the file.
+    bool pagesIntact() const;
 
     // For tests: runs a statement as given. Fails on a read-only file.
     void executeForTest(const std::string& sql) const;
@@ -111,7 +123,7 @@ public:
     const std::string& path() const { return path_; }
     std::string fileName() const;
 
-private:
+  private:
     Database(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
     [[noreturn]] void fail(const std::string& detail) const;
 
@@ -121,5 +133,8 @@ private:
 
 // The Spanish message for a data file that cannot be used.
 std::string damagedFileMessage(const std::string& fileName);
+
+// Quotes a table or field name for SQL.
+std::string quotedIdentifier(const std::string& identifier);
 
 }  // namespace latin::data

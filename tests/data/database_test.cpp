@@ -14,13 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lessonFile() { return std::string(QUIRENDA_TEST_DATA_DIR) + "/base1.mdb"; }
+std::string lessonFile() {
+    return std::string(QUIRENDA_TEST_DATA_DIR) + "/base1.mdb";
+}
 
 // A fixture file written with plain SQLite, as the data builder would.
 class Fixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        path = (fs::temp_directory_path() / ("quirenda-test-" + std::to_string(::getpid()) + ".mdb")).string();
+        path =
+            (fs::temp_directory_path() / ("quirenda-test-" + std::to_string(::getpid()) + ".mdb"))
+                .string();
         fs::remove(path);
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
@@ -71,7 +75,12 @@ TEST_F(Fixture, RecordsetMovesLikeTheScreensExpect) {
     EXPECT_EQ(rs.absolutePosition(), 2);
     EXPECT_FALSE(rs.findFirst("TIEMPO", 999));
     EXPECT_EQ(rs.absolutePosition(), 2);
-    EXPECT_THROW((void)rs.field("NOEXISTE"), std::out_of_range);
+    // A field the file lacks is a damaged file, reported like any other.
+    EXPECT_THROW((void)rs.field("NOEXISTE"), DataError);
+    EXPECT_THROW((void)rs.findFirst("NOEXISTE", 1), DataError);
+    rs.moveLast();
+    rs.moveNext();
+    EXPECT_THROW((void)rs.field("VERBO"), std::out_of_range);  // past the last row
 }
 
 TEST_F(Fixture, TextComparisonIgnoresCaseAndKeepsStoredOrder) {
@@ -85,18 +94,23 @@ TEST_F(Fixture, AndBindsTighterThanOr) {
     // CLAVE2 = 24 Or CLAVE1 = 1 And CLAVE2 > 20
     Where w;
     w.orWhere({{"CLAVE2", Compare::Equal, std::int64_t{24}}})
-        .orWhere({{"CLAVE1", Compare::Equal, std::int64_t{1}}, {"CLAVE2", Compare::Greater, std::int64_t{20}}});
-    EXPECT_EQ(column(db.select("PRACTICA", w), "PREGUNTA"), (std::vector<std::string>{"a", "b", "c", "d"}));
+        .orWhere({{"CLAVE1", Compare::Equal, std::int64_t{1}},
+                  {"CLAVE2", Compare::Greater, std::int64_t{20}}});
+    EXPECT_EQ(column(db.select("PRACTICA", w), "PREGUNTA"),
+              (std::vector<std::string>{"a", "b", "c", "d"}));
     Where less;
     less.orWhere({{"CLAVE2", Compare::Less, std::int64_t{24}}});
-    EXPECT_EQ(column(db.select("PRACTICA", less), "PREGUNTA"), (std::vector<std::string>{"a", "e"}));
+    EXPECT_EQ(column(db.select("PRACTICA", less), "PREGUNTA"),
+              (std::vector<std::string>{"a", "e"}));
 }
 
 TEST_F(Fixture, TypedTextIsBoundNeverSpliced) {
     const auto db = Database::open(path);
-    EXPECT_EQ(db.select("IRREG", Where::equals("VERBO", std::string("x' OR '1'='1"))).recordCount(), 0);
-    EXPECT_THROW((void)db.select("IRREG", Where::equals("VERBO; DROP TABLE IRREG", std::string("SUM"))),
-                 std::invalid_argument);
+    EXPECT_EQ(db.select("IRREG", Where::equals("VERBO", std::string("x' OR '1'='1"))).recordCount(),
+              0);
+    EXPECT_THROW(
+        (void)db.select("IRREG", Where::equals("VERBO; DROP TABLE IRREG", std::string("SUM"))),
+        DataError);
     EXPECT_THROW((void)db.select("NOEXISTE"), DataError);
 }
 
@@ -110,16 +124,20 @@ TEST(DataFiles, MissingOrDamagedFilesGiveASpanishMessageNamingTheFile) {
     const auto dir = fs::temp_directory_path();
     const std::string missing = (dir / "no-such-dir" / "base1.mdb").string();
     const std::string garbage = (dir / "basedic.mdb").string();
-    std::ofstream(garbage) << "esto no es una base de datos, sino texto cualquiera de más de cien bytes "
-                              "para que el motor lo lea entero y no lo tome por un archivo vacío.";
-    for (const auto& [file, name] : {std::pair{missing, "base1.mdb"}, std::pair{garbage, "basedic.mdb"}}) {
+    std::ofstream(garbage)
+        << "esto no es una base de datos, sino texto cualquiera de más de cien bytes "
+           "para que el motor lo lea entero y no lo tome por un archivo vacío.";
+    for (const auto& [file, name] :
+         {std::pair{missing, "base1.mdb"}, std::pair{garbage, "basedic.mdb"}}) {
         try {
             (void)Database::open(file);
             ADD_FAILURE() << file << " opened";
         } catch (const DataError& e) {
             EXPECT_EQ(e.file(), name);
-            EXPECT_NE(std::string(e.what()).find(std::string("\"") + name + "\""), std::string::npos);
-            EXPECT_NE(std::string(e.what()).find("No se puede leer el archivo de datos"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + name + "\""),
+                      std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("No se puede leer el archivo de datos"),
+                      std::string::npos);
         }
     }
     fs::remove(garbage);

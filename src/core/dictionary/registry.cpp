@@ -1,3 +1,4 @@
+#include <limits>
 #include <ostream>
 
 #include "core/dictionary/diccionario.hpp"
@@ -64,14 +65,11 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
         } else if (arg == "show") {
             run.act(dictionary, [](Screen& s) { s.onKeyEnter("ListaPalabras"); });
         } else if (action == "recent") {
-            int line = 0;
-            try {
-                line = std::stoi(value);
-            } catch (const std::exception&) {
-                return bad("número de línea incorrecto:");
-            }
+            // Lines count from 1; the list index the screen keeps is an int.
+            const auto line = cli::parseNumber(value, 1, std::numeric_limits<int>::max());
+            if (!line) return bad("número de línea incorrecto:");
             run.act(dictionary, [&](Screen& s) {
-                s.form()["UltimasPalabrasBusqueda"].listIndex = line - 1;
+                s.form()["UltimasPalabrasBusqueda"].listIndex = static_cast<int>(*line - 1);
                 s.onClick("UltimasPalabrasBusqueda");
             });
         } else if (action == "view") {

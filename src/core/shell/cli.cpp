@@ -1,5 +1,6 @@
 #include "core/shell/cli.hpp"
 
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -19,35 +20,31 @@ bool printable(const Screen& screen, const Control& c) {
 }
 
 std::string json(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
+    return jsonString(s);
+}
+
+// The length of the well-formed UTF-8 sequence at the start of s, or 0.
+std::size_t utf8Length(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const auto continuation = [&](std::size_t i) {
+        return i < s.size() && (byte(i) & 0xC0) == 0x80;
+    };
+    const unsigned char b = byte(0);
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) return continuation(1) ? 2 : 0;
+    if (b >= 0xE0 && b <= 0xEF) {
+        if (!continuation(1) || !continuation(2)) return 0;
+        if (b == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
+        if (b == 0xED && byte(1) >= 0xA0) return 0;  // surrogates
+        return 3;
     }
-    return out + "\"";
+    if (b >= 0xF0 && b <= 0xF4) {
+        if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
+        if (b == 0xF0 && byte(1) < 0x90) return 0;   // overlong
+        if (b == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
+        return 4;
+    }
+    return 0;
 }
 
 const char* kindName(ControlKind k) {
@@ -88,7 +85,11 @@ std::string usageText() {
     u << "\nOpciones:\n"
          "  --json     escribe el resultado como un objeto JSON con todos los controles\n"
          "  --help     muestra esta ayuda\n"
-         "  --version  muestra la versión\n";
+         "  --version  muestra la versión\n"
+         "\nEstado de salida:\n"
+         "  0  las acciones se han ejecutado\n"
+         "  2  uso incorrecto (el motivo se escribe en la salida de errores)\n"
+         "  3  falta un archivo de datos o está dañado (se escribe su mensaje)\n";
     return u.str();
 }
 
@@ -118,6 +119,62 @@ int runShell(const std::vector<std::string>& args, Run& run, std::ostream& err) 
 }
 
 }  // namespace
+
+std::optional<long> parseNumber(std::string_view text, long min, long max) {
+    long value = 0;
+    const char* end = text.data() + text.size();
+    // from_chars takes no blanks and no plus sign, and reports a number too
+    // large for a long instead of wrapping it.
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    if (value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = utf8Length(text.substr(i));
+        if (n == 0) {
+            out += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (n > 1) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    return out + "\"";
+}
 
 std::string escapeLineBreaks(const std::string& text) {
     std::string out;
@@ -171,8 +228,9 @@ Run::Run(const DataPaths& paths) : session(paths) {
     if (Screen* welcome = session.find(screens::kPresentacion)) click(*welcome, "Command1");
     if (Screen* loading = session.find(screens::kMensaje)) fireTimer(*loading, "Timer1");
     // Reaching the main window is the starting point of every subcommand, not
-    // one of its actions: only what happens from here on is printed.
-    recorder.events.clear();
+    // one of its actions: only what happens from here on is printed, except
+    // the messages start-up showed (a data file that could not be read).
+    std::erase_if(recorder.events, [](const Event& e) { return e.kind != "message"; });
 }
 
 void Run::act(Screen& screen, const std::function<void(Screen&)>& event) {
@@ -233,6 +291,16 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
     if (!command) {
         err << "quirenda-cli: orden desconocida \"" << rest.front() << "\"\n\n" << usageText();
         return 2;
+    }
+    // The program checks its data files before its first window, and does not
+    // start when one cannot be read; the driver says so and stops likewise.
+    if (const auto problem = Session(paths).dataProblem()) {
+        const std::vector<Event> events{{"message", *problem}};
+        if (asJson)
+            printJson(nullptr, events, out);
+        else
+            printEvents(events, out);
+        return kExitDataFile;
     }
     Run run(paths);
     const std::vector<std::string> commandArgs(rest.begin() + 1, rest.end());

@@ -7,7 +7,9 @@
 // "Name<TAB>text" per visible label or text box with text, in control order.
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/shell/session.hpp"
@@ -41,6 +43,19 @@ class Recorder : public SessionObserver {
 
     std::vector<Event> events;
 };
+
+// Exit statuses of the driver.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 2;     // wrong usage: a Spanish reason on standard error
+inline constexpr int kExitDataFile = 3;  // a data file is missing or damaged: its message printed
+
+// A whole number typed on the command line: optional sign and decimal digits
+// only, within [min, max]; nothing otherwise (which is wrong usage).
+std::optional<long> parseNumber(std::string_view text, long min, long max);
+
+// A text as a JSON string. Bytes that are not UTF-8 become U+FFFD, so the
+// output is always valid JSON.
+std::string jsonString(std::string_view text);
 
 // A line's text as printed: a line break becomes the two characters \n.
 std::string escapeLineBreaks(const std::string& text);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/shell/shell_screens.hpp"
+#include "data/data_files.hpp"
 
 namespace latin {
 
@@ -13,12 +14,13 @@ Session::Session(DataPaths paths) : paths_(std::move(paths)) {
     registerScreen(screens::kMensaje, [](Session& s) {
         return std::make_unique<Mensaje>(s.find(screens::kPresentacion) != nullptr);
     });
-    registerScreen(screens::kPadre, [](Session& s) {
-        return std::make_unique<Padre>(s.offeredScreens());
-    });
+    registerScreen(screens::kPadre,
+                   [](Session& s) { return std::make_unique<Padre>(s.offeredScreens()); });
 }
 
-Session::~Session() { observer_ = nullptr; }
+Session::~Session() {
+    observer_ = nullptr;
+}
 
 void Session::registerScreen(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
@@ -30,7 +32,13 @@ std::set<std::string> Session::offeredScreens() const {
     return out;
 }
 
-void Session::start() { open(screens::kPresentacion); }
+std::optional<std::string> Session::dataProblem() const {
+    return data::checkDataFiles(paths_.lessons(), paths_.dictionary());
+}
+
+void Session::start() {
+    open(screens::kPresentacion);
+}
 
 Screen* Session::open(const std::string& name) {
     auto it = factories_.find(name);
@@ -39,11 +47,14 @@ Screen* Session::open(const std::string& name) {
     Screen* screen = open_.back().get();
     if (observer_) observer_->screenOpened(*screen);
     screen->onLoad();
-    if (auto* padre = mainWindow(); padre && name == screens::kDiccionario) padre->onDictionaryLoaded();
+    if (auto* padre = mainWindow(); padre && name == screens::kDiccionario)
+        padre->onDictionaryLoaded();
     if (name == screens::kPadre && offers(screens::kDiccionario)) {
         auto* padre = static_cast<Padre*>(screen);
-        if (find(screens::kDiccionario)) padre->onDictionaryLoaded();
-        else padre->onDictionaryClosed();
+        if (find(screens::kDiccionario))
+            padre->onDictionaryLoaded();
+        else
+            padre->onDictionaryClosed();
     }
     notifyScreensChanged();
     if (isOpen(screen)) dispatch(*screen);
@@ -56,7 +67,8 @@ void Session::close(Screen* screen) {
     screen->onUnload();
     std::vector<Effect> effects = screen->takeEffects();
     const std::string name = screen->name();
-    auto it = std::find_if(open_.begin(), open_.end(), [&](const auto& p) { return p.get() == screen; });
+    auto it =
+        std::find_if(open_.begin(), open_.end(), [&](const auto& p) { return p.get() == screen; });
     std::unique_ptr<Screen> keep = std::move(*it);
     open_.erase(it);
     // What the screen asks for while closing runs after it is gone from the
@@ -180,7 +192,9 @@ std::vector<std::string> Session::openNames() const {
     return out;
 }
 
-Screen* Session::active() const { return open_.empty() ? nullptr : open_.back().get(); }
+Screen* Session::active() const {
+    return open_.empty() ? nullptr : open_.back().get();
+}
 
 Padre* Session::mainWindow() const {
     return static_cast<Padre*>(find(screens::kPadre));

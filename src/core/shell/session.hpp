@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ namespace latin {
 class Padre;
 
 class SessionObserver {
-public:
+  public:
     virtual ~SessionObserver() = default;
     virtual void screenOpened(Screen&) {}
     virtual void screenClosing(Screen&) {}
@@ -34,7 +35,7 @@ public:
 };
 
 class Session {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Screen>(Session&)>;
 
     explicit Session(DataPaths paths);
@@ -48,6 +49,10 @@ public:
     std::set<std::string> offeredScreens() const;
 
     void setObserver(SessionObserver* observer) { observer_ = observer; }
+
+    // The start-up check of both data files: the Spanish message naming the
+    // first file that is missing or damaged, or nothing.
+    std::optional<std::string> dataProblem() const;
 
     // Opens the welcome screen.
     void start();
@@ -69,14 +74,14 @@ public:
     Screen* find(const std::string& name) const;  // the newest open one
     std::vector<Screen*> screens() const;         // in opening order
     std::vector<std::string> openNames() const;
-    Screen* active() const;                        // the newest open screen
+    Screen* active() const;  // the newest open screen
     Padre* mainWindow() const;
     bool mainWindowVisible() const;
 
     const DataPaths& paths() const { return paths_; }
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     void perform(Screen* origin, const Effect& effect);
     void notifyScreensChanged();
     void toggleDictionary();

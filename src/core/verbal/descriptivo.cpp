@@ -20,7 +20,6 @@ constexpr std::array<const char*, 6> kTenses{
 constexpr std::array<const char*, 3> kMoods{"Indicativo", "Subjuntivo", "Imperativo"};
 constexpr std::array<const char*, 6> kPersonLabels{"PrimeraS", "SegundaS", "TerceraS",
                                                    "PrimeraP", "SegundaP", "TerceraP"};
-constexpr std::array<const char*, 5> kBoxes{"Text1", "Text2", "Text3", "Text4", "Text5"};
 
 // Clicking these opens the grammar help dialog that explains them.
 struct HelpLink {

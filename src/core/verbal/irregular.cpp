@@ -104,7 +104,7 @@ std::optional<int> fioRowFor(int code) {
     }
 }
 
-constexpr Persons kEndings{"-M", "-S", "-T", "-MUS", "-TIS", "-NT"};
+constexpr std::array<const char*, 6> kEndings{"-M", "-S", "-T", "-MUS", "-TIS", "-NT"};
 
 // Facio's active present system, built on FACI- with its tense sign.
 std::optional<Persons> facioActive(int code) {

@@ -9,35 +9,13 @@
 #include "core/common/version.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
-#include "data/database.hpp"
+#include "data/data_files.hpp"
 #include "ui/shell/artwork.hpp"
 #include "ui/shell/navigator.hpp"
 
 namespace latin::ui {
-namespace {
-
-struct RequiredFile {
-    std::string path;
-    std::vector<const char*> tables;
-};
-
-}  // namespace
-
 std::optional<std::string> checkDataFiles(const DataPaths& paths) {
-    const RequiredFile files[] = {
-        {paths.lessons(), {"DATOS", "IRREG", "PRACTICA"}},
-        {paths.dictionary(), {"tabladic"}},
-    };
-    for (const auto& f : files) {
-        try {
-            const auto db = data::Database::open(f.path);
-            for (const char* table : f.tables)
-                if (!db.hasTable(table)) return data::damagedFileMessage(db.fileName());
-        } catch (const data::DataError& e) {
-            return std::string(e.what());
-        }
-    }
-    return std::nullopt;
+    return data::checkDataFiles(paths.lessons(), paths.dictionary());
 }
 
 int runProgram(int argc, char** argv) {

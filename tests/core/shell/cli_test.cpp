@@ -27,7 +27,8 @@ TEST(Cli, HelpVersionAndWrongUsage) {
     EXPECT_NE(help.out.find("shell"), std::string::npos);
     EXPECT_EQ(runCli({"--version"}).status, 0);
 
-    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"nada"}, {"shell", "NoExiste"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{}, {"nada"}, {"shell", "NoExiste"}}) {
         const auto r = runCli(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("Uso:"), std::string::npos);
@@ -55,9 +56,69 @@ TEST(Cli, JsonHoldsEveryControlWithItsStates) {
     const auto r = runCli({"--json", "shell"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\"screen\":\"Padre\""), std::string::npos);
-    EXPECT_NE(r.out.find("{\"name\":\"SSCommand2\",\"kind\":\"button\",\"caption\":\"\",\"visible\":false"),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find(
+            "{\"name\":\"SSCommand2\",\"kind\":\"button\",\"caption\":\"\",\"visible\":false"),
+        std::string::npos);
     EXPECT_NE(r.out.find("\"caption\":\"VERBOS  (Formas &Personales)\""), std::string::npos);
+}
+
+TEST(Cli, NumbersAreWholeAndInRangeOrWrongUsage) {
+    EXPECT_EQ(cli::parseNumber("1", 1, 9), 1);
+    EXPECT_EQ(cli::parseNumber("-5", -9, 9), -5);
+    EXPECT_EQ(cli::parseNumber("2147483647", 1, 2147483647), 2147483647);
+    for (const char* bad : {"", "0", "10", "-2147483648", "99999999999999999999999", "1x", " 1",
+                            "+1", "1 ", "--1", "٣"})
+        EXPECT_FALSE(cli::parseNumber(bad, 1, 9)) << bad;
+
+    for (const char* line :
+         {"recent:-2147483648", "recent:0", "recent:abc", "recent:9999999999999", "recent:"}) {
+        const auto r = runCli({"dictionary", "search:amo", "show", line});
+        EXPECT_EQ(r.status, cli::kExitUsage) << line;
+        EXPECT_NE(r.err.find("Uso:"), std::string::npos) << line;
+    }
+    EXPECT_EQ(runCli({"dictionary", "search:amo", "show", "recent:2147483647"}).status, 0);
+}
+
+TEST(Cli, JsonIsValidUtf8WhateverTheBytes) {
+    EXPECT_EQ(cli::jsonString("año \"x\"\n\x01"), "\"año \\\"x\\\"\\n\\u0001\"");
+    // Lone, truncated, overlong and surrogate sequences each become U+FFFD;
+    // well-formed ones pass whole.
+    EXPECT_EQ(cli::jsonString("a\xff"
+                              "b"),
+              "\"a\\ufffdb\"");
+    EXPECT_EQ(cli::jsonString("\xc3"), "\"\\ufffd\"");
+    EXPECT_EQ(cli::jsonString("\xc0\xaf"), "\"\\ufffd\\ufffd\"");
+    EXPECT_EQ(cli::jsonString("\xed\xa0\x80"), "\"\\ufffd\\ufffd\\ufffd\"");
+    EXPECT_EQ(cli::jsonString("\xf0\x9f\x98\x80"), "\"\xf0\x9f\x98\x80\"");
+
+    const auto r = runCli({"--json", "dictionary",
+                           "search:\xff\xfe"
+                           "ami"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.find('\xff'), std::string::npos);
+    EXPECT_NE(r.out.find("\\ufffd"), std::string::npos);
+}
+
+TEST(Cli, UnreadableDataIsPrintedWithItsOwnStatus) {
+    // The usage text documents the status.
+    EXPECT_NE(runCli({"--help"}).out.find("3  falta un archivo de datos"), std::string::npos);
+    std::ostringstream out, err;
+    EXPECT_EQ(
+        cli::main({"dictionary", "search:amicus"}, DataPaths{"/nonexistent-folder"}, out, err),
+        cli::kExitDataFile);
+    EXPECT_EQ(
+        out.str(),
+        "!message\tNo se puede leer el archivo de datos \"base1.mdb\": falta en la carpeta del "
+        "programa o está dañado. Vuelva a instalar el programa.\n");
+    std::ostringstream jsonOut, jsonErr;
+    EXPECT_EQ(cli::main({"--json", "shell"}, DataPaths{"/nonexistent-folder"}, jsonOut, jsonErr),
+              cli::kExitDataFile);
+    EXPECT_EQ(jsonOut.str().rfind("{\"events\":[{\"kind\":\"message\",\"text\":\"No se puede", 0),
+              0u);
+    // Wrong usage is still found first.
+    std::ostringstream o2, e2;
+    EXPECT_EQ(cli::main({"nada"}, DataPaths{"/nonexistent-folder"}, o2, e2), cli::kExitUsage);
 }
 
 TEST(Cli, LineBreaksArePrintedEscaped) {

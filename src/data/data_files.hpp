@@ -1,0 +1,34 @@
+#pragma once
+// What the program reads from its two data files, and the start-up check that
+// a file holds all of it. A damaged file is reported before the first window,
+// with the same Spanish message as a missing one, rather than showing up later
+// as a blank caption or an empty list.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace latin::data {
+
+struct RequiredTable {
+    const char* name;
+    std::vector<const char*> fields;
+    std::vector<const char*> numberFields;  // of fields, those holding whole numbers
+    bool mustHaveRows;                      // an empty table is damage
+};
+
+// The tables and fields the program reads from each file.
+const std::vector<RequiredTable>& lessonTables();
+const std::vector<RequiredTable>& dictionaryTables();
+
+// Opens the file read-only and checks every page, every required table and
+// field, that no required cell is empty (NULL) or of the wrong kind, and that
+// the tables that must have rows have some. Returns the Spanish message naming
+// the file, or nothing when the file can be used.
+std::optional<std::string> checkDataFile(const std::string& path,
+                                         const std::vector<RequiredTable>& tables);
+
+// Both files, the lesson file first: the first problem found.
+std::optional<std::string> checkDataFiles(const std::string& lessonPath,
+                                          const std::string& dictionaryPath);
+
+}  // namespace latin::data
