@@ -18,15 +18,21 @@ void runCli(benchmark::State& state, const std::vector<std::string>& args) {
     }
 }
 
-void BM_StartToMainWindow(benchmark::State& state) { runCli(state, {"shell"}); }
-void BM_DeclineNoun(benchmark::State& state) { runCli(state, {"nominal", "dominus", "domini"}); }
+void BM_StartToMainWindow(benchmark::State& state) {
+    runCli(state, {"shell"});
+}
+void BM_DeclineNoun(benchmark::State& state) {
+    runCli(state, {"nominal", "dominus", "domini"});
+}
 void BM_AdjectiveSuperlative(benchmark::State& state) {
     runCli(state, {"nominal", "pulcher", "pulchra", "pulchrum", "--degree", "superlativo"});
 }
 void BM_ConjugateVerb(benchmark::State& state) {
     runCli(state, {"verb", "amo", "amas", "amare", "amavi", "amatum", "--code", "211"});
 }
-void BM_DictionarySearch(benchmark::State& state) { runCli(state, {"dictionary", "search:amicus", "show"}); }
+void BM_DictionarySearch(benchmark::State& state) {
+    runCli(state, {"dictionary", "search:amicus", "show"});
+}
 
 }  // namespace
 

@@ -27,11 +27,22 @@ struct Column {
 const std::map<std::string, std::vector<Column>> kTables{
     {"DATOS", {{"TIEMPO", true}, {"NOMEN", false}, {"TRADUCCION", false}}},
     {"IRREG",
-     {{"VERBO", false}, {"TIEMPO", true}, {"PER1", false}, {"PER2", false}, {"PER3", false},
-      {"PER4", false}, {"PER5", false}, {"PER6", false}}},
+     {{"VERBO", false},
+      {"TIEMPO", true},
+      {"PER1", false},
+      {"PER2", false},
+      {"PER3", false},
+      {"PER4", false},
+      {"PER5", false},
+      {"PER6", false}}},
     {"PRACTICA",
-     {{"CLAVE1", true}, {"CLAVE2", true}, {"PREGUNTA", false}, {"RESP1", false}, {"RESP2", false},
-      {"RESP3", false}, {"CORRECTA", false}}},
+     {{"CLAVE1", true},
+      {"CLAVE2", true},
+      {"PREGUNTA", false},
+      {"RESP1", false},
+      {"RESP2", false},
+      {"RESP3", false},
+      {"CORRECTA", false}}},
     {"tabladic", {{"NOMBRE", false}, {"TRADUCCION", false}, {"CLAVE1", true}}},
 };
 
@@ -68,7 +79,8 @@ void loadTable(sqlite3* db, const std::string& table, const std::string& source)
 
     std::string ddl = "CREATE TABLE \"" + table + "\" (";
     for (std::size_t i = 0; i < columns.size(); ++i)
-        ddl += std::string(i ? ", " : "") + columns[i].name + (columns[i].integer ? " INTEGER" : " TEXT");
+        ddl += std::string(i ? ", " : "") + columns[i].name +
+               (columns[i].integer ? " INTEGER" : " TEXT");
     ddl += ")";
     check(db, sqlite3_exec(db, ddl.c_str(), nullptr, nullptr, nullptr), ddl);
 
@@ -92,7 +104,8 @@ void loadTable(sqlite3* db, const std::string& table, const std::string& source)
                 if (line.empty() || line[0] == '#') continue;
                 const auto header = splitTabs(line);
                 bool same = header.size() == columns.size();
-                for (std::size_t i = 0; same && i < columns.size(); ++i) same = header[i] == columns[i].name;
+                for (std::size_t i = 0; same && i < columns.size(); ++i)
+                    same = header[i] == columns[i].name;
                 if (!same) throw Failure{where + "header must name the fields of " + table};
                 headerSeen = true;
                 continue;
@@ -100,8 +113,8 @@ void loadTable(sqlite3* db, const std::string& table, const std::string& source)
             if (line.empty()) continue;
             const auto cells = splitTabs(line);
             if (cells.size() != columns.size())
-                throw Failure{where + "expected " + std::to_string(columns.size()) + " fields, found " +
-                              std::to_string(cells.size())};
+                throw Failure{where + "expected " + std::to_string(columns.size()) +
+                              " fields, found " + std::to_string(cells.size())};
             sqlite3_reset(insert);
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const int index = static_cast<int>(i + 1);
@@ -135,7 +148,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove(temp);
     sqlite3* db = nullptr;
     try {
-        if (sqlite3_open(temp.c_str(), &db) != SQLITE_OK) throw Failure{"cannot create " + temp.string()};
+        if (sqlite3_open(temp.c_str(), &db) != SQLITE_OK)
+            throw Failure{"cannot create " + temp.string()};
         check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), "begin");
         for (int i = 2; i < argc; ++i) {
             const std::string arg = argv[i];

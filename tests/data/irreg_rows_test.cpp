@@ -26,8 +26,8 @@ const std::vector<int> kFive{111, 211, 311, 112, 212};
 // screen reads the same, and fio's rows for facio's passive. Volo and malo
 // have no imperative.
 const std::vector<VerbRows> kLookedUp{
-    {"SUM", kSeven},  {"POSSUM", kSeven}, {"PROSUM", kSeven}, {"EDO", kSeven},  {"EO", kSeven},
-    {"FIO", kSeven},  {"FERO", kTwelve},  {"VOLO", kFive},    {"NOLO", kSeven}, {"MALO", kFive},
+    {"SUM", kSeven}, {"POSSUM", kSeven}, {"PROSUM", kSeven}, {"EDO", kSeven},  {"EO", kSeven},
+    {"FIO", kSeven}, {"FERO", kTwelve},  {"VOLO", kFive},    {"NOLO", kSeven}, {"MALO", kFive},
 };
 
 data::Recordset rowsOf(const char* verb) {
@@ -53,7 +53,8 @@ TEST(IrregRows, FirstRowIsThePresentIndicativeAndFormsAreCapitals) {
         EXPECT_EQ(rs.field("TIEMPO"), "111") << v.verb;
         std::set<int> seen;
         for (; !rs.eof(); rs.moveNext()) {
-            EXPECT_TRUE(seen.insert(std::stoi(rs.field("TIEMPO"))).second) << v.verb << " " << rs.field("TIEMPO");
+            EXPECT_TRUE(seen.insert(std::stoi(rs.field("TIEMPO"))).second)
+                << v.verb << " " << rs.field("TIEMPO");
             for (const char* per : {"PER1", "PER2", "PER3", "PER4", "PER5", "PER6"}) {
                 const std::string& form = rs.field(per);
                 EXPECT_FALSE(form.empty()) << v.verb << " " << per;

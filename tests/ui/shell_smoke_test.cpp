@@ -19,18 +19,19 @@ class ShellSmokeTest : public QObject {
     Q_OBJECT
 
     static void moveOver(QWidget* w) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void startReachesTheMainWindowAndSalirGoesBack() {
         Session session(DataPaths{QUIRENDA_TEST_DATA_DIR});
         registerWorkingScreens(session);
         Navigator navigator(session);
         QStringList messages;
-        navigator.setMessageSink([&](const std::string& m) { messages << QString::fromStdString(m); });
+        navigator.setMessageSink(
+            [&](const std::string& m) { messages << QString::fromStdString(m); });
         registerAllViews(navigator);
         session.start();
         navigator.renderAll();
@@ -52,8 +53,9 @@ private Q_SLOTS:
 
         // Hints: written over a button, kept over the panel, cleared over the workspace.
         moveOver(padre->findChild<QToolButton*>("ConfImpr"));
-        QCOMPARE(padre->statusStrip()->text(),
-                 QString("Activa este botón para configurar tu impresora (color / escala de grises)."));
+        QCOMPARE(
+            padre->statusStrip()->text(),
+            QString("Activa este botón para configurar tu impresora (color / escala de grises)."));
         moveOver(padre->findChild<QWidget*>("Picture1"));
         QVERIFY(!padre->statusStrip()->text().isEmpty());
         moveOver(padre->workspace()->viewport());

@@ -7,22 +7,34 @@
 
 namespace latin {
 
-struct ShowMessage { std::string text; };          // a message box with one OK button
-struct OpenScreen { std::string name; };           // open (load and show) a screen by name
-struct CloseScreens { std::string name; };         // close every open screen of that name
-struct CloseSelf {};                               // close the screen that asked
-struct QuitProgram {};                             // end the program at once
-struct ShowStatusHint { std::string text; };       // draw a hint in the main window's strip
-struct ClearStatusHint {};                         // erase the strip
-struct SetBusyPointer {};                          // hourglass over the whole program
-struct RestorePointer {};                          // back to the pointer saved before
-struct LoadDictionary {};                          // load the dictionary window and show it
-struct ToggleDictionary {};                        // restore or minimise the dictionary window
-struct PrinterSetup {};                            // the platform's printer set-up dialog
-struct ShowMainWindow {};                          // make the main window visible (loading it if needed)
-struct CopyToClipboard { std::string text; };      // replace the clipboard's text (plain text)
-struct PrintLines { std::vector<std::string> lines; };  // one printed line each, one document
-struct MinimiseSelf {};                            // minimise the window of the screen that asked
+struct ShowMessage {
+    std::string text;
+};  // a message box with one OK button
+struct OpenScreen {
+    std::string name;
+};  // open (load and show) a screen by name
+struct CloseScreens {
+    std::string name;
+};                      // close every open screen of that name
+struct CloseSelf {};    // close the screen that asked
+struct QuitProgram {};  // end the program at once
+struct ShowStatusHint {
+    std::string text;
+};                           // draw a hint in the main window's strip
+struct ClearStatusHint {};   // erase the strip
+struct SetBusyPointer {};    // hourglass over the whole program
+struct RestorePointer {};    // back to the pointer saved before
+struct LoadDictionary {};    // load the dictionary window and show it
+struct ToggleDictionary {};  // restore or minimise the dictionary window
+struct PrinterSetup {};      // the platform's printer set-up dialog
+struct ShowMainWindow {};    // make the main window visible (loading it if needed)
+struct CopyToClipboard {
+    std::string text;
+};  // replace the clipboard's text (plain text)
+struct PrintLines {
+    std::vector<std::string> lines;
+};                       // one printed line each, one document
+struct MinimiseSelf {};  // minimise the window of the screen that asked
 // Print the image of the window of the screen that asked, with the named
 // controls left out of the picture (its buttons, for instance).
 struct PrintWindow {

@@ -12,13 +12,13 @@ enum class ControlKind {
     Label,
     TextBox,
     Button,
-    Option,   // option (radio) button: selected is its value
-    Check,    // check box: selected is its value
-    Frame,    // disables its children while disabled
+    Option,  // option (radio) button: selected is its value
+    Check,   // check box: selected is its value
+    Frame,   // disables its children while disabled
     Picture,
     List,
-    Timer,    // enabled means running
-    Strip,    // drawing strip (the status strip)
+    Timer,  // enabled means running
+    Strip,  // drawing strip (the status strip)
 };
 
 struct Control {
@@ -28,26 +28,27 @@ struct Control {
     bool visible = true;
     bool enabled = true;
     bool selected = false;
-    std::string parent;   // the frame that holds it, if any
-    std::string tooltip;  // the platform tooltip
-    std::string hint;     // the status-strip hint shown on pointer moves
-    std::string tip;      // the pop-up tip text shown on pointer moves
-    std::string tipLabel; // which pop-up tip label shows it (Clip, Clip1 ...)
-    bool hidesTips = false;  // a pointer move over it hides the pop-up tips
-    int interval = 0;        // timers: milliseconds
+    std::string parent;              // the frame that holds it, if any
+    std::string tooltip;             // the platform tooltip
+    std::string hint;                // the status-strip hint shown on pointer moves
+    std::string tip;                 // the pop-up tip text shown on pointer moves
+    std::string tipLabel;            // which pop-up tip label shows it (Clip, Clip1 ...)
+    bool hidesTips = false;          // a pointer move over it hides the pop-up tips
+    int interval = 0;                // timers: milliseconds
     std::vector<std::string> items;  // lists: their lines, in order
     int listIndex = -1;              // lists: the selected line, -1 for none
 };
 
 // A control declared in one line, as the screens declare theirs.
-Control makeControl(std::string name, ControlKind kind, std::string text = {}, std::string parent = {},
-                    std::string tooltip = {}, std::string hint = {});
+Control makeControl(std::string name, ControlKind kind, std::string text = {},
+                    std::string parent = {}, std::string tooltip = {}, std::string hint = {});
 
 class Form {
-public:
+  public:
     // Appends a control; the order of calls is the screen's control order.
     Control& add(Control c);
-    Control& add(std::string name, ControlKind kind, std::string text = {}, std::string parent = {});
+    Control& add(std::string name, ControlKind kind, std::string text = {},
+                 std::string parent = {});
 
     // The named control; an unknown name is a programming error and throws
     // std::out_of_range naming it.
@@ -67,7 +68,7 @@ public:
     std::string caption;  // window caption
     std::string focus;    // name of the control that has the focus
 
-private:
+  private:
     std::vector<Control> controls_;
 };
 

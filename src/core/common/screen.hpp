@@ -12,7 +12,7 @@ namespace latin {
 enum class WindowState { Normal, Minimised, Maximised };
 
 class Screen {
-public:
+  public:
     explicit Screen(std::string screenName) : name_(std::move(screenName)) {}
     virtual ~Screen() = default;
     Screen(const Screen&) = delete;
@@ -48,12 +48,12 @@ public:
     WindowState windowState = WindowState::Normal;
     bool visible = true;
 
-protected:
+  protected:
     void emit(Effect e) { effects_.push_back(std::move(e)); }
     void message(std::string text) { emit(ShowMessage{std::move(text)}); }
     void hideTips();
 
-private:
+  private:
     std::string name_;
     Form form_;
     std::vector<Effect> effects_;

@@ -6,12 +6,20 @@
 namespace latin {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Two-byte UTF-8 letters the pupil may type, small and capital.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kAccented{{
-    {"á", "Á"}, {"é", "É"}, {"í", "Í"}, {"ó", "Ó"},
-    {"ú", "Ú"}, {"ñ", "Ñ"}, {"ü", "Ü"}, {"ç", "Ç"},
+    {"á", "Á"},
+    {"é", "É"},
+    {"í", "Í"},
+    {"ó", "Ó"},
+    {"ú", "Ú"},
+    {"ñ", "Ñ"},
+    {"ü", "Ü"},
+    {"ç", "Ç"},
 }};
 
 // Appends the character at s[i] (one byte or a known two-byte letter) mapped to
@@ -70,13 +78,19 @@ std::string properCase(std::string_view s) {
     return out;
 }
 
-std::string upper(std::string_view s) { return mapAll(s, true); }
-std::string lower(std::string_view s) { return mapAll(s, false); }
+std::string upper(std::string_view s) {
+    return mapAll(s, true);
+}
+std::string lower(std::string_view s) {
+    return mapAll(s, false);
+}
 
 std::string dropLast(std::string_view s, std::size_t n) {
     return n >= s.size() ? std::string{} : std::string(s.substr(0, s.size() - n));
 }
-std::string takeFirst(std::string_view s, std::size_t n) { return std::string(s.substr(0, n)); }
+std::string takeFirst(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, n));
+}
 std::string takeLast(std::string_view s, std::size_t n) {
     return n >= s.size() ? std::string(s) : std::string(s.substr(s.size() - n));
 }

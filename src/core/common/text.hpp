@@ -27,13 +27,19 @@ std::string takeLast(std::string_view s, std::size_t n);
 // The text without its first n characters; empty when the text is shorter.
 std::string dropFirst(std::string_view s, std::size_t n);
 
-inline bool endsWith(std::string_view s, std::string_view tail) { return s.ends_with(tail); }
-inline bool startsWith(std::string_view s, std::string_view head) { return s.starts_with(head); }
+inline bool endsWith(std::string_view s, std::string_view tail) {
+    return s.ends_with(tail);
+}
+inline bool startsWith(std::string_view s, std::string_view head) {
+    return s.starts_with(head);
+}
 inline bool contains(std::string_view s, std::string_view part) {
     return s.find(part) != std::string_view::npos;
 }
 
 // Trim then proper case: how every box of an enunciado is read.
-inline std::string normalizeBox(std::string_view s) { return properCase(trim(s)); }
+inline std::string normalizeBox(std::string_view s) {
+    return properCase(trim(s));
+}
 
 }  // namespace latin

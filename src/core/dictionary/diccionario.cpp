@@ -433,8 +433,8 @@ void Diccionario::onClick(const std::string& control) {
     } else if (control == "OpcBarra" || control == "OpcHerramientas") {
         check(control, !checked(control));
         ctl(control == "OpcBarra" ? "Picture1" : "Picture2").visible = checked(control);
-    } else if (control == "OrdenarA" || control == "opcOrdenAlfabetico" ||
-               control == "OBusqueda" || control == "opcOrdenBusqueda") {
+    } else if (control == "OrdenarA" || control == "opcOrdenAlfabetico" || control == "OBusqueda" ||
+               control == "opcOrdenBusqueda") {
         switchOrder(control);
     } else if (control == "opcVer") {
         toggleRecentLists();

@@ -152,7 +152,7 @@ std::string wrapMeaning(const std::string& meaning,
     // the panel has room for a break. Characters, not bytes: an accented
     // letter must not move the break forward.
     constexpr std::size_t kFromCharacter = 17;  // counted from 0
-    std::size_t from = 0;                        // its byte offset
+    std::size_t from = 0;                       // its byte offset
     for (std::size_t chars = 0; from < meaning.size(); ++from) {
         const bool lead = (static_cast<unsigned char>(meaning[from]) & 0xC0) != 0x80;
         if (lead && chars++ == kFromCharacter) break;

@@ -5,6 +5,8 @@ namespace latin {
 // The help screens' presenters and their command-line subcommands.
 void registerHelpScreens(Session& /*session*/) {}
 
-std::vector<cli::Command> helpCommands() { return {}; }
+std::vector<cli::Command> helpCommands() {
+    return {};
+}
 
 }  // namespace latin

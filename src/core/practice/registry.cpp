@@ -5,6 +5,8 @@ namespace latin {
 // The practice screens' presenters and their command-line subcommands.
 void registerPracticeScreens(Session& /*session*/) {}
 
-std::vector<cli::Command> practiceCommands() { return {}; }
+std::vector<cli::Command> practiceCommands() {
+    return {};
+}
 
 }  // namespace latin

@@ -12,8 +12,8 @@ Control label(std::string name, std::string text, std::string parent = {}) {
 }
 
 Control button(std::string name, std::string caption, std::string tooltip, std::string hint = {}) {
-    return makeControl(std::move(name), ControlKind::Button, std::move(caption), {}, std::move(tooltip),
-                       std::move(hint));
+    return makeControl(std::move(name), ControlKind::Button, std::move(caption), {},
+                       std::move(tooltip), std::move(hint));
 }
 
 // Screens whose being open keeps the pupil from leaving the main window.
@@ -22,7 +22,7 @@ constexpr std::array<const char*, 4> kScreensThatLockSalir{
 
 // Screens the main window's closing step closes, every instance of each.
 constexpr std::array<const char*, 7> kScreensClosedWithMain{
-    screens::kDescriptivo, screens::kNoPersonales, screens::kAprender, screens::kAprend2,
+    screens::kDescriptivo, screens::kNoPersonales, screens::kAprender,   screens::kAprend2,
     screens::kIrregular,   screens::kPracticar,    screens::kDiccionario};
 
 struct CommandBarEntry {
@@ -156,8 +156,8 @@ Padre::Padre(std::set<std::string> availableScreens)
                  "verbales'."));
     inBar(button("Ayuda", "", "Ayuda sobre el programa",
                  "Activa este botón para obtener información sobre el uso del programa."));
-    inBar(button("Salir", "", "Salir del programa",
-                 "Activa este botón para abandonar el programa."));
+    inBar(
+        button("Salir", "", "Salir del programa", "Activa este botón para abandonar el programa."));
     f.add("BarraEstado", ControlKind::Strip);
 
     auto offered = [&](const char* screen) { return available_.count(screen) > 0; };

@@ -25,7 +25,7 @@ inline constexpr const char* kAyudaGeneral = "AyudaGeneral";
 }  // namespace screens
 
 class Presentacion : public Screen {
-public:
+  public:
     Presentacion();
     void onClick(const std::string& control) override;
     void onCommand1();  // "&Comenzar"
@@ -33,19 +33,19 @@ public:
 };
 
 class Mensaje : public Screen {
-public:
+  public:
     explicit Mensaje(bool welcomeVisible);
     void onLoad() override;
     void onUnload() override;
     void onTimer(const std::string& timer) override;
     void onTimer1();
 
-private:
+  private:
     bool welcomeVisible_;
 };
 
 class Padre : public Screen {
-public:
+  public:
     // availableScreens: the screens this build can open; a command-bar button
     // whose screen does not exist yet stays disabled.
     explicit Padre(std::set<std::string> availableScreens);
@@ -58,7 +58,7 @@ public:
     void onDictionaryLoaded();
     void onDictionaryClosed();
 
-private:
+  private:
     std::set<std::string> available_;
 };
 

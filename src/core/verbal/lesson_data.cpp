@@ -4,7 +4,9 @@
 
 namespace latin::verbal {
 
-std::optional<data::TenseName> LessonData::tense(int code) const { return data::readTenseName(file_, code); }
+std::optional<data::TenseName> LessonData::tense(int code) const {
+    return data::readTenseName(file_, code);
+}
 
 std::optional<Persons> LessonData::irregular(std::string_view verb, int code) const {
     const data::Database db = data::Database::open(file_);

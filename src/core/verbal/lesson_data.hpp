@@ -13,7 +13,7 @@
 namespace latin::verbal {
 
 class LessonData {
-public:
+  public:
     explicit LessonData(std::string lessonFile) : file_(std::move(lessonFile)) {}
 
     // The DATOS row of a code; nothing when there is none.
@@ -28,7 +28,7 @@ public:
         return [this](std::string_view verb, int code) { return irregular(verb, code); };
     }
 
-private:
+  private:
     std::string file_;
 };
 

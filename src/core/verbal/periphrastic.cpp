@@ -20,11 +20,13 @@ const ParticipleEndings kPresentEndings{"US, -A" + string(9, ' '), "US, -A, -UM"
                                         "I,  -AE" + string(8, ' '), "I,  -AE, -A" + string(3, ' ')};
 const ParticipleEndings kPerfectEndings{"US, -A" + string(10, ' '), "US, -A, -UM" + string(2, ' '),
                                         "I, -AE," + string(8, ' '), "I, -AE, -A" + string(4, ' ')};
-const ParticipleEndings kOtherPerfectEndings{"US, -A" + string(11, ' '), "US, -A, -UM" + string(5, ' '),
-                                             "I, -AE" + string(9, ' '), "I, -AE, -A" + string(6, ' ')};
+const ParticipleEndings kOtherPerfectEndings{
+    "US, -A" + string(11, ' '), "US, -A, -UM" + string(5, ' '), "I, -AE" + string(9, ' '),
+    "I, -AE, -A" + string(6, ' ')};
 
 constexpr std::array<string_view, 6> kSumEndings{"-M", "-S", "-T", "-MUS", "-TIS", "-NT"};
-constexpr std::array<string_view, 6> kSumPerfect{"I", "ISTI", "IT", "IMUS", "ISTIS", "ERUNT  (-ERE)"};
+constexpr std::array<string_view, 6> kSumPerfect{"I",    "ISTI",  "IT",
+                                                 "IMUS", "ISTIS", "ERUNT  (-ERE)"};
 
 struct CodeText {
     int code;
@@ -55,32 +57,54 @@ constexpr std::array<CodeText, 20> kTranslations{{
 
 std::optional<int> sumRow(int code) {
     switch (code) {
-        case 111: case 121: return 111;
-        case 211: case 221: return 211;
-        case 311: case 321: return 311;
-        case 112: case 122: return 112;
-        case 212: case 222: return 212;
-        default: return std::nullopt;
+        case 111:
+        case 121:
+            return 111;
+        case 211:
+        case 221:
+            return 211;
+        case 311:
+        case 321:
+            return 311;
+        case 112:
+        case 122:
+            return 112;
+        case 212:
+        case 222:
+            return 212;
+        default:
+            return std::nullopt;
     }
 }
 
 string perfectSign(int code) {
     switch (code) {
-        case 511: case 521: return "ERA";
-        case 412: case 422: case 611: case 621: return "ERI";
-        case 512: case 522: return "ISSE";
-        default: return "";
+        case 511:
+        case 521:
+            return "ERA";
+        case 412:
+        case 422:
+        case 611:
+        case 621:
+            return "ERI";
+        case 512:
+        case 522:
+            return "ISSE";
+        default:
+            return "";
     }
 }
 
-Persons withEndings(const string& stem, const ParticipleEndings& e, const std::array<string, 6>& sum) {
+Persons withEndings(const string& stem, const ParticipleEndings& e,
+                    const std::array<string, 6>& sum) {
     return {stem + e.singular + sum[0], stem + e.singular + sum[1], stem + e.third + sum[2],
             stem + e.plural + sum[3],   stem + e.plural + sum[4],   stem + e.thirdPlural + sum[5]};
 }
 
 }  // namespace
 
-PeriphrasticResult buildPeriphrastic(const PeriphrasticInput& in, const Request& r, const IrregularLookup& lookup) {
+PeriphrasticResult buildPeriphrastic(const PeriphrasticInput& in, const Request& r,
+                                     const IrregularLookup& lookup) {
     PeriphrasticResult out;
     if (in.first.empty() || (r.voice != 1 && r.voice != 2)) return out;
     const int code = r.code();
@@ -95,11 +119,16 @@ PeriphrasticResult buildPeriphrastic(const PeriphrasticInput& in, const Request&
             out.message = "Este verbo NO TIENE VOZ PASIVA";
             return out;
         }
-        const bool eoGroup = in.first == "Eo" || (endsWith(in.first, "eo") && endsWith(in.second, "is"));
-        if (eoGroup) stem = "E-U-";
-        else if (!usableStem(in.presente) || in.presente == kVariableStem) return out;
-        else if (endsWith(in.presente, "A-") || endsWith(in.presente, "E-")) stem = in.presente;
-        else stem = in.presente + "E-";
+        const bool eoGroup =
+            in.first == "Eo" || (endsWith(in.first, "eo") && endsWith(in.second, "is"));
+        if (eoGroup)
+            stem = "E-U-";
+        else if (!usableStem(in.presente) || in.presente == kVariableStem)
+            return out;
+        else if (endsWith(in.presente, "A-") || endsWith(in.presente, "E-"))
+            stem = in.presente;
+        else
+            stem = in.presente + "E-";
         stem += "ND-";
     } else {
         // Without a supine stem there is no future participle to build on.

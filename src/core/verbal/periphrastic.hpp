@@ -23,6 +23,7 @@ struct PeriphrasticResult {
     bool clearsTraduccion = false;
 };
 
-PeriphrasticResult buildPeriphrastic(const PeriphrasticInput& in, const Request& r, const IrregularLookup& lookup);
+PeriphrasticResult buildPeriphrastic(const PeriphrasticInput& in, const Request& r,
+                                     const IrregularLookup& lookup);
 
 }  // namespace latin::verbal

@@ -13,39 +13,46 @@ namespace {
 using std::string;
 using std::string_view;
 
-constexpr std::array<int, 24> kKnownCodes{111, 112, 113, 121, 122, 123, 211, 212, 221, 222, 311, 313,
-                                          321, 323, 411, 412, 421, 422, 511, 512, 521, 522, 611, 621};
+constexpr std::array<int, 24> kKnownCodes{111, 112, 113, 121, 122, 123, 211, 212,
+                                          221, 222, 311, 313, 321, 323, 411, 412,
+                                          421, 422, 511, 512, 521, 522, 611, 621};
 
 // The present-system codes every irregular verb is stored with, and the
 // passive ones fero adds.
 constexpr std::array<int, 7> kIrregularActiveCodes{111, 211, 311, 112, 212, 113, 313};
-constexpr std::array<int, 12> kFeroCodes{111, 211, 311, 112, 212, 113, 313, 121, 221, 321, 122, 222};
+constexpr std::array<int, 12> kFeroCodes{111, 211, 311, 112, 212, 113,
+                                         313, 121, 221, 321, 122, 222};
 
 enum class Patches { None, SumLike, FioLike };
 
 // How each irregular group builds its present system.
 struct IrregularGroup {
     GeneratorGroup group;
-    string_view verb;              // VERBO of its stored rows
-    std::size_t prefixCut;         // the first form minus this many letters is the prefix
+    string_view verb;       // VERBO of its stored rows
+    std::size_t prefixCut;  // the first form minus this many letters is the prefix
     bool usesPrefix;
-    bool feroCodes;                // looks up the passive rows too
-    string_view passiveRefusal;    // empty: no refusal of its own
+    bool feroCodes;              // looks up the passive rows too
+    string_view passiveRefusal;  // empty: no refusal of its own
     Patches patches;
 };
 
 constexpr std::array<IrregularGroup, 10> kIrregularGroups{{
-    {GeneratorGroup::SumFamily, "SUM", 3, true, false, "El verbo SUM Y SUS COMPUESTOS no tienen voz pasiva",
-     Patches::SumLike},
-    {GeneratorGroup::Possum, "POSSUM", 0, false, false, "El verbo POSSUM no tiene voz pasiva", Patches::None},
-    {GeneratorGroup::Prosum, "PROSUM", 0, false, false, "El verbo PROSUM no tiene voz pasiva", Patches::None},
+    {GeneratorGroup::SumFamily, "SUM", 3, true, false,
+     "El verbo SUM Y SUS COMPUESTOS no tienen voz pasiva", Patches::SumLike},
+    {GeneratorGroup::Possum, "POSSUM", 0, false, false, "El verbo POSSUM no tiene voz pasiva",
+     Patches::None},
+    {GeneratorGroup::Prosum, "PROSUM", 0, false, false, "El verbo PROSUM no tiene voz pasiva",
+     Patches::None},
     {GeneratorGroup::Edo, "EDO", 0, false, false, "", Patches::None},
     {GeneratorGroup::Fero, "FERO", 4, true, true, "", Patches::SumLike},
     {GeneratorGroup::Eo, "EO", 2, true, false, "", Patches::SumLike},
     {GeneratorGroup::Fio, "FIO", 3, true, false, "", Patches::FioLike},
-    {GeneratorGroup::Volo, "VOLO", 0, false, false, "El verbo VOLO no tiene voz pasiva", Patches::None},
-    {GeneratorGroup::Nolo, "NOLO", 0, false, false, "El verbo NOLO no tiene voz pasiva", Patches::None},
-    {GeneratorGroup::Malo, "MALO", 0, false, false, "El verbo MALO no tiene voz pasiva", Patches::None},
+    {GeneratorGroup::Volo, "VOLO", 0, false, false, "El verbo VOLO no tiene voz pasiva",
+     Patches::None},
+    {GeneratorGroup::Nolo, "NOLO", 0, false, false, "El verbo NOLO no tiene voz pasiva",
+     Patches::None},
+    {GeneratorGroup::Malo, "MALO", 0, false, false, "El verbo MALO no tiene voz pasiva",
+     Patches::None},
 }};
 
 // The only passive of eo: the impersonal third person singular.
@@ -94,18 +101,28 @@ BuildResult forms(Persons p) {
 
 string tenseSign(const Request& r) {
     switch (r.tenseMood()) {
-        case 102: return "A";
-        case 201: return "BA";
-        case 202: return "RE";
-        case 301: return "BI";
-        default: break;
+        case 102:
+            return "A";
+        case 201:
+            return "BA";
+        case 202:
+            return "RE";
+        case 301:
+            return "BI";
+        default:
+            break;
     }
     switch (r.code()) {
-        case 412: return "ERI";
-        case 511: return "ERA";
-        case 512: return "ISSE";
-        case 611: return "ERI";
-        default: return "";
+        case 412:
+            return "ERI";
+        case 511:
+            return "ERA";
+        case 512:
+            return "ISSE";
+        case 611:
+            return "ERI";
+        default:
+            return "";
     }
 }
 
@@ -188,30 +205,36 @@ struct Shape {
     bool imperative, presentImperative, futurePassiveImperative;
 };
 
-Persons firstConjugation(const string& p, const string& t, const Persons& e, const Request& r, const Shape& s) {
+Persons firstConjugation(const string& p, const string& t, const Persons& e, const Request& r,
+                         const Shape& s) {
     const string p2 = dropLast(p, 2);
     const string gap(kGap);
     const string gap4(kFirstConjugationGap);
     if (t.empty())
-        return {s.imperative ? gap4 : p2 + "-" + e[0],
-                p + e[1],
-                s.presentImperative ? gap : p + e[2],
-                s.imperative ? gap4 : p + e[3],
-                s.futurePassiveImperative ? gap : p + e[4],
-                s.presentImperative ? gap : p + e[5]};
+        return {s.imperative ? gap4 : p2 + "-" + e[0],      p + e[1],
+                s.presentImperative ? gap : p + e[2],       s.imperative ? gap4 : p + e[3],
+                s.futurePassiveImperative ? gap : p + e[4], s.presentImperative ? gap : p + e[5]};
     if (t == "A")
         return {p2 + "-E" + e[0], p2 + "-E" + e[1], p2 + "-E" + e[2],
                 p2 + "-E" + e[3], p2 + "-E" + e[4], p2 + "-E" + e[5]};
     if (t == "BI")
-        return {p + (r.voice == 2 ? "B-OR" : "B-O"), p + (r.voice == 2 ? "B-E" : "B-I") + e[1],
-                p + "B-I" + e[2], p + "B-I" + e[3], p + "B-I" + e[4], p + "B-U" + e[5]};
+        return {p + (r.voice == 2 ? "B-OR" : "B-O"),
+                p + (r.voice == 2 ? "B-E" : "B-I") + e[1],
+                p + "B-I" + e[2],
+                p + "B-I" + e[3],
+                p + "B-I" + e[4],
+                p + "B-U" + e[5]};
     return {p + t + e[0], p + t + e[1], p + t + e[2], p + t + e[3], p + t + e[4], p + t + e[5]};
 }
 
 // The future in -am, -es of the third and fourth conjugations.
 Persons futureInAmEs(const string& p, const Persons& e, const Request& r) {
-    return {r.voice == 2 ? p + "A-R" : p + "A" + e[0], p + "E" + e[1], p + "E" + e[2],
-            p + "E" + e[3], p + "E" + e[4], p + "E" + e[5]};
+    return {r.voice == 2 ? p + "A-R" : p + "A" + e[0],
+            p + "E" + e[1],
+            p + "E" + e[2],
+            p + "E" + e[3],
+            p + "E" + e[4],
+            p + "E" + e[5]};
 }
 
 Persons secondConjugation(const string& p, const string& t, const Persons& e, const Request& r,
@@ -226,12 +249,15 @@ Persons secondConjugation(const string& p, const string& t, const Persons& e, co
             s.presentImperative ? gap : p + t + e[5]};
 }
 
-bool isFacio(string_view f) { return f == "Facio" || endsWith(f, "facio"); }
+bool isFacio(string_view f) {
+    return f == "Facio" || endsWith(f, "facio");
+}
 bool shortImperative(string_view f) {
     return f == "Dico" || f == "Duco" || endsWith(f, "dico") || endsWith(f, "duco");
 }
 
-Persons thirdInIo(const VerbForms& v, const string& t, const Persons& e, const Request& r, const Shape& s) {
+Persons thirdInIo(const VerbForms& v, const string& t, const Persons& e, const Request& r,
+                  const Shape& s) {
     const string& p = v.presente;
     const string p2 = dropLast(p, 2);
     const string gap(kGap);
@@ -250,7 +276,8 @@ Persons thirdInIo(const VerbForms& v, const string& t, const Persons& e, const R
                 s.presentImperative ? gap : p + "-U" + e[5]};
     }
     if (t == "A")
-        return {p + "A" + e[0], p + "A" + e[1], p + "A" + e[2], p + "A" + e[3], p + "A" + e[4], p + "A" + e[5]};
+        return {p + "A" + e[0], p + "A" + e[1], p + "A" + e[2],
+                p + "A" + e[3], p + "A" + e[4], p + "A" + e[5]};
     if (t == "BA")
         return {p + "E-BA" + e[0], p + "E-BA" + e[1], p + "E-BA" + e[2],
                 p + "E-BA" + e[3], p + "E-BA" + e[4], p + "E-BA" + e[5]};
@@ -280,10 +307,12 @@ Persons thirdConjugation(const VerbForms& v, const string& t, const Persons& e, 
                 s.presentImperative ? gap : p + "-U" + e[5]};
     }
     if (t == "A")
-        return {p + "A" + e[0], p + "A" + e[1], p + "A" + e[2], p + "A" + e[3], p + "A" + e[4], p + "A" + e[5]};
+        return {p + "A" + e[0], p + "A" + e[1], p + "A" + e[2],
+                p + "A" + e[3], p + "A" + e[4], p + "A" + e[5]};
     if (t == "BA" || t == "RE") {
         const string mid = "E-" + t;
-        return {p + mid + e[0], p + mid + e[1], p + mid + e[2], p + mid + e[3], p + mid + e[4], p + mid + e[5]};
+        return {p + mid + e[0], p + mid + e[1], p + mid + e[2],
+                p + mid + e[3], p + mid + e[4], p + mid + e[5]};
     }
     return futureInAmEs(p, e, r);
 }
@@ -309,29 +338,38 @@ Persons fourthConjugation(const string& p, const string& t, const Persons& e, co
 BuildResult regularPresent(const VerbForms& v, const Request& r) {
     const ConjugationClass cls = conjugationClass(v);
     if (cls == ConjugationClass::ThirdIo && r.voice == 2 && isFacio(v.first))
-        return refusal("El verbo '" + upper(v.first) +
-                           "' no tiene FORMAS DE INFECTUM PASIVAS, en su lugar utiliza las formas del verbo "
-                           "deponente '" +
-                           upper(dropLast(v.first, 5)) + "FIO'",
-                       true);
+        return refusal(
+            "El verbo '" + upper(v.first) +
+                "' no tiene FORMAS DE INFECTUM PASIVAS, en su lugar utiliza las formas del verbo "
+                "deponente '" +
+                upper(dropLast(v.first, 5)) + "FIO'",
+            true);
     if (cls == ConjugationClass::None || !usableStem(v.presente)) return {};
     const Shape s{r.mood == 3, r.tenseMood() == 103, r.code() == 323};
     const string t = tenseSign(r);
     const Persons e = personalEndings(r);
     switch (cls) {
-        case ConjugationClass::First: return forms(firstConjugation(v.presente, t, e, r, s));
-        case ConjugationClass::Second: return forms(secondConjugation(v.presente, t, e, r, s));
-        case ConjugationClass::ThirdIo: return forms(thirdInIo(v, t, e, r, s));
-        case ConjugationClass::Third: return forms(thirdConjugation(v, t, e, r, s));
-        case ConjugationClass::Fourth: return forms(fourthConjugation(v.presente, t, e, r, s));
-        case ConjugationClass::None: break;
+        case ConjugationClass::First:
+            return forms(firstConjugation(v.presente, t, e, r, s));
+        case ConjugationClass::Second:
+            return forms(secondConjugation(v.presente, t, e, r, s));
+        case ConjugationClass::ThirdIo:
+            return forms(thirdInIo(v, t, e, r, s));
+        case ConjugationClass::Third:
+            return forms(thirdConjugation(v, t, e, r, s));
+        case ConjugationClass::Fourth:
+            return forms(fourthConjugation(v.presente, t, e, r, s));
+        case ConjugationClass::None:
+            break;
     }
     return {};
 }
 
 }  // namespace
 
-bool isKnownCode(int code) { return among(kKnownCodes, code); }
+bool isKnownCode(int code) {
+    return among(kKnownCodes, code);
+}
 
 bool usableStem(string_view caption) {
     const string t = trim(caption);
@@ -340,12 +378,18 @@ bool usableStem(string_view caption) {
 
 std::optional<int> sumRowForPerfectPassive(int code) {
     switch (code) {
-        case 421: return 111;
-        case 521: return 211;
-        case 621: return 311;
-        case 422: return 112;
-        case 522: return 212;
-        default: return std::nullopt;
+        case 421:
+            return 111;
+        case 521:
+            return 211;
+        case 621:
+            return 311;
+        case 422:
+            return 112;
+        case 522:
+            return 212;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -358,7 +402,8 @@ Persons participleWithSum(const string& stem, const Persons& sum) {
 
 GeneratorGroup generatorGroup(const VerbForms& v, const Request& r) {
     const string_view f = v.first;
-    if (f == "Sum" || (endsWith(f, "sum") && f != "Possum" && f != "Prosum")) return GeneratorGroup::SumFamily;
+    if (f == "Sum" || (endsWith(f, "sum") && f != "Possum" && f != "Prosum"))
+        return GeneratorGroup::SumFamily;
     if (f == "Possum") return GeneratorGroup::Possum;
     if (f == "Prosum") return GeneratorGroup::Prosum;
     if (f == "Edo" && v.perfecto == "ED-" && r.voice == 1) return GeneratorGroup::Edo;
@@ -368,7 +413,8 @@ GeneratorGroup generatorGroup(const VerbForms& v, const Request& r) {
     if (f == "Volo") return GeneratorGroup::Volo;
     if (f == "Nolo") return GeneratorGroup::Nolo;
     if (f == "Malo") return GeneratorGroup::Malo;
-    if (v.perfecto == "EDID-" || endsWith(f, "or") || endsWith(f, "o")) return GeneratorGroup::Regular;
+    if (v.perfecto == "EDID-" || endsWith(f, "or") || endsWith(f, "o"))
+        return GeneratorGroup::Regular;
     return GeneratorGroup::None;
 }
 
@@ -376,7 +422,8 @@ ConjugationClass conjugationClass(const VerbForms& v) {
     const string& f = v.first;
     const string& s2 = v.second;
     const string& s3 = v.third;
-    if ((endsWith(f, "o") && endsWith(s2, "as") && endsWith(s3, "are")) || (endsWith(f, "or") && endsWith(s3, "ari")))
+    if ((endsWith(f, "o") && endsWith(s2, "as") && endsWith(s3, "are")) ||
+        (endsWith(f, "or") && endsWith(s3, "ari")))
         return ConjugationClass::First;
     if ((endsWith(f, "eo") && endsWith(s2, "es")) || (endsWith(f, "eor") && endsWith(s3, "eri")))
         return ConjugationClass::Second;
@@ -400,12 +447,18 @@ Persons personalEndings(const Request& r) {
     }
     if (r.voice == 2) {
         if (code == 323) return {"-R", "-TOR", "-TOR", "-MUR", "-MINI", "-NTOR"};
-        return {code == 121 ? "-OR" : "-R", code == 123 ? "-RE" : "-RIS (RE)", "-TUR", "-MUR", "-MINI", "-NTUR"};
+        return {code == 121 ? "-OR" : "-R",
+                code == 123 ? "-RE" : "-RIS (RE)",
+                "-TUR",
+                "-MUR",
+                "-MINI",
+                "-NTUR"};
     }
     return {};
 }
 
-BuildResult buildPersonalForms(const VerbForms& v, const Request& r, const IrregularLookup& lookup) {
+BuildResult buildPersonalForms(const VerbForms& v, const Request& r,
+                               const IrregularLookup& lookup) {
     // A choice left incomplete names no tense: nothing to build.
     if (v.first.empty() || !isKnownCode(r.code())) return {};
     const GeneratorGroup group = generatorGroup(v, r);

@@ -39,7 +39,20 @@ struct VerbForms {
 // when there is no such row.
 using IrregularLookup = std::function<std::optional<Persons>(std::string_view verb, int code)>;
 
-enum class GeneratorGroup { SumFamily, Possum, Prosum, Edo, Fero, Eo, Fio, Volo, Nolo, Malo, Regular, None };
+enum class GeneratorGroup {
+    SumFamily,
+    Possum,
+    Prosum,
+    Edo,
+    Fero,
+    Eo,
+    Fio,
+    Volo,
+    Nolo,
+    Malo,
+    Regular,
+    None
+};
 enum class ConjugationClass { First, Second, ThirdIo, Third, Fourth, None };
 
 GeneratorGroup generatorGroup(const VerbForms& v, const Request& r);
@@ -51,9 +64,9 @@ Persons personalEndings(const Request& r);
 struct BuildResult {
     // The six forms; nothing means the six labels are emptied.
     std::optional<Persons> persons;
-    std::optional<std::string> message;      // a refusal
-    bool selectsActiva = false;              // the refusal selects Activa
-    std::optional<std::string> traduccion;   // the passive of eo has its own
+    std::optional<std::string> message;     // a refusal
+    bool selectsActiva = false;             // the refusal selects Activa
+    std::optional<std::string> traduccion;  // the passive of eo has its own
 };
 
 BuildResult buildPersonalForms(const VerbForms& v, const Request& r, const IrregularLookup& lookup);

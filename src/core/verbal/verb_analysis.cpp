@@ -10,8 +10,8 @@ namespace {
 using std::string;
 using std::string_view;
 
-constexpr std::array<string_view, 6> kNamedSemideponents{"Audeo",   "Gaudeo",  "Soleo",
-                                                         "Fido",    "Confido", "Diffido"};
+constexpr std::array<string_view, 6> kNamedSemideponents{"Audeo", "Gaudeo",  "Soleo",
+                                                         "Fido",  "Confido", "Diffido"};
 
 // The completion table's rows for named first forms, in the table's order.
 struct NamedCompletion {
@@ -66,7 +66,9 @@ Completion fromNamed(const NamedCompletion& row) {
     return c;
 }
 
-string stemOrNone(string_view box, std::size_t n) { return stemFrom(box, n).value_or(string(kNoStem)); }
+string stemOrNone(string_view box, std::size_t n) {
+    return stemFrom(box, n).value_or(string(kNoStem));
+}
 
 StemLabels labels(string presente, string perfecto, string supino, string_view conjugacion,
                   string_view vocal) {
@@ -76,11 +78,15 @@ StemLabels labels(string presente, string perfecto, string supino, string_view c
 
 // The supine box counts only while it is shown: a hidden box holds a text
 // the pupil no longer sees.
-string_view supineBox(const Enunciado& e) { return e.fifthShown ? string_view(e.fifth) : string_view(); }
+string_view supineBox(const Enunciado& e) {
+    return e.fifthShown ? string_view(e.fifth) : string_view();
+}
 
 }  // namespace
 
-bool containsAnyCase(string_view text, string_view word) { return contains(lower(text), lower(word)); }
+bool containsAnyCase(string_view text, string_view word) {
+    return contains(lower(text), lower(word));
+}
 
 bool isNamedSemideponent(string_view first) {
     for (auto v : kNamedSemideponents)
@@ -96,7 +102,8 @@ std::optional<string> stemFrom(string_view box, std::size_t n) {
 
 EntryClass classifyEntry(const Enunciado& e, Stage stage) {
     const string_view f = e.first;
-    if (f == "Sum" || (endsWith(f, "sum") && f != "Possum" && f != "Prosum")) return EntryClass::SumFamily;
+    if (f == "Sum" || (endsWith(f, "sum") && f != "Possum" && f != "Prosum"))
+        return EntryClass::SumFamily;
     if (f == "Possum") return EntryClass::Possum;
     if (f == "Prosum") return EntryClass::Prosum;
     if (stage == Stage::Seguir && f == "Edo" && e.fourth == "Edi") return EntryClass::Edo;
@@ -118,18 +125,24 @@ IrregularStems irregularStems(EntryClass cls, const Enunciado& e, Stage stage) {
     switch (cls) {
         case EntryClass::SumFamily: {
             string perfect;
-            if (f == "Absum") perfect = "AFU-";
-            else if (f == "Subsum") perfect = kNoStem;
-            else if (f == "Adsum") perfect = "ADFU- / AFFU-";
-            else if (f == "Obsum") perfect = "OBFU- / OFFU-";
-            else perfect = upper(dropLast(f, 3)) + "FU-";
-            out.labels = labels(string(kVariableStem), perfect, f == "Sum" ? "FUT-" : string(kNoStem),
-                                caption::kIrregular, vowel::kIrregular);
+            if (f == "Absum")
+                perfect = "AFU-";
+            else if (f == "Subsum")
+                perfect = kNoStem;
+            else if (f == "Adsum")
+                perfect = "ADFU- / AFFU-";
+            else if (f == "Obsum")
+                perfect = "OBFU- / OFFU-";
+            else
+                perfect = upper(dropLast(f, 3)) + "FU-";
+            out.labels =
+                labels(string(kVariableStem), perfect, f == "Sum" ? "FUT-" : string(kNoStem),
+                       caption::kIrregular, vowel::kIrregular);
             break;
         }
         case EntryClass::Possum:
-            out.labels = labels(string(kVariableStem), "POTU-", string(kNoStem), caption::kIrregularSum,
-                                vowel::kIrregular);
+            out.labels = labels(string(kVariableStem), "POTU-", string(kNoStem),
+                                caption::kIrregularSum, vowel::kIrregular);
             break;
         case EntryClass::Prosum:
             out.labels = labels(string(kVariableStem), "PROFU-", "PROFUT-", caption::kIrregularSum,
@@ -139,7 +152,8 @@ IrregularStems irregularStems(EntryClass cls, const Enunciado& e, Stage stage) {
             out.labels = labels("ED-", "ED-", "ES-", caption::kIrregularThird, vowel::kIrregular);
             break;
         case EntryClass::Fero:
-            out.labels = labels("FER-", "TUL-", "LAT-", caption::kIrregularThird, vowel::kIrregular);
+            out.labels =
+                labels("FER-", "TUL-", "LAT-", caption::kIrregularThird, vowel::kIrregular);
             break;
         case EntryClass::FeroCompound:
         case EntryClass::None: {
@@ -161,26 +175,28 @@ IrregularStems irregularStems(EntryClass cls, const Enunciado& e, Stage stage) {
         }
         case EntryClass::Eo: {
             const string prefix = upper(dropLast(f, 2));
-            out.labels = labels(prefix + "E- /" + prefix + "I-", f == "Eo" ? "(IV-)   I-" : prefix + "I-",
-                                prefix + "IT-", caption::kIrregularFourth, vowel::kI);
+            out.labels =
+                labels(prefix + "E- /" + prefix + "I-", f == "Eo" ? "(IV-)   I-" : prefix + "I-",
+                       prefix + "IT-", caption::kIrregularFourth, vowel::kI);
             break;
         }
         case EntryClass::Fio: {
             const string prefix = upper(dropLast(f, 3));
-            out.labels = labels(prefix + "FI-", string(kNoStem), prefix + "FACT-", caption::kIrregularFourth,
-                                vowel::kI);
+            out.labels = labels(prefix + "FI-", string(kNoStem), prefix + "FACT-",
+                                caption::kIrregularFourth, vowel::kI);
             break;
         }
         case EntryClass::Volo:
-            out.labels = labels("VOL-", "VOLU-", string(kNoStem), caption::kIrregularThird, vowel::kIrregular);
+            out.labels = labels("VOL-", "VOLU-", string(kNoStem), caption::kIrregularThird,
+                                vowel::kIrregular);
             break;
         case EntryClass::Nolo:
-            out.labels = labels(string(kVariableStem), "NOLU-", string(kNoStem), caption::kIrregularVolo,
-                                vowel::kIrregular);
+            out.labels = labels(string(kVariableStem), "NOLU-", string(kNoStem),
+                                caption::kIrregularVolo, vowel::kIrregular);
             break;
         case EntryClass::Malo:
-            out.labels = labels(string(kVariableStem), "MALU-", string(kNoStem), caption::kIrregularVolo,
-                                vowel::kIrregular);
+            out.labels = labels(string(kVariableStem), "MALU-", string(kNoStem),
+                                caption::kIrregularVolo, vowel::kIrregular);
             break;
         case EntryClass::Active:
         case EntryClass::Deponent:
@@ -202,8 +218,13 @@ std::optional<Completion> completionFor(string_view f) {
         return Completion{stem + "fis", stem + "fieri", stem + "factus Sum", "", true, true, true};
     }
     if (endsWith(f, "fero")) {
-        return Completion{dropLast(s, 1) + "s", dropLast(s, 1) + "re", dropLast(s, 4) + "tuli",
-                          dropLast(s, 4) + "latum", false, false, false};
+        return Completion{dropLast(s, 1) + "s",
+                          dropLast(s, 1) + "re",
+                          dropLast(s, 4) + "tuli",
+                          dropLast(s, 4) + "latum",
+                          false,
+                          false,
+                          false};
     }
     return std::nullopt;
 }
@@ -235,7 +256,8 @@ std::optional<ThirdFormRule> thirdFormRule(const Enunciado& e) {
         r.labels = {stemFrom(t1, 2), {}, {}, string(caption::kDepFourth), string(vowel::kI)};
     } else if (endsWith(t2, "eris") && endsWith(t1, "or")) {
         r.third = dropLast(t1, 2) + "i";
-        r.labels = {stemFrom(t1, 2), {}, {}, string(caption::kDepThird), string(vowel::kThirdTyping)};
+        r.labels = {
+            stemFrom(t1, 2), {}, {}, string(caption::kDepThird), string(vowel::kThirdTyping)};
     } else {
         return std::nullopt;
     }
@@ -256,24 +278,30 @@ std::optional<SeguirStems> seguirStems(EntryClass cls, const Enunciado& e) {
     const string& t4 = e.fourth;
     const string_view t5 = supineBox(e);
     auto regular = [&](string presente, string_view conj, string_view vow) {
-        return SeguirStems{labels(std::move(presente), stemOrNone(t4, 1), stemOrNone(t5, 2), conj, vow), false};
+        return SeguirStems{
+            labels(std::move(presente), stemOrNone(t4, 1), stemOrNone(t5, 2), conj, vow), false};
     };
     // Semideponents and deponents: no perfect stem of their own; the supine
     // stem is cut from the participle of the fourth form.
     auto participial = [&](string presente, string_view conj, string_view vow) {
-        return SeguirStems{labels(std::move(presente), string(kNoStem), stemOrNone(t4, 6), conj, vow), true};
+        return SeguirStems{
+            labels(std::move(presente), string(kNoStem), stemOrNone(t4, 6), conj, vow), true};
     };
     if (cls == EntryClass::Active) {
-        if (endsWith(t2, "as") && endsWith(t3, "are")) return regular(stemOrNone(t3, 2), caption::kFirst, vowel::kA);
+        if (endsWith(t2, "as") && endsWith(t3, "are"))
+            return regular(stemOrNone(t3, 2), caption::kFirst, vowel::kA);
         if (endsWith(t1, "eo") && endsWith(t2, "es") && endsWith(t4, "um"))
             return participial(stemOrNone(t3, 2), caption::kSemiSecond, vowel::kE);
-        if (endsWith(t1, "eo") && endsWith(t2, "es")) return regular(stemOrNone(t3, 2), caption::kSecond, vowel::kE);
-        if (endsWith(t1, "io") && endsWith(t3, "ere")) return regular(stemOrNone(t1, 1), caption::kFourth, vowel::kI);
+        if (endsWith(t1, "eo") && endsWith(t2, "es"))
+            return regular(stemOrNone(t3, 2), caption::kSecond, vowel::kE);
+        if (endsWith(t1, "io") && endsWith(t3, "ere"))
+            return regular(stemOrNone(t1, 1), caption::kFourth, vowel::kI);
         if (endsWith(t2, "is") && endsWith(t3, "ere") && endsWith(t4, "um"))
             return participial(stemOrNone(t3, 3), caption::kSemiThirdSeguir, vowel::kThirdSeguir);
         if (endsWith(t2, "is") && endsWith(t3, "ere"))
             return regular(stemOrNone(t3, 3), caption::kThird, vowel::kThirdSeguir);
-        if (endsWith(t1, "io") && endsWith(t3, "ire")) return regular(stemOrNone(t3, 2), caption::kFourth, vowel::kI);
+        if (endsWith(t1, "io") && endsWith(t3, "ire"))
+            return regular(stemOrNone(t3, 2), caption::kFourth, vowel::kI);
         return std::nullopt;
     }
     if (cls == EntryClass::Deponent) {
@@ -287,10 +315,11 @@ std::optional<SeguirStems> seguirStems(EntryClass cls, const Enunciado& e) {
             // (Sequi -> SEQU- for Sequor).
             const std::size_t keep = t1.size() >= 2 ? t1.size() - 2 : 0;
             const string base = takeFirst(t3, keep);
-            return participial(trim(base).empty() ? string(kNoStem) : upper(base) + "-", caption::kDepThird,
-                               vowel::kThirdSeguir);
+            return participial(trim(base).empty() ? string(kNoStem) : upper(base) + "-",
+                               caption::kDepThird, vowel::kThirdSeguir);
         }
-        if (endsWith(t3, "ari")) return participial(stemOrNone(t3, 2), caption::kDepFirst, vowel::kA);
+        if (endsWith(t3, "ari"))
+            return participial(stemOrNone(t3, 2), caption::kDepFirst, vowel::kA);
         if (endsWith(t1, "ior") && endsWith(t3, "iri"))
             return participial(stemOrNone(t3, 2), caption::kDepFourth, vowel::kI);
         return std::nullopt;
@@ -301,12 +330,15 @@ std::optional<SeguirStems> seguirStems(EntryClass cls, const Enunciado& e) {
 std::optional<string> seguirRefusal(EntryClass cls, const Enunciado& e) {
     if (cls == EntryClass::None) return "El enunciado no es correcto";
     char required = 'e';
-    string thirdMessage = "Debes poner correctamente el enunciado: la tercera forma debe terminar en -RE";
+    string thirdMessage =
+        "Debes poner correctamente el enunciado: la tercera forma debe terminar en -RE";
     if (cls == EntryClass::Deponent) {
         if (!endsWith(e.fourth, "us Sum"))
-            return "Debes poner correctamente el enunciado: la cuarta forma debe terminar en -US SUM.";
+            return "Debes poner correctamente el enunciado: la cuarta forma debe terminar en -US "
+                   "SUM.";
         required = 'i';
-        thirdMessage = "Debes poner correctamente el enunciado: la tercera forma debe terminar en -RI o en -I";
+        thirdMessage =
+            "Debes poner correctamente el enunciado: la tercera forma debe terminar en -RI o en -I";
     } else {
         if (cls == EntryClass::FeroCompound && e.fourth.empty())
             return "Debes introducir los datos completos, correspondientes al enunciado del verbo";
@@ -320,8 +352,8 @@ std::optional<string> seguirRefusal(EntryClass cls, const Enunciado& e) {
 }
 
 bool isCompletedVerb(string_view first) {
-    for (const char* v :
-         {"Volo", "Nolo", "Malo", "Fero", "Fio", "Audeo", "Gaudeo", "Soleo", "Fido", "Confido", "Diffido"})
+    for (const char* v : {"Volo", "Nolo", "Malo", "Fero", "Fio", "Audeo", "Gaudeo", "Soleo", "Fido",
+                          "Confido", "Diffido"})
         if (first == v) return true;
     return endsWith(first, "m") || endsWith(first, "fio") || endsWith(first, "fero");
 }

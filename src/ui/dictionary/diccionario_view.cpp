@@ -1,11 +1,10 @@
 #include "ui/dictionary/diccionario_view.hpp"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/dictionary/diccionario.hpp"
@@ -108,7 +108,8 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator)
     // command bar, so that both can be used together.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(qMax(area.left(), area.right() - width() - 12), area.top() + qMin(110, area.height() / 6));
+        move(qMax(area.left(), area.right() - width() - 12),
+             area.top() + qMin(110, area.height() / 6));
     }
 
     auto* outer = new QVBoxLayout(this);

@@ -7,9 +7,9 @@
 
 namespace latin::ui::art {
 
-QPixmap laurel(QSize size);   // a laurel wreath round an open book
-QPixmap temple(QSize size);   // a Roman temple front
-QPixmap vase(QSize size);     // a red-figure amphora: Venus and Adonis
+QPixmap laurel(QSize size);  // a laurel wreath round an open book
+QPixmap temple(QSize size);  // a Roman temple front
+QPixmap vase(QSize size);    // a red-figure amphora: Venus and Adonis
 
 QIcon printer();
 QIcon dictionary();

@@ -41,7 +41,8 @@ Navigator::~Navigator() {
     for (auto& [screen, window] : windows) delete window.data();
 }
 
-void Navigator::registerView(const std::string& screenName, ViewFactory factory, Placement placement) {
+void Navigator::registerView(const std::string& screenName, ViewFactory factory,
+                             Placement placement) {
     factories_[screenName] = Entry{std::move(factory), placement};
 }
 
@@ -125,7 +126,9 @@ void Navigator::applyWindowState(Screen& screen, QWidget* window) {
         return;
     }
     switch (screen.windowState) {
-        case WindowState::Minimised: window->showMinimized(); break;
+        case WindowState::Minimised:
+            window->showMinimized();
+            break;
         case WindowState::Maximised:
             // Without a window manager a maximised window keeps its size;
             // filling the screen first makes it look the same everywhere.
@@ -146,8 +149,8 @@ void Navigator::message(const std::string& text) {
         messageSink_(text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("QUIRENDA"), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Information, QStringLiteral("QUIRENDA"),
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -174,7 +177,8 @@ void Navigator::printerSetup() {
 }
 
 void Navigator::clipboard(const std::string& text) {
-    if (QClipboard* board = QGuiApplication::clipboard()) board->setText(QString::fromStdString(text));
+    if (QClipboard* board = QGuiApplication::clipboard())
+        board->setText(QString::fromStdString(text));
 }
 
 void Navigator::printLines(const std::vector<std::string>& lines) {
@@ -223,7 +227,9 @@ void Navigator::printWindow(Screen& screen, const std::vector<std::string>& hidd
     view->render();
 }
 
-void Navigator::quit() { QCoreApplication::quit(); }
+void Navigator::quit() {
+    QCoreApplication::quit();
+}
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseMove || !watched->isWidgetType()) return false;

@@ -30,7 +30,7 @@ QPrinter& sharedPrinter();
 
 class Navigator : public QObject, public SessionObserver {
     Q_OBJECT
-public:
+  public:
     using ViewFactory = std::function<ScreenView*(Screen&, Navigator&)>;
 
     explicit Navigator(Session& session);
@@ -54,9 +54,13 @@ public:
     // The main window's workspace, where working screens open.
     void setWorkspace(QMdiArea* workspace) { workspace_ = workspace; }
     // Draws or erases the main window's status strip.
-    void setStatusStrip(std::function<void(const std::string&)> draw) { drawStatus_ = std::move(draw); }
+    void setStatusStrip(std::function<void(const std::string&)> draw) {
+        drawStatus_ = std::move(draw);
+    }
     // Tests take the messages instead of showing modal message boxes.
-    void setMessageSink(std::function<void(const std::string&)> sink) { messageSink_ = std::move(sink); }
+    void setMessageSink(std::function<void(const std::string&)> sink) {
+        messageSink_ = std::move(sink);
+    }
 
     // SessionObserver
     void screenOpened(Screen& screen) override;
@@ -71,10 +75,10 @@ public:
     void printWindow(Screen& screen, const std::vector<std::string>& hidden) override;
     void quit() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void applyWindowState(Screen& screen, QWidget* window);
     void quitWhenNothingIsOpen();
     QWidget* windowOf(const Screen& screen) const;

@@ -2,12 +2,12 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPainter>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,7 +28,7 @@ using colours::kRed;
 
 // A picture label that redraws its artwork at whatever size the layout gives.
 class ArtLabel : public QLabel {
-public:
+  public:
     ArtLabel(QWidget* parent, const char* name, QPixmap (*draw)(QSize), QSize minimum)
         : QLabel(parent), draw_(draw) {
         setObjectName(QString::fromLatin1(name));
@@ -37,13 +37,13 @@ public:
         setAlignment(Qt::AlignCenter);
     }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override {
         QLabel::resizeEvent(e);
         setPixmap(draw_(size()));
     }
 
-private:
+  private:
     QPixmap (*draw_)(QSize);
 };
 
@@ -77,7 +77,9 @@ void StatusStrip::showHint(const QString& text) {
     update();
 }
 
-QSize StatusStrip::sizeHint() const { return {400, fontMetrics().height() + 8}; }
+QSize StatusStrip::sizeHint() const {
+    return {400, fontMetrics().height() + 8};
+}
 
 void StatusStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -89,7 +91,8 @@ void StatusStrip::paintEvent(QPaintEvent*) {
 
 // ------------------------------------------------------------- PresentacionView
 
-PresentacionView::PresentacionView(Screen& screen, Navigator& navigator) : ScreenView(screen, navigator) {
+PresentacionView::PresentacionView(Screen& screen, Navigator& navigator)
+    : ScreenView(screen, navigator) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(24, 18, 24, 18);
     auto* frame1 = makeFrame(this, "Frame1");
@@ -106,8 +109,10 @@ PresentacionView::PresentacionView(Screen& screen, Navigator& navigator) : Scree
     top->addLayout(lines, 1);
     auto* school = new QVBoxLayout;
     school->addStretch();
-    school->addWidget(makeLabel(frame1, "Label12", kGreen, makeFont("Sans Serif", 8.25), Qt::AlignRight));
-    school->addWidget(makeLabel(frame1, "Label8", kGreen, makeFont("Sans Serif", 8.25), Qt::AlignRight));
+    school->addWidget(
+        makeLabel(frame1, "Label12", kGreen, makeFont("Sans Serif", 8.25), Qt::AlignRight));
+    school->addWidget(
+        makeLabel(frame1, "Label8", kGreen, makeFont("Sans Serif", 8.25), Qt::AlignRight));
     top->addLayout(school);
     f1->addLayout(top);
 
@@ -120,22 +125,29 @@ PresentacionView::PresentacionView(Screen& screen, Navigator& navigator) : Scree
     auto* frame5 = makeFrame(frame1, "Frame5");
     auto* f5 = new QVBoxLayout(frame5);
     f5->addStretch(2);
-    f5->addWidget(makeLabel(frame5, "Label5", kRed, makeFont("Times New Roman", 15.75, true), Qt::AlignCenter));
+    f5->addWidget(makeLabel(frame5, "Label5", kRed, makeFont("Times New Roman", 15.75, true),
+                            Qt::AlignCenter));
     f5->addSpacing(10);
-    f5->addWidget(makeLabel(frame5, "Label1", kRed, makeFont("Sans Serif", 12, true), Qt::AlignCenter));
-    f5->addWidget(makeLabel(frame5, "Label6", kGreen, makeFont("Sans Serif", 8.25, true), Qt::AlignCenter));
+    f5->addWidget(
+        makeLabel(frame5, "Label1", kRed, makeFont("Sans Serif", 12, true), Qt::AlignCenter));
+    f5->addWidget(
+        makeLabel(frame5, "Label6", kGreen, makeFont("Sans Serif", 8.25, true), Qt::AlignCenter));
     f5->addSpacing(10);
-    f5->addWidget(makeLabel(frame5, "Label10", kRed, makeFont("Sans Serif", 12, true), Qt::AlignCenter));
+    f5->addWidget(
+        makeLabel(frame5, "Label10", kRed, makeFont("Sans Serif", 12, true), Qt::AlignCenter));
     f5->addSpacing(10);
-    f5->addWidget(makeLabel(frame5, "Label9", kRed, makeFont("Sans Serif", 12, true), Qt::AlignCenter));
-    f5->addWidget(makeLabel(frame5, "Label11", kGreen, makeFont("Sans Serif", 8.25, true), Qt::AlignCenter));
+    f5->addWidget(
+        makeLabel(frame5, "Label9", kRed, makeFont("Sans Serif", 12, true), Qt::AlignCenter));
+    f5->addWidget(
+        makeLabel(frame5, "Label11", kGreen, makeFont("Sans Serif", 8.25, true), Qt::AlignCenter));
     f5->addStretch(3);
     middle->addWidget(frame5, 1);
     f1->addLayout(middle, 1);
 
     auto* frame6 = makeFrame(frame1, "Frame6");
     auto* f6 = new QHBoxLayout(frame6);
-    f6->addWidget(makeLabel(frame6, "Label3", kDarkBlue, makeFont("Sans Serif", 10, true), Qt::AlignCenter));
+    f6->addWidget(
+        makeLabel(frame6, "Label3", kDarkBlue, makeFont("Sans Serif", 10, true), Qt::AlignCenter));
     f1->addWidget(frame6);
 
     auto* buttons = new QHBoxLayout;
@@ -168,8 +180,10 @@ MensajeView::MensajeView(Screen& screen, Navigator& navigator) : ScreenView(scre
     setCursor(Qt::WaitCursor);
     setFont(makeFont("Sans Serif", 13.5, true));
     auto* l = new QVBoxLayout(this);
-    l->addWidget(makeLabel(this, "Label1", kBlue, makeFont("Sans Serif", 13.5, true), Qt::AlignCenter));
-    l->addWidget(makeLabel(this, "Label2", kRed, makeFont("Sans Serif", 9.75, true), Qt::AlignCenter));
+    l->addWidget(
+        makeLabel(this, "Label1", kBlue, makeFont("Sans Serif", 13.5, true), Qt::AlignCenter));
+    l->addWidget(
+        makeLabel(this, "Label2", kRed, makeFont("Sans Serif", 9.75, true), Qt::AlignCenter));
     l->addWidget(new ArtLabel(this, "Image1", &art::vase, QSize(200, 220)), 1);
     l->addWidget(makeLabel(this, "Label3", palette().color(QPalette::WindowText),
                            makeFont("Sans Serif", 9.75, true, true), Qt::AlignCenter));
@@ -197,7 +211,8 @@ PadreView::PadreView(Screen& screen, Navigator& navigator) : ScreenView(screen, 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
-    const char* names[2][3] = {{"Command1", "Conjuga", "irregulares"}, {"Command2", "FormasNom", "Practica"}};
+    const char* names[2][3] = {{"Command1", "Conjuga", "irregulares"},
+                               {"Command2", "FormasNom", "Practica"}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c) {
             auto* b = new QPushButton(bar);
@@ -244,7 +259,8 @@ void registerShellViews(Navigator& navigator) {
         screens::kMensaje, [](Screen& s, Navigator& n) { return new MensajeView(s, n); },
         Placement::TopLevel);
     navigator.registerView(
-        screens::kPadre, [](Screen& s, Navigator& n) { return new PadreView(s, n); }, Placement::TopLevel);
+        screens::kPadre, [](Screen& s, Navigator& n) { return new PadreView(s, n); },
+        Placement::TopLevel);
 }
 
 }  // namespace latin::ui

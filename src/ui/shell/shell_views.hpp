@@ -12,42 +12,42 @@ namespace latin::ui {
 // cut at the right edge, never wrapped.
 class StatusStrip : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit StatusStrip(QWidget* parent = nullptr);
     void showHint(const QString& text);
     void clearHint() { showHint({}); }
     const QString& text() const { return text_; }
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString text_;
 };
 
 class PresentacionView : public ScreenView {
     Q_OBJECT
-public:
+  public:
     PresentacionView(Screen& screen, Navigator& navigator);
 };
 
 class MensajeView : public ScreenView {
     Q_OBJECT
-public:
+  public:
     MensajeView(Screen& screen, Navigator& navigator);
 };
 
 class PadreView : public ScreenView {
     Q_OBJECT
-public:
+  public:
     PadreView(Screen& screen, Navigator& navigator);
     ~PadreView() override;
     void render() override;
     QMdiArea* workspace() const { return workspace_; }
     StatusStrip* statusStrip() const { return strip_; }
 
-private:
+  private:
     QMdiArea* workspace_;
     StatusStrip* strip_;
 };

@@ -10,9 +10,14 @@ TEST(Text, ProperCaseCapitalisesEveryBlankSeparatedWordOnly) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"rosa", "Rosa"},           {"ROSAE", "Rosae"},          {"amatus sum", "Amatus Sum"},
-        {"ama-ba-m", "Ama-ba-m"},   {"", ""},                    {"  x  ", "  X  "},
-        {"árbol ÉPOCA", "Árbol Época"}, {"res publica", "Res Publica"},
+        {"rosa", "Rosa"},
+        {"ROSAE", "Rosae"},
+        {"amatus sum", "Amatus Sum"},
+        {"ama-ba-m", "Ama-ba-m"},
+        {"", ""},
+        {"  x  ", "  X  "},
+        {"árbol ÉPOCA", "Árbol Época"},
+        {"res publica", "Res Publica"},
     };
     for (const auto& c : cases) EXPECT_EQ(properCase(c.in), c.out) << c.in;
 }

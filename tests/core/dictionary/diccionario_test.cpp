@@ -460,7 +460,8 @@ TEST(DictionaryCli, AppliesActionsInOrderAndPrintsTheWindow) {
         std::ostringstream o, e;
         ASSERT_EQ(cli::main(argv, DataPaths{QUIRENDA_TEST_DATA_DIR}, o, e), 0) << e.str();
         EXPECT_NE(o.str().find(std::string(shown) + "Puer,"), std::string::npos)
-            << actions.back() << "\n" << o.str();
+            << actions.back() << "\n"
+            << o.str();
     }
 
     std::ostringstream out2, err2;

@@ -14,19 +14,20 @@ namespace {
 
 // A working screen with nothing on it, standing for the real ones.
 class BlankScreen : public Screen {
-public:
+  public:
     explicit BlankScreen(std::string name) : Screen(std::move(name)), serial(++created) {}
     int serial;
     static inline int created = 0;
 };
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     ShellTest() : run(DataPaths{QUIRENDA_TEST_DATA_DIR}) {}
 
     void offer(std::initializer_list<const char*> names) {
         for (const char* n : names)
-            run.session.registerScreen(n, [n](Session&) { return std::make_unique<BlankScreen>(n); });
+            run.session.registerScreen(n,
+                                       [n](Session&) { return std::make_unique<BlankScreen>(n); });
         // The main window reads what is offered when it opens; reopen it.
         run.session.closeAll(screens::kPadre);
         run.session.open(screens::kPadre);
@@ -70,8 +71,8 @@ TEST_F(ShellTest, TerminarEndsTheProgram) {
 TEST(ShellButtons, ButtonsOfScreensNotYetBuiltAreDisabled) {
     Session session(DataPaths{QUIRENDA_TEST_DATA_DIR});
     Screen& padre = *session.open(screens::kPadre);
-    for (const char* b : {"Command1", "Command2", "Conjuga", "FormasNom", "irregulares", "Practica", "Ayuda",
-                          "SSCommand1"})
+    for (const char* b : {"Command1", "Command2", "Conjuga", "FormasNom", "irregulares", "Practica",
+                          "Ayuda", "SSCommand1"})
         EXPECT_FALSE(padre.form().effectivelyEnabled(b)) << b;
     EXPECT_TRUE(padre.form().effectivelyEnabled("ConfImpr"));
     EXPECT_TRUE(padre.form().effectivelyEnabled("Salir"));
@@ -158,7 +159,7 @@ TEST_F(ShellTest, HintsAreShownOverButtonsClearedOverTheBackgroundAndKeptOverThe
 
 // A dictionary window standing for the real one: it only has a window state.
 class FakeDictionary : public Screen {
-public:
+  public:
     explicit FakeDictionary(bool mainVisible) : Screen("Diccionario") {
         windowState = mainVisible ? WindowState::Normal : WindowState::Minimised;
     }
@@ -209,7 +210,7 @@ namespace {
 
 // A screen with a pop-up tip label, as several working screens have.
 class TipScreen : public Screen {
-public:
+  public:
     TipScreen() : Screen("Prueba") {
         Control help;
         help.name = "Ayuda";

@@ -35,56 +35,107 @@ struct TypingCase {
 
 TEST(Enunciado, TypingCompletesAndDerivesTheStems) {
     const TypingCase cases[] = {
-        {{"Sum"}, {"Es", "Esse", "Fui", ""}, false,
+        {{"Sum"},
+         {"Es", "Esse", "Fui", ""},
+         false,
          {"(variable)", "FU-", "FUT-", "Verbo IRREGULAR", "- -"}},
-        {{"Prosum"}, {"Prodes", "Prodesse", "Profui", ""}, false,
+        {{"Prosum"},
+         {"Prodes", "Prodesse", "Profui", ""},
+         false,
          {"(variable)", "PROFU-", "PROFUT-", "Verbo IRREGULAR: compuesto de SUM", "- -"}},
-        {{"Adsum"}, {"Ades", "Adesse", "Adfui / Affui", ""}, false,
+        {{"Adsum"},
+         {"Ades", "Adesse", "Adfui / Affui", ""},
+         false,
          {"(variable)", "ADFU- / AFFU-", "(no tiene)", "Verbo IRREGULAR", "- -"}},
-        {{"Subsum"}, {"Subes", "Subesse", "", ""}, false,
+        {{"Subsum"},
+         {"Subes", "Subesse", "", ""},
+         false,
          {"(variable)", "(no tiene)", "(no tiene)", "Verbo IRREGULAR", "- -"}},
-        {{"Desum"}, {"Dees", "Deesse", "Defui", ""}, false,
+        {{"Desum"},
+         {"Dees", "Deesse", "Defui", ""},
+         false,
          {"(variable)", "DEFU-", "(no tiene)", "Verbo IRREGULAR", "- -"}},
-        {{"Eo"}, {"Is", "Ire", "Ivi / Ii", "Itum"}, true,
+        {{"Eo"},
+         {"Is", "Ire", "Ivi / Ii", "Itum"},
+         true,
          {"E- /I-", "(IV-)   I-", "IT-", "Verbo IRREGULAR de la CUARTA", "- I -"}},
-        {{"Abeo", "Abis"}, {"Abis", "Abire", "Abii", "Abitum"}, true,
+        {{"Abeo", "Abis"},
+         {"Abis", "Abire", "Abii", "Abitum"},
+         true,
          {"ABE- /ABI-", "ABI-", "ABIT-", "Verbo IRREGULAR de la CUARTA", "- I -"}},
-        {{"Confero"}, {"Confers", "Conferre", "Contuli", "Collatum"}, true,
+        {{"Confero"},
+         {"Confers", "Conferre", "Contuli", "Collatum"},
+         true,
          {"CONFER-", "CONTUL-", "COLLAT-", "Verbo IRREGULAR de la TERCERA", "- -"}},
         // The supine's small r does not survive the supine's own change.
-        {{"Refero"}, {"Refers", "Referre", "Rettuli", "Relatum"}, true,
+        {{"Refero"},
+         {"Refers", "Referre", "Rettuli", "Relatum"},
+         true,
          {"REFER-", "RETTUL-", "RELAT-", "Verbo IRREGULAR de la TERCERA", "- -"}},
-        {{"Fio"}, {"Fis", "Fieri", "Factus sum", ""}, false,
+        {{"Fio"},
+         {"Fis", "Fieri", "Factus sum", ""},
+         false,
          {"FI-", "(no tiene)", "FACT-", "Verbo IRREGULAR de la CUARTA", "- I -"}},
-        {{"Calefio"}, {"Calefis", "Calefieri", "Calefactus Sum", ""}, false,
+        {{"Calefio"},
+         {"Calefis", "Calefieri", "Calefactus Sum", ""},
+         false,
          {"CALEFI-", "(no tiene)", "CALEFACT-", "Verbo IRREGULAR de la CUARTA", "- I -"}},
-        {{"Volo"}, {"Vis", "Velle", "Volui", ""}, false,
+        {{"Volo"},
+         {"Vis", "Velle", "Volui", ""},
+         false,
          {"VOL-", "VOLU-", "(no tiene)", "Verbo IRREGULAR de la TERCERA", "- -"}},
-        {{"Malo"}, {"Mavis", "Malle", "Malui", ""}, false,
+        {{"Malo"},
+         {"Mavis", "Malle", "Malui", ""},
+         false,
          {"(variable)", "MALU-", "(no tiene)", "Verbo IRREGULAR: compuesto de VOLO", "- -"}},
-        {{"Audeo"}, {"Audes", "Audere", "Ausus sum", ""}, false,
+        {{"Audeo"},
+         {"Audes", "Audere", "Ausus sum", ""},
+         false,
          {"AUDE-", "(no tiene)", "AUS-", "Verbo SEMIDEP. (2ª CONJUGACIÓN)", "- E -"}},
-        {{"Fido"}, {"Fidis", "Fidere", "Fisus sum", ""}, false,
+        {{"Fido"},
+         {"Fidis", "Fidere", "Fisus sum", ""},
+         false,
          {"FID-", "(no tiene)", "FIS-", "Verbo SEMIDEP. (3ª CONJUGACIÓN)", "-  -"}},
-        {{"amo", "amas", "", "amavi", "amatum"}, {"Amas", "Amare", "Amavi", "Amatum"}, true,
+        {{"amo", "amas", "", "amavi", "amatum"},
+         {"Amas", "Amare", "Amavi", "Amatum"},
+         true,
          {"AMA-", "AMAV-", "AMAT-", "Verbo REGULAR de la 1ª CONJUGACIÓN", "- A -"}},
-        {{"Moneo", "Mones"}, {"Mones", "Monere", "", ""}, true,
+        {{"Moneo", "Mones"},
+         {"Mones", "Monere", "", ""},
+         true,
          {"MONE-", "", "", "Verbo REGULAR de la 2ª CONJUGACIÓN", "- E -"}},
-        {{"Lego", "Legis"}, {"Legis", "Legere", "", ""}, true,
+        {{"Lego", "Legis"},
+         {"Legis", "Legere", "", ""},
+         true,
          {"LEG-", "", "", "Verbo REGULAR de la 3ª CONJUGACIÓN", "-  -"}},
-        {{"Capio", "Capis"}, {"Capis", "", "", ""}, true,
+        {{"Capio", "Capis"},
+         {"Capis", "", "", ""},
+         true,
          {"CAPI-", "", "", "Verbo REGULAR de la 4ª CONJUGACIÓN", "- I -"}},
-        {{"Hortor", "Hortaris", "", "hortatum sum"}, {"Hortaris", "Hortari", "Hortatus Sum", ""}, false,
+        {{"Hortor", "Hortaris", "", "hortatum sum"},
+         {"Hortaris", "Hortari", "Hortatus Sum", ""},
+         false,
          {"HORTA-", "(no tiene)", "HORTAT-", "Verbo DEPONENTE de la 1ª CONJUGACIÓN", "- A -"}},
-        {{"Vereor", "Vereris"}, {"Vereris", "Vereri", "", ""}, false,
+        {{"Vereor", "Vereris"},
+         {"Vereris", "Vereri", "", ""},
+         false,
          {"VERE-", "", "", "Verbo DEPONENTE de la 2ª CONJUGACIÓN", "- E -"}},
-        {{"Partior", "Partiris"}, {"Partiris", "Partiri", "", ""}, false,
+        {{"Partior", "Partiris"},
+         {"Partiris", "Partiri", "", ""},
+         false,
          {"PARTI-", "", "", "Verbo DEPONENTE de la 4ª CONJUGACIÓN", "- I -"}},
-        {{"Patior", "Pateris"}, {"Pateris", "Pati", "", ""}, false,
+        {{"Patior", "Pateris"},
+         {"Pateris", "Pati", "", ""},
+         false,
          {"PATI-", "", "", "Verbo DEPONENTE de la 4ª CONJUGACIÓN", "- I -"}},
-        {{"Loquor", "Loqueris"}, {"Loqueris", "Loqui", "", ""}, false,
+        {{"Loquor", "Loqueris"},
+         {"Loqueris", "Loqui", "", ""},
+         false,
          {"LOQU-", "", "", "Verbo DEPONENTE de la 3ª CONJUGACIÓN", "-  -"}},
-        {{"Abc", "x"}, {"X", "", "", ""}, true, {"AB-", "", "", "Verbo IRREGULAR de la TERCERA", "- -"}},
+        {{"Abc", "x"},
+         {"X", "", "", ""},
+         true,
+         {"AB-", "", "", "Verbo IRREGULAR de la TERCERA", "- -"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.front());
@@ -116,14 +167,17 @@ TEST(Enunciado, SumLocksThePassiveAndHidesTheSpecialType) {
     EXPECT_TRUE(p.visible("OtroVerbo"));
     EXPECT_FALSE(p.visible("Vale"));
     p.click("InformaBloqueo");
-    EXPECT_EQ(p.messages(), std::vector<std::string>{"El verbo SUM es un verbo defectivo: no tiene formas de voz pasiva"});
+    EXPECT_EQ(p.messages(),
+              std::vector<std::string>{
+                  "El verbo SUM es un verbo defectivo: no tiene formas de voz pasiva"});
 
     VerbPupil adsum;
     adsum.enunciate({"Adsum"});
     adsum.click("InformaBloqueo");
     EXPECT_EQ(adsum.messages(),
-              std::vector<std::string>{"El verbo 'ADSUM', como los verbos compuestos de SUM, es un verbo defectivo: "
-                                       "no tiene formas de voz pasiva"});
+              std::vector<std::string>{
+                  "El verbo 'ADSUM', como los verbos compuestos de SUM, es un verbo defectivo: "
+                  "no tiene formas de voz pasiva"});
 }
 
 TEST(Enunciado, DeponentLocksTheActiveAndFifthBox) {
@@ -147,7 +201,8 @@ TEST(Enunciado, SeguirIsOfferedBetweenFourthAndFifthForm) {
     p.enunciate({"Amo", "Amas", "", "Amavi"});
     EXPECT_TRUE(p.visible("Vale"));
     EXPECT_EQ(p.form().focus, "Text5");
-    EXPECT_TRUE(p.enabled("Presente") && p.selected("Presente") && p.selected("Indicativo") && p.selected("Activa"));
+    EXPECT_TRUE(p.enabled("Presente") && p.selected("Presente") && p.selected("Indicativo") &&
+                p.selected("Activa"));
     p.enunciate({"Amo", "Amas", "", "Amavi", "Amatum"});
     EXPECT_FALSE(p.visible("Vale"));
     EXPECT_TRUE(p.visible("OtroVerbo"));
@@ -162,8 +217,9 @@ TEST(Enunciado, SeguirIsOfferedBetweenFourthAndFifthForm) {
 TEST(Enunciado, PerfectNotInIAtTheSupineIsRefused) {
     VerbPupil p;
     p.enunciate({"Amo", "Amas", "", "Amavit", "Amatum"});
-    EXPECT_EQ(p.messages(), std::vector<std::string>{"Antes de continuar debes corregir la cuarta forma del "
-                                                     "enunciado: debe terminar en -'I'."});
+    EXPECT_EQ(p.messages(),
+              std::vector<std::string>{"Antes de continuar debes corregir la cuarta forma del "
+                                       "enunciado: debe terminar en -'I'."});
 }
 
 TEST(Enunciado, EnterInTheFourthBoxWithTheFifthHiddenDoesNothing) {
@@ -182,26 +238,35 @@ struct SeguirCase {
 
 TEST(Enunciado, SeguirChecksAndDerives) {
     const SeguirCase cases[] = {
-        {{"Amo", "Amas", "Amare", "Amavi", "Amatum"}, "",
+        {{"Amo", "Amas", "Amare", "Amavi", "Amatum"},
+         "",
          {"AMA-", "AMAV-", "AMAT-", "Verbo REGULAR de la 1ª CONJUGACIÓN", "- A -"}},
-        {{"Capio", "Capis", "Capere", "Cepi", "Captum"}, "",
+        {{"Capio", "Capis", "Capere", "Cepi", "Captum"},
+         "",
          {"CAPI-", "CEP-", "CAPT-", "Verbo REGULAR de la 4ª CONJUGACIÓN", "- I -"}},
-        {{"Lego", "Legis", "Legere", "Legi", "Lectum"}, "",
+        {{"Lego", "Legis", "Legere", "Legi", "Lectum"},
+         "",
          {"LEG-", "LEG-", "LECT-", "Verbo REGULAR de la 3ª CONJUGACIÓN", " - - "}},
-        {{"Sumo", "Sumis", "Sumere", "Sumpsi", "Sumptum"}, "",
+        {{"Sumo", "Sumis", "Sumere", "Sumpsi", "Sumptum"},
+         "",
          {"SUM-", "SUMPS-", "SUMPT-", "Verbo REGULAR de la 3ª CONJUGACIÓN", " - - "}},
-        {{"Audio", "Audis", "Audire", "Audivi", "Auditum"}, "",
+        {{"Audio", "Audis", "Audire", "Audivi", "Auditum"},
+         "",
          {"AUDI-", "AUDIV-", "AUDIT-", "Verbo REGULAR de la 4ª CONJUGACIÓN", "- I -"}},
-        {{"Sequor", "Sequeris", "Sequi", "Secutus sum"}, "",
+        {{"Sequor", "Sequeris", "Sequi", "Secutus sum"},
+         "",
          {"SEQU-", "(no tiene)", "SECUT-", "Verbo DEPONENTE de la 3ª CONJUGACIÓN", " - - "}},
         {{"Amas"}, "El enunciado no es correcto", {}},
         {{"Abc"}, "El enunciado no es correcto", {}},
         {{"Amo", "Amas", "Amare", "Amavit", "Amatum"},
-         "Debes poner correctamente el enunciado: la cuarta forma debe terminar en -I", {}},
+         "Debes poner correctamente el enunciado: la cuarta forma debe terminar en -I",
+         {}},
         {{"Lego", "Legis", "Legeri", "Legi", "Lectum"},
-         "Debes poner correctamente el enunciado: la tercera forma debe terminar en -RE", {}},
+         "Debes poner correctamente el enunciado: la tercera forma debe terminar en -RE",
+         {}},
         {{"Amo", "Amas", "Amare", "Amavi", "Amatus"},
-         "Debes poner correctamente el enunciado: la quinta forma debe terminar en -UM", {}},
+         "Debes poner correctamente el enunciado: la quinta forma debe terminar en -UM",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.forms.front() + " " + (c.forms.size() > 4 ? c.forms[4] : c.forms.back()));
@@ -231,11 +296,13 @@ TEST(Enunciado, NuevoClearsTheScreenForAnotherVerb) {
     p.enunciate({"Amo", "Amas", "", "Amavi", "Amatum"});
     p.consult(211);
     p.click("OtroVerbo");
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) EXPECT_EQ(p.caption(box), " ") << box;
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        EXPECT_EQ(p.caption(box), " ") << box;
     EXPECT_TRUE(p.visible("Text5"));
     for (const char* option : {"Presente", "Imperfecto", "Indicativo", "Activa", "Pasiva"})
         EXPECT_FALSE(p.selected(option)) << option;
-    for (const char* frame : {"FrameTiempo", "FrameModo", "FrameVoz"}) EXPECT_FALSE(p.enabled(frame)) << frame;
+    for (const char* frame : {"FrameTiempo", "FrameModo", "FrameVoz"})
+        EXPECT_FALSE(p.enabled(frame)) << frame;
     EXPECT_EQ(p.persons(), Six{});
     EXPECT_EQ(p.caption("TiempoModoVoz"), "");
     EXPECT_EQ(p.form().focus, "Text1");

@@ -14,11 +14,24 @@ constexpr int kCodes[] = {111, 112, 113, 121, 122, 123, 211, 212, 221, 222, 311,
 
 TEST(Faults, ShortAndOddEnunciadosNeverCrash) {
     const std::vector<std::vector<std::string>> enunciados = {
-        {"o"},          {"or"},          {"Eo"},         {"io", "is"},    {"ior", "eris", "i", "m Sum"},
-        {"or", "aris"}, {"xor", "x", "i", "us Sum"},     {"o", "as", "are", "i", "um"},
-        {"sum"},        {"fio"},         {"fero"},       {"m"},           {"Abc", "x", "y", "z", "um"},
-        {"Hortor", "Hortaris", "", " sum"},              {"Audeo", "", "", "s Sum"},
-        {"eo", "is"},   {"Amo", "Amas", "", "i", "tum"}, {"  ", " ", " ", " ", " "},
+        {"o"},
+        {"or"},
+        {"Eo"},
+        {"io", "is"},
+        {"ior", "eris", "i", "m Sum"},
+        {"or", "aris"},
+        {"xor", "x", "i", "us Sum"},
+        {"o", "as", "are", "i", "um"},
+        {"sum"},
+        {"fio"},
+        {"fero"},
+        {"m"},
+        {"Abc", "x", "y", "z", "um"},
+        {"Hortor", "Hortaris", "", " sum"},
+        {"Audeo", "", "", "s Sum"},
+        {"eo", "is"},
+        {"Amo", "Amas", "", "i", "tum"},
+        {"  ", " ", " ", " ", " "},
     };
     for (const auto& e : enunciados) {
         SCOPED_TRACE(e.front());
@@ -38,7 +51,9 @@ TEST(Faults, ShortAndOddEnunciadosNeverCrash) {
 }
 
 TEST(Faults, UnusableStemsGiveNoForms) {
-    const auto none = [](std::string_view, int) -> std::optional<verbal::Persons> { return std::nullopt; };
+    const auto none = [](std::string_view, int) -> std::optional<verbal::Persons> {
+        return std::nullopt;
+    };
     struct Case {
         verbal::VerbForms verb;
         verbal::Request request;
@@ -76,7 +91,8 @@ TEST(Faults, CutsNeverPassTheStartOfAWord) {
     EXPECT_EQ(stems->labels.supino, "(no tiene)");
     EXPECT_EQ(stems->labels.presente, "SEQU-");
     // A first form shorter than two letters cuts nothing from the infinitive.
-    const auto tiny = verbal::seguirStems(verbal::EntryClass::Deponent, {"r", "eris", "i", "Xus Sum", "", false});
+    const auto tiny =
+        verbal::seguirStems(verbal::EntryClass::Deponent, {"r", "eris", "i", "Xus Sum", "", false});
     ASSERT_TRUE(tiny);
     EXPECT_EQ(tiny->labels.presente, "(no tiene)");
 }
@@ -84,8 +100,11 @@ TEST(Faults, CutsNeverPassTheStartOfAWord) {
 TEST(Faults, MissingStoredRowGivesNoForms) {
     // The lesson file has no row for this verb and code: nothing is shown
     // rather than some other row.
-    const auto none = [](std::string_view, int) -> std::optional<verbal::Persons> { return std::nullopt; };
-    const auto r = verbal::buildPersonalForms({"Sum", "Es", "Esse", "Fui", "(variable)", "FU-", "FUT-"}, {1, 1, 1}, none);
+    const auto none = [](std::string_view, int) -> std::optional<verbal::Persons> {
+        return std::nullopt;
+    };
+    const auto r = verbal::buildPersonalForms(
+        {"Sum", "Es", "Esse", "Fui", "(variable)", "FU-", "FUT-"}, {1, 1, 1}, none);
     EXPECT_FALSE(r.persons);
 }
 
@@ -95,7 +114,8 @@ TEST(Faults, MissingLessonFileIsAMessage) {
     auto effects = s.takeEffects();
     ASSERT_FALSE(effects.empty());
     EXPECT_TRUE(std::holds_alternative<ShowMessage>(effects.front()));
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"}) s.onTextChanged(box, "amo");
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        s.onTextChanged(box, "amo");
     s.onTextChanged("Text2", "amas");
     s.onClick("Actualizar");
     s.onTimer("Timer2");

@@ -71,18 +71,21 @@ TEST(Requests, ChoicesLockWhatCannotGoWithThem) {
     EXPECT_FALSE(p.enabled("Futuro"));
     EXPECT_TRUE(p.visible("InformaTiempo"));
     p.click("InformaTiempo");
-    EXPECT_EQ(p.messages(), Messages{"El MODO SUBJUNTIVO no tiene tiempo futuro, ni de 'infectum' ni de 'perfectum'."});
+    EXPECT_EQ(
+        p.messages(),
+        Messages{"El MODO SUBJUNTIVO no tiene tiempo futuro, ni de 'infectum' ni de 'perfectum'."});
 
     p.click("Indicativo");
     p.click("PreteritoPerfecto");
     p.screen().form()["Imperativo"].enabled = true;
     p.click("Imperativo");
     EXPECT_TRUE(p.selected("Presente"));
-    for (const char* t : {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto", "FuturoPerfecto"})
+    for (const char* t :
+         {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto", "FuturoPerfecto"})
         EXPECT_FALSE(p.enabled(t)) << t;
     p.click("InformaTiempo");
-    EXPECT_EQ(p.messages(),
-              Messages{"El IMPERATIVO no tiene tiempo imperfecto ni tiempos de perfecto: sólo tiene PRESENTE Y FUTURO."});
+    EXPECT_EQ(p.messages(), Messages{"El IMPERATIVO no tiene tiempo imperfecto ni tiempos de "
+                                     "perfecto: sólo tiene PRESENTE Y FUTURO."});
 
     VerbPupil q;
     q.enunciate(kAmo);
@@ -91,8 +94,8 @@ TEST(Requests, ChoicesLockWhatCannotGoWithThem) {
     EXPECT_FALSE(q.enabled("Imperativo"));
     EXPECT_TRUE(q.selected("Indicativo"));
     q.click("InformaModo");
-    EXPECT_EQ(q.messages(),
-              Messages{"El tiempo FUTURO del sistema de 'perfectum' no existe NI EN MODO SUBJUNTIVO NI EN IMPERATIVO."});
+    EXPECT_EQ(q.messages(), Messages{"El tiempo FUTURO del sistema de 'perfectum' no existe NI EN "
+                                     "MODO SUBJUNTIVO NI EN IMPERATIVO."});
 }
 
 TEST(Requests, FioIsActiveInThePresentAndPassiveInThePerfect) {
@@ -114,8 +117,12 @@ TEST(Requests, FioIsActiveInThePresentAndPassiveInThePerfect) {
     p.click("InformaBloqueo");
     const auto m = p.messages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_TRUE(m[0].starts_with("El verbo 'FIO' se utiliza exclusivamente en el sistema de 'infectum'")) << m[0];
-    EXPECT_TRUE(m[0].ends_with("no teniendo por consiguiente formas propias en este sistema el verbo FIO.")) << m[0];
+    EXPECT_TRUE(
+        m[0].starts_with("El verbo 'FIO' se utiliza exclusivamente en el sistema de 'infectum'"))
+        << m[0];
+    EXPECT_TRUE(
+        m[0].ends_with("no teniendo por consiguiente formas propias en este sistema el verbo FIO."))
+        << m[0];
 }
 
 TEST(Requests, FutureImperativeOfFioIsWordedByTheWayOfAsking) {
@@ -154,8 +161,9 @@ TEST(Requests, PeriphrasticBoxLocksTheImperative) {
     p.click("Perifrastica");
     EXPECT_FALSE(p.enabled("Imperativo"));
     p.click("InformaModo");
-    EXPECT_EQ(p.messages(), Messages{"En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO; y, además, el "
-                                     "tiempo IMPERFECTO no existe en MODO IMPERATIVO."});
+    EXPECT_EQ(p.messages(),
+              Messages{"En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO; y, además, el "
+                       "tiempo IMPERFECTO no existe en MODO IMPERATIVO."});
     p.click("Presente");
     EXPECT_FALSE(p.enabled("Imperativo"));
     p.click("Perifrastica");
@@ -170,11 +178,15 @@ TEST(Requests, VoiceLockExplanations) {
     };
     const Case cases[] = {
         {{"Hortor", "Hortaris"},
-         {"Los verbos DEPONENTES son defectivos: no tienen formas de voz ACTIVA, aunque su valor significativo es "
+         {"Los verbos DEPONENTES son defectivos: no tienen formas de voz ACTIVA, aunque su valor "
+          "significativo es "
           "activo"}},
-        {{"Nolo"}, {"El verbo NOLO, como 'compuesto de VOLO', es un verbo defectivo: no tiene formas de voz pasiva"}},
+        {{"Nolo"},
+         {"El verbo NOLO, como 'compuesto de VOLO', es un verbo defectivo: no tiene formas de voz "
+          "pasiva"}},
         {{"Possum"},
-         {"El verbo 'POSSUM', como los verbos compuestos de SUM, es un verbo defectivo: no tiene formas de voz "
+         {"El verbo 'POSSUM', como los verbos compuestos de SUM, es un verbo defectivo: no tiene "
+          "formas de voz "
           "pasiva"}},
     };
     for (const auto& c : cases) {
@@ -189,8 +201,8 @@ TEST(Requests, VoiceLockExplanations) {
     fero.click("Imperativo");
     EXPECT_FALSE(fero.enabled("Pasiva"));
     fero.click("InformaBloqueo");
-    EXPECT_EQ(fero.messages(),
-              Messages{"El verbo 'FERO', es irregular y defectivo: no tiene formas pasivas de IMPERATIVOS PASIVOS."});
+    EXPECT_EQ(fero.messages(), Messages{"El verbo 'FERO', es irregular y defectivo: no tiene "
+                                        "formas pasivas de IMPERATIVOS PASIVOS."});
     fero.click("Indicativo");
     EXPECT_TRUE(fero.enabled("Pasiva"));
     EXPECT_FALSE(fero.visible("InformaBloqueo"));
@@ -216,7 +228,8 @@ TEST(Requests, TheStemInUseBlinks) {
     d.screen().form()["Activa"].enabled = true;
     d.click("Activa");
     d.tick("Timer1");
-    for (const char* stem : {"TemaPresente", "TemaPerfecto", "TemaSupino"}) EXPECT_TRUE(d.visible(stem)) << stem;
+    for (const char* stem : {"TemaPresente", "TemaPerfecto", "TemaSupino"})
+        EXPECT_TRUE(d.visible(stem)) << stem;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace latin::testing {
 using Six = std::array<std::string, 6>;
 
 class VerbPupil {
-public:
+  public:
     VerbPupil() : session_(DataPaths{QUIRENDA_TEST_DATA_DIR}) {
         registerVerbalScreens(session_);
         session_.setObserver(&recorder_);
@@ -52,7 +52,9 @@ public:
     void enunciate(const std::vector<std::string>& forms) {
         for (std::size_t i = 0; i < forms.size(); ++i) {
             const std::string box = "Text" + std::to_string(i + 1);
-            if (forms[i].empty() || !visible(box) || normalizeBox(caption(box)) == normalizeBox(forms[i])) continue;
+            if (forms[i].empty() || !visible(box) ||
+                normalizeBox(caption(box)) == normalizeBox(forms[i]))
+                continue;
             const std::string next = "Text" + std::to_string(i + 2);
             const std::string before = form().has(next) ? caption(next) : std::string();
             type(box, forms[i]);
@@ -66,8 +68,12 @@ public:
     // The options of a code, tense then mood then voice (locked ones are
     // skipped, as a pupil cannot click them).
     void choose(int code) {
-        static const std::array<const char*, 6> tenses{"Presente", "Imperfecto", "Futuro", "PreteritoPerfecto",
-                                                       "Preteritopluscuamperfecto", "FuturoPerfecto"};
+        static const std::array<const char*, 6> tenses{"Presente",
+                                                       "Imperfecto",
+                                                       "Futuro",
+                                                       "PreteritoPerfecto",
+                                                       "Preteritopluscuamperfecto",
+                                                       "FuturoPerfecto"};
         static const std::array<const char*, 3> moods{"Indicativo", "Subjuntivo", "Imperativo"};
         if (code / 100) click(tenses[code / 100 - 1]);
         if (code % 10) click(moods[code % 10 - 1]);
@@ -85,7 +91,8 @@ public:
 
     Six persons() const {
         Six out;
-        const char* names[] = {"PrimeraS", "SegundaS", "TerceraS", "PrimeraP", "SegundaP", "TerceraP"};
+        const char* names[] = {"PrimeraS", "SegundaS", "TerceraS",
+                               "PrimeraP", "SegundaP", "TerceraP"};
         for (std::size_t i = 0; i < 6; ++i) out[i] = caption(names[i]);
         return out;
     }
@@ -97,7 +104,7 @@ public:
         return out;
     }
 
-private:
+  private:
     template <class F>
     void act(F event) {
         event(*screen_);
