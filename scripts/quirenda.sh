@@ -60,9 +60,12 @@ run_tests() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure
 }
 
+# The fuzz build is clang's: the core, the data layer and the command-line driver with warnings
+# as errors, instrumented; the Qt views and the test programs are the GCC build's.
 build_fuzzers() {
   build build-fuzz -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUIRENDA_FUZZ=ON -DQUIRENDA_WERROR=ON -DQUIRENDA_BUILD_BENCH=OFF
+    -DQUIRENDA_FUZZ=ON -DQUIRENDA_WERROR=ON -DQUIRENDA_BUILD_BENCH=OFF \
+    -DQUIRENDA_BUILD_UI=OFF -DQUIRENDA_BUILD_TESTS=OFF
 }
 
 # Each target starts from its seeds in fuzz/corpus and writes what it finds to
