@@ -42,7 +42,8 @@ const std::map<std::string, std::vector<Column>> kTables{
       {"RESP1", false},
       {"RESP2", false},
       {"RESP3", false},
-      {"CORRECTA", false}}},
+      {"CORRECTA", false},
+      {"VERBO", false}}},
     {"tabladic", {{"NOMBRE", false}, {"TRADUCCION", false}, {"CLAVE1", true}}},
 };
 

@@ -40,10 +40,11 @@ struct MinimiseSelf {};  // minimise the window of the screen that asked
 struct PrintWindow {
     std::vector<std::string> hidden;
 };
+struct ReleaseExit {};  // enable the main window's exit while the screen stays open
 
 using Effect = std::variant<ShowMessage, OpenScreen, CloseScreens, CloseSelf, QuitProgram,
                             ShowStatusHint, ClearStatusHint, SetBusyPointer, RestorePointer,
                             LoadDictionary, ToggleDictionary, PrinterSetup, ShowMainWindow,
-                            CopyToClipboard, PrintLines, MinimiseSelf, PrintWindow>;
+                            CopyToClipboard, PrintLines, MinimiseSelf, PrintWindow, ReleaseExit>;
 
 }  // namespace latin

@@ -138,6 +138,9 @@ void Session::perform(Screen* origin, const Effect& effect) {
                     origin->windowState = WindowState::Minimised;
                     if (observer_) observer_->screenChanged(*origin);
                 }
+            } else if constexpr (std::is_same_v<E, ReleaseExit>) {
+                // Until the set of open screens changes again.
+                if (auto* padre = mainWindow()) padre->form()["Salir"].enabled = true;
             } else if constexpr (std::is_same_v<E, ShowMainWindow>) {
                 if (Screen* padre = mainWindow()) {
                     if (!padre->visible) {
