@@ -365,3 +365,32 @@ TEST(PracticeAnswers, LimitOfOneRunAcrossReopenings) {
 
 }  // namespace
 }  // namespace latin::practice
+
+namespace latin::practice {
+namespace {
+
+TEST(PracticeHints, StartButtonTipAndFrameHints) {
+    testing::PracticePupil pupil(3);
+    auto& c = *pupil.configurar();
+    const auto hint = [&](Screen& s, const std::string& control) {
+        pupil.session().act(s, [&](Screen& x) { x.onPointerMove(control); });
+        return pupil.session().mainWindow()->form()["BarraEstado"].text;
+    };
+    EXPECT_EQ(hint(c, "Command3"), "Pulsa después de haber hecho una selección.");
+    EXPECT_TRUE(c.form()["Clip"].visible);
+    EXPECT_EQ(c.form()["Clip"].text, " Comenzar el ejercicio ");
+    EXPECT_EQ(hint(c, "Frame5"),
+              "VOZ: Debes seleccionar una sola opción de las tres que se presentan.");
+    EXPECT_TRUE(c.form()["Clip"].visible);
+    EXPECT_EQ(hint(c, "FrameParcial"), "");
+    EXPECT_FALSE(c.form()["Clip"].visible);
+
+    pupil.startAll();
+    auto& p = *pupil.practicar();
+    EXPECT_EQ(hint(p, "Frame7"), "Selección de 'NIVEL' que repercutirá en la 'CALIFICACIÓN'.");
+    EXPECT_EQ(hint(p, "Siguiente"), "Pulsa para pasar a la siguiente pregunta");
+    EXPECT_EQ(hint(p, ""), "");
+}
+
+}  // namespace
+}  // namespace latin::practice
