@@ -71,6 +71,37 @@ class NominalSmokeTest : public QObject {
         QVERIFY(p.messages.isEmpty());
     }
 
+    void accessKeysActOnTheScreenBeforeTheCommandBar() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* v = p.press("Command1", "Aprender");
+        type(v, "Text1", "bonus");
+        type(v, "Text2", "bona");
+        QTRY_VERIFY_WITH_TIMEOUT(shown(v, "NominativoFS"), 2000);
+        // "&Positivo" is pressed, not the command bar's "Formas &Personales";
+        // "&Comparativo" comes before "&Cerrar" while the degrees are shown,
+        // and "&Cerrar" is the screen's once they are gone.
+        checkAccessKeys(v, "Text1",
+                        {{'P', "Positivo"},
+                         {'C', "Comparativo"},
+                         {'S', "Superlativo"},
+                         {'P', "Positivo"},
+                         {'E', "Command5"},
+                         {'G', "Command4"},
+                         {'O', "Nuevo"},
+                         {'C', "Cerrar"}});
+        QVERIFY(!p.navigator.viewOf("Aprender"));
+
+        // A letter the screen does not use is the command bar's.
+        Program q;
+        QTRY_VERIFY_WITH_TIMEOUT(q.ready(), 3000);
+        v = q.press("Command1", "Aprender");
+        auto* text1 = v->findChild<QLineEdit*>("Text1");
+        pressAccessKey(text1, 'X');  // nothing takes it, and it is not typed
+        QCOMPARE(text1->text(), QString());
+        QCOMPARE(pressAccessKey(text1, 'I'), QString("irregulares"));
+    }
+
     void aPronounWordOpensThePronounScreen() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
@@ -80,6 +111,15 @@ class NominalSmokeTest : public QObject {
         ScreenView* pronouns = p.navigator.viewOf("Aprend2");
         QVERIFY(pronouns);
         QVERIFY(!p.navigator.viewOf("Aprender"));
+
+        // A letter the screen does not use is the command bar's.
+        Program q;
+        QTRY_VERIFY_WITH_TIMEOUT(q.ready(), 3000);
+        v = q.press("Command1", "Aprender");
+        auto* text1 = v->findChild<QLineEdit*>("Text1");
+        pressAccessKey(text1, 'X');  // nothing takes it, and it is not typed
+        QCOMPARE(text1->text(), QString());
+        QCOMPARE(pressAccessKey(text1, 'I'), QString("irregulares"));
         QVERIFY(pronouns->findChild<QRadioButton*>("Persona2")->isChecked());
         QCOMPARE(pronouns->findChild<QLineEdit*>("Text1")->text(), QString("Tu"));
         QVERIFY(shown(pronouns, "traduccion1"));

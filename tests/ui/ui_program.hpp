@@ -1,6 +1,8 @@
 #pragma once
 // The whole program with real widgets, offscreen, started up to the main
 // window as a pupil starts it, and the few pupil actions the smoke tests use.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +27,9 @@ struct UiProgram {
         registerWorkingScreens(session);
         navigator.setMessageSink(
             [this](const std::string& m) { messages << QString::fromStdString(m); });
+        // The print dialog is answered as the pupil who confirms the file
+        // the printer already names.
+        navigator.setPrintDialog([](QPrinter&) { return true; });
         registerAllViews(navigator);
         session.start();
         navigator.renderAll();
@@ -69,6 +74,62 @@ inline void type(ScreenView* v, const char* box, const QString& text) {
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Alt and a letter pressed once as a pupil presses it, with the focus in
+// `from`. Returns the name of what it acted on: the button or option it
+// pressed, otherwise the control that took the focus.
+inline QString pressAccessKey(QWidget* from, char letter) {
+    QString pressed;
+    QList<QMetaObject::Connection> links;
+    for (auto* b : from->window()->findChildren<QAbstractButton*>())
+        links << QObject::connect(b, &QAbstractButton::clicked, b, [&pressed, b] {
+            if (pressed.isEmpty()) pressed = b->objectName();
+        });
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key(letter), Qt::AltModifier);
+    for (const auto& link : links) QObject::disconnect(link);
+    if (!pressed.isEmpty()) return pressed;
+    QWidget* focus = from->window()->focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+struct AccessKey {
+    char letter;
+    const char* control;  // what the key acts on
+};
+
+// Every access letter a screen's visible controls show, upper case.
+inline QString accessLetters(ScreenView* v) {
+    QString letters;
+    for (QWidget* w : v->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        QString caption;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) caption = b->text();
+        const QChar letter = accessLetter(caption);
+        if (letter.isLetterOrNumber() && !letters.contains(letter)) letters += letter;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+// Presses each key of the table once, in order, from the text box `from`,
+// and checks what each acted on; the table must name every letter the
+// screen shows, and no key may type its letter into the box.
+inline void checkAccessKeys(ScreenView* v, const char* from,
+                            std::initializer_list<AccessKey> keys) {
+    QString covered;
+    for (const auto& k : keys) covered += QChar(k.letter);
+    for (const QChar letter : accessLetters(v))
+        QVERIFY2(covered.contains(letter), qPrintable(QString("sin probar: Alt+") + letter));
+    for (const auto& k : keys) {
+        auto* box = v->findChild<QLineEdit*>(from);
+        const QString before = box->text();
+        QCOMPARE(pressAccessKey(box, k.letter), QString(k.control));
+        if (auto* still = v->findChild<QLineEdit*>(from))
+            for (const QChar typed : {QChar(k.letter).toLower(), QChar(k.letter).toUpper()})
+                QVERIFY(still->text() != before + typed);
+    }
 }
 
 }  // namespace latin::ui::testing

@@ -258,8 +258,14 @@ std::optional<Persons> irregularForms(IrregularVerb verb, const Request& r,
         return row ? lookup(v.stored, *row) : std::nullopt;
     }
     // A code the verb has no row for shows nothing: its first stored row
-    // would put active forms under a passive tense name.
-    if (!storedFor(verb, code)) return std::nullopt;
+    // would put active forms under a passive tense name. Eo and Edo have
+    // only impersonal passives (itur, estur): each person shows "-", as
+    // the stored rows do for a person that does not exist.
+    if (!storedFor(verb, code)) {
+        if (r.voice == 2 && (verb == IrregularVerb::Eo || verb == IrregularVerb::Edo))
+            return Persons{"-", "-", "-", "-", "-", "-"};
+        return std::nullopt;
+    }
     return lookup(v.stored, code);
 }
 

@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "core/common/version.hpp"
 #include "core/shell/screen_registry.hpp"
@@ -14,6 +17,19 @@
 #include "ui/shell/navigator.hpp"
 
 namespace latin::ui {
+bool installSpanishDialogs(QApplication& app) {
+    // Qt's own Spanish for its standard dialogs and buttons (the printer
+    // dialog, the message boxes' "Aceptar"); without the translation files
+    // they stay in English and nothing else changes.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
 std::optional<std::string> checkDataFiles(const DataPaths& paths) {
     return data::checkDataFiles(paths.lessons(), paths.dictionary());
 }
@@ -32,6 +48,7 @@ int runProgram(int argc, char** argv) {
     // The program ends when its screens are all closed or "&Terminar" is
     // pressed, not when a window happens to be the last one shown.
     QApplication::setQuitOnLastWindowClosed(false);
+    installSpanishDialogs(app);
 
     const DataPaths paths = locateData(QCoreApplication::applicationDirPath().toStdString());
     if (auto problem = checkDataFiles(paths)) {

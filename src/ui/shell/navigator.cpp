@@ -1,14 +1,20 @@
 #include "ui/shell/navigator.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 
 #include <algorithm>
@@ -17,6 +23,80 @@
 #include "ui/common/screen_view.hpp"
 
 namespace latin::ui {
+namespace {
+
+// Alt with a letter or a digit, and nothing else held: an access key. Ctrl
+// with Alt is excluded, as it is AltGr on some keyboards.
+bool isAccessKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+    if (held != Qt::AltModifier && held != (Qt::AltModifier | Qt::ShiftModifier)) return false;
+    return key.key() < 0x10000 && QChar(key.key()).isLetterOrNumber();
+}
+
+// The window's own screen view, when the widget is in one (a screen of its
+// own, or the main window with its working screens).
+ScreenView* screenWindowOf(QWidget* w) {
+    return w ? qobject_cast<ScreenView*>(w->window()) : nullptr;
+}
+
+}  // namespace
+
+qsizetype accessIndex(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return i;
+        ++i;  // "&&" is a plain ampersand
+    }
+    return -1;
+}
+
+QChar accessLetter(const QString& caption) {
+    const qsizetype at = accessIndex(caption);
+    return at < 0 ? QChar() : caption[at + 1].toUpper();
+}
+
+std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter) {
+    // Which of a screen's controls with the same letter a pupil most likely
+    // means: the caption that begins with the letter ("&Malo" rather than
+    // "Possu&m"), then a word that does, then an option rather than a
+    // command ("&Comparativo" rather than "&Cerrar", which Esc also does),
+    // then the order of the screen.
+    struct Ranked {
+        AccessTarget target;
+        int rank;
+    };
+    std::vector<Ranked> found;
+    auto consider = [&](QWidget* w, QAction* action, const QString& caption, bool option) {
+        const qsizetype at = accessIndex(caption);
+        if (at < 0 || caption[at + 1].toUpper() != letter.toUpper()) return;
+        const bool first = caption.left(at).trimmed().isEmpty();
+        const bool wordStart = at > 0 && (caption[at - 1].isSpace() || caption[at - 1] == u'(');
+        const int rank = first ? 0 : wordStart ? 1 : 2;
+        found.push_back({AccessTarget{w, action}, rank * 2 + (option ? 0 : 1)});
+    };
+    for (QWidget* w : view->findChildren<QWidget*>()) {
+        // Widgets of a working screen inside the main window belong to that
+        // screen, not to the main window's command bar.
+        QWidget* owner = w->parentWidget();
+        while (owner && !qobject_cast<ScreenView*>(owner)) owner = owner->parentWidget();
+        if (owner != view || !w->isVisible() || !w->isEnabled()) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            consider(w, nullptr, button->text(), button->isCheckable());
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->buddy()) consider(w, nullptr, label->text(), false);
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            consider(w, nullptr, box->title(), box->isCheckable());
+        } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* a : bar->actions())
+                if (a->isVisible() && a->isEnabled()) consider(w, a, a->text(), false);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+    std::vector<AccessTarget> targets;
+    for (const auto& r : found) targets.push_back(r.target);
+    return targets;
+}
 
 QPrinter& sharedPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
@@ -181,11 +261,34 @@ void Navigator::clipboard(const std::string& text) {
         board->setText(QString::fromStdString(text));
 }
 
+bool Navigator::printerReady(QPrinter& printer) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) return true;
+    // With no printer installed the only place to print to is a PDF file,
+    // and only one the pupil names (or confirms) in the print dialog at
+    // each printing: never a file of our own choosing behind the pupil's back.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    bool chosen = false;
+    if (askForPrinter_) {
+        chosen = askForPrinter_(printer);
+    } else {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowTitle(QStringLiteral("Imprimir"));
+        chosen = dialog.exec() == QDialog::Accepted;
+    }
+    if (!chosen) return false;
+    if (printer.outputFileName().isEmpty()) {
+        message("No hay ninguna impresora instalada.");
+        return false;
+    }
+    return true;
+}
+
 void Navigator::printLines(const std::vector<std::string>& lines) {
     // Plain lines in the printer's own font, a new page when one is full. A
     // printer that fails says nothing: printing is never reported.
     if (lines.empty()) return;
     QPrinter& printer = sharedPrinter();
+    if (!printerReady(printer)) return;
     QPainter painter;
     if (!painter.begin(&printer)) return;
     const QFontMetrics metrics = painter.fontMetrics();
@@ -212,7 +315,7 @@ void Navigator::printWindow(Screen& screen, const std::vector<std::string>& hidd
         if (QWidget* w = view->control(name)) w->hide();
     QPrinter& printer = sharedPrinter();
     QPainter painter;
-    if (painter.begin(&printer)) {
+    if (printerReady(printer) && painter.begin(&printer)) {
         QWidget* window = view;
         const QRect page = painter.viewport();
         const qreal dpi = window->logicalDpiX() > 0 ? window->logicalDpiX() : 96;
@@ -231,7 +334,74 @@ void Navigator::quit() {
     QCoreApplication::quit();
 }
 
+namespace {
+
+// Carries out an access key on its control as the control's own key would:
+// an option is chosen, a button pressed, a label's box focused.
+void activate(const AccessTarget& target, bool focusOnly) {
+    if (auto* bar = qobject_cast<QMenuBar*>(target.widget)) {
+        bar->setActiveAction(target.action);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target.widget)) {
+        if (button->focusPolicy() & Qt::TabFocus) button->setFocus(Qt::ShortcutFocusReason);
+        if (!focusOnly) button->click();
+    } else if (auto* label = qobject_cast<QLabel*>(target.widget)) {
+        label->buddy()->setFocus(Qt::ShortcutFocusReason);
+    } else if (auto* box = qobject_cast<QGroupBox*>(target.widget)) {
+        if (box->isCheckable()) {
+            box->setFocus(Qt::ShortcutFocusReason);
+            if (!focusOnly) box->setChecked(!box->isChecked());
+            return;
+        }
+        for (QWidget* child : box->findChildren<QWidget*>())
+            if ((child->focusPolicy() & Qt::TabFocus) && child->isVisible() && child->isEnabled()) {
+                child->setFocus(Qt::ShortcutFocusReason);
+                break;
+            }
+    }
+}
+
+}  // namespace
+
+void Navigator::pressAccessKey(ScreenView* window, QChar letter) {
+    // The working screen in front comes first; the main window's command bar
+    // takes only the letters that screen does not use.
+    std::vector<ScreenView*> layers;
+    if (workspace_ && workspace_->window() == window)
+        if (QMdiSubWindow* sub = workspace_->currentSubWindow())
+            if (auto* screen = qobject_cast<ScreenView*>(sub->widget())) layers.push_back(screen);
+    layers.push_back(window);
+    for (ScreenView* layer : layers) {
+        const std::vector<AccessTarget> targets = accessTargets(layer, letter);
+        if (targets.empty()) continue;
+        // The same letter again, on a control that has it, goes on to the
+        // next control with that letter and only focuses it, as Qt does.
+        QWidget* focus = window->focusWidget();
+        for (std::size_t i = 0; targets.size() > 1 && i < targets.size(); ++i)
+            if (!targets[i].action && targets[i].widget == focus) {
+                activate(targets[(i + 1) % targets.size()], true);
+                return;
+            }
+        activate(targets.front(), false);
+        return;
+    }
+}
+
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched->isWidgetType()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        ScreenView* window = screenWindowOf(static_cast<QWidget*>(watched));
+        if (!window || !isAccessKey(*key)) return false;
+        // Our windows answer their access keys themselves, before Qt's
+        // shortcuts (which would cycle between a screen's control and the
+        // command bar's with the same letter). The key press that follows is
+        // swallowed: a letter nothing takes is not typed into a text box.
+        if (type == QEvent::ShortcutOverride) {
+            key->accept();
+            pressAccessKey(window, QChar(key->key()));
+        }
+        return true;
+    }
     if (event->type() != QEvent::MouseMove || !watched->isWidgetType()) return false;
     // Only plain pointer moves carry hints; they are taken here, so that a
     // move is not passed on to the parents (a frame would overwrite its

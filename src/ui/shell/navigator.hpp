@@ -9,10 +9,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <QChar>
+#include <QString>
 
 #include "core/shell/session.hpp"
 
 #include <QMdiArea>
+class QAction;
 class QPrinter;
 class QWidget;
 
@@ -24,6 +29,19 @@ enum class Placement {
     Child,     // maximised inside the main window
     TopLevel,  // a window of its own
 };
+
+// A control that answers an access key (Alt and the underlined letter); for
+// a menu bar, the menu.
+struct AccessTarget {
+    QWidget* widget = nullptr;
+    QAction* action = nullptr;
+};
+// The underlined letter of a caption ("&Nuevo" -> N), upper case; null when none.
+QChar accessLetter(const QString& caption);
+// The controls of a screen's window, visible and enabled, whose access key is
+// the letter, the one a pupil most likely means first. A working screen's
+// controls are not the main window's.
+std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter);
 
 // The printer all printing uses; the printer set-up changes it.
 QPrinter& sharedPrinter();
@@ -51,6 +69,10 @@ class Navigator : public QObject, public SessionObserver {
     ScreenView* viewOf(const Screen& screen) const;
     ScreenView* viewOf(const std::string& screenName) const;
 
+    // Alt and a letter in one of our windows: the working screen in front
+    // acts first, then the main window.
+    void pressAccessKey(ScreenView* window, QChar letter);
+
     // The main window's workspace, where working screens open.
     void setWorkspace(QMdiArea* workspace) { workspace_ = workspace; }
     // Draws or erases the main window's status strip.
@@ -61,6 +83,10 @@ class Navigator : public QObject, public SessionObserver {
     void setMessageSink(std::function<void(const std::string&)> sink) {
         messageSink_ = std::move(sink);
     }
+
+    // Tests answer the print dialog shown when no printer is installed
+    // (true: print; the file is the printer's output file name).
+    void setPrintDialog(std::function<bool(QPrinter&)> ask) { askForPrinter_ = std::move(ask); }
 
     // SessionObserver
     void screenOpened(Screen& screen) override;
@@ -79,6 +105,9 @@ class Navigator : public QObject, public SessionObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The shared printer may print: a printer is installed, or the pupil
+    // named the PDF file to print to.
+    bool printerReady(QPrinter& printer);
     void applyWindowState(Screen& screen, QWidget* window);
     void quitWhenNothingIsOpen();
     QWidget* windowOf(const Screen& screen) const;
@@ -94,6 +123,7 @@ class Navigator : public QObject, public SessionObserver {
     QPointer<QMdiArea> workspace_;
     std::function<void(const std::string&)> drawStatus_;
     std::function<void(const std::string&)> messageSink_;
+    std::function<bool(QPrinter&)> askForPrinter_;
     int busyDepth_ = 0;
 };
 

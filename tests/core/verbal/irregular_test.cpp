@@ -143,9 +143,10 @@ TEST(Irregular, FormsOfEachVerbAndCode) {
          {"FACT-US, -A" + nine + "SIM", "FACT-US, -A" + nine + "SIS", "FACT-US, -A, -UM  SIT",
           "FACT-I,  -AE        SIMUS", "FACT-I,  -AE        SITIS", "FACT-I,  -AE, -A   SINT"}},
         // Codes a verb has no stored row for show no forms (never the
-        // verb's first row under a passive tense name).
-        {121, "Command3", kEmpty},
-        {221, "Command10", kEmpty},
+        // verb's first row under a passive tense name); the personal passive
+        // of Eo and Edo does not exist, and says so in each person.
+        {121, "Command3", {"-", "-", "-", "-", "-", "-"}},
+        {221, "Command10", {"-", "-", "-", "-", "-", "-"}},
         {323, "Command11", kEmpty},
     };
     for (const auto& c : kCases) {
