@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../core/verbal/verb_pupil.hpp"
+#include "core/dictionary/enunciado_of.hpp"
 #include "data/database.hpp"
 
 namespace latin::testing {
@@ -58,76 +59,9 @@ std::string trimmed(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
-// The end of an abbreviated form written onto the headword. The form replaces
-// the headword's ending (-O, -OR) together with the vowel before it that the
-// form itself starts with again: MONEO -ES gives MONES, AUDIO -IVI gives
-// AUDIVI, ABEO -II gives ABII, HORTOR -ATUS SUM gives HORTATUS SUM. A form in
-// -A- belongs to the first conjugation, whose stem keeps any vowel it has:
-// CREO -AS gives CREAS, not CRAS.
-std::optional<std::string> expandAbbreviated(const std::string& head, const std::string& tail) {
-    std::string stem;
-    if (head.size() > 2 && head.ends_with("OR"))
-        stem = head.substr(0, head.size() - 2);
-    else if (head.size() > 1 && head.ends_with("O"))
-        stem = head.substr(0, head.size() - 1);
-    else
-        return std::nullopt;
-    if (tail.empty()) return std::nullopt;
-    if (tail[0] != 'A' && stem.size() > 1 && (stem.back() == 'E' || stem.back() == 'I'))
-        stem.pop_back();
-    return stem + tail;
-}
-
-// The principal parts an entry's enunciado names, in full, one per box of the
-// screen, headword first. The enunciado ends at the first ":" (or, without
-// one, after "TR)"); notes and variants in brackets are not parts ("ADFUI
-// (AFFUI)" is typed ADFUI); a lone "-" is a form the verb lacks (an empty
-// box). Nothing when a part cannot be written out.
-std::optional<std::vector<std::string>> principalParts(const std::string& head,
-                                                       const std::string& text) {
-    std::size_t end = text.find(':');
-    if (end == std::string::npos) {
-        end = text.find("TR)");
-        if (end == std::string::npos) return std::nullopt;
-        end += 3;
-    }
-    std::string bare;
-    int depth = 0;
-    for (char c : text.substr(0, end)) {
-        if (c == '(')
-            ++depth;
-        else if (c == ')')
-            depth = std::max(0, depth - 1);
-        else if (depth == 0)
-            bare += c;
-    }
-    std::vector<std::string> parts{head};
-    std::size_t from = 0;
-    while (from <= bare.size()) {
-        std::size_t comma = bare.find(',', from);
-        if (comma == std::string::npos) comma = bare.size();
-        std::string part = trimmed(bare.substr(from, comma - from));
-        // Words are kept one blank apart ("AUSUS  SUM" is "AUSUS SUM").
-        part.erase(std::unique(part.begin(), part.end(),
-                               [](char a, char b) { return a == ' ' && b == ' '; }),
-                   part.end());
-        from = comma + 1;
-        if (part.empty()) {
-            if (comma == bare.size()) break;  // nothing after the last comma
-            return std::nullopt;
-        }
-        if (part == "-") {
-            parts.emplace_back();
-        } else if (part[0] == '-') {
-            const auto full = expandAbbreviated(head, part.substr(1));
-            if (!full) return std::nullopt;
-            parts.push_back(*full);
-        } else {
-            parts.push_back(part);
-        }
-    }
-    return parts;
-}
+// How an entry's enunciado is written out lives in the core, beside the
+// dictionary screen that shows it.
+using dictionary::principalParts;
 
 TEST(DictionaryVerbs, EnunciadosExpandIntoTheirPrincipalParts) {
     using Parts = std::vector<std::string>;

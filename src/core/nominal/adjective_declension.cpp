@@ -205,9 +205,9 @@ SecondClassDeclension declineSecondClass(std::string_view t1, std::string_view t
 
 // --------------------------------------------------------------- positive degree
 
-Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3,
+DegreeForms positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3,
                       std::string_view stem) {
-    Degree d;
+    DegreeForms d;
     const bool firstClass = t2.ends_with("a") && t3.ends_with("um");
     const bool secondClass =
         !firstClass &&
@@ -320,8 +320,8 @@ Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view
 
 // ------------------------------------------------------------ comparative degree
 
-Degree comparativeDegree(std::string_view t1, std::string_view t2, std::string_view stem) {
-    Degree d;
+DegreeForms comparativeDegree(std::string_view t1, std::string_view t2, std::string_view stem) {
+    DegreeForms d;
     if (endsWithAny(t1, kAnalyticEndings)) {
         d.part1 = "MORFOLOGÍA ANALÍTICA";
         d.part2 = "Adverbio:   MAGIS / PLUS  +";
@@ -395,8 +395,8 @@ Degree comparativeDegree(std::string_view t1, std::string_view t2, std::string_v
 
 // ------------------------------------------------------------- superlative degree
 
-Degree superlativeDegree(std::string_view t1, std::string_view t2, std::string_view stem) {
-    Degree d;
+DegreeForms superlativeDegree(std::string_view t1, std::string_view t2, std::string_view stem) {
+    DegreeForms d;
     if (endsWithAny(t1, kAnalyticEndings)) {
         d.part1 = "MORFOLOGÍA ANALÍTICA";
         d.part2 = "Adverbio:     MAXIME  +";

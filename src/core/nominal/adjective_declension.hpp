@@ -36,17 +36,17 @@ inline constexpr const char* kAnalyticDegreesMessage =
 
 // What choosing a degree changes: the structure frame's labels, the stem and
 // the case labels. Unset parts keep what the screen showed.
-struct Degree {
+struct DegreeForms {
     std::optional<std::string> part1, part2, part3;  // Parte1p/Parte2p, Parte1..3, Parte1s..3s
     std::optional<std::string> stem;
     CaseTable forms;
     std::string message;  // shown after the structure; the forms stay as they were
 };
 
-Degree positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3,
+DegreeForms positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3,
                       std::string_view stem);
-Degree comparativeDegree(std::string_view t1, std::string_view t2, std::string_view stem);
-Degree superlativeDegree(std::string_view t1, std::string_view t2, std::string_view stem);
+DegreeForms comparativeDegree(std::string_view t1, std::string_view t2, std::string_view stem);
+DegreeForms superlativeDegree(std::string_view t1, std::string_view t2, std::string_view stem);
 
 // "Lexema base:        " + the base in capitals + "-".
 std::string lexemeBaseCaption(std::string_view base);

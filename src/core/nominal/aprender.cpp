@@ -530,7 +530,7 @@ void Aprender::declineSecondClassAdjective() {
     nominal::writeCases(f, d.forms);
 }
 
-void Aprender::showDegree(const nominal::Degree& d, const std::array<const char*, 3>& parts) {
+void Aprender::showDegree(const nominal::DegreeForms& d, const std::array<const char*, 3>& parts) {
     auto& f = form();
     if (d.part1) f[parts[0]].text = *d.part1;
     if (d.part2) f[parts[1]].text = *d.part2;

@@ -65,7 +65,7 @@ class Aprender : public Screen {
     void positiveDegree();
     void comparativeDegree();
     void superlativeDegree();
-    void showDegree(const nominal::Degree& d, const std::array<const char*, 3>& parts);
+    void showDegree(const nominal::DegreeForms& d, const std::array<const char*, 3>& parts);
 
     void handOverPronoun(bool closeThisScreen);
     void startTimers();

@@ -1,5 +1,6 @@
 #include "core/verbal/lesson_data.hpp"
 
+#include "core/common/text.hpp"
 #include "data/database.hpp"
 
 namespace latin::verbal {
@@ -21,6 +22,31 @@ void LessonData::check() const {
     const data::Database db = data::Database::open(file_);
     (void)db.columns("DATOS");
     (void)db.columns("IRREG");
+}
+
+LessonTables::LessonTables(const std::string& lessonFile) {
+    const data::Database db = data::Database::open(lessonFile);
+    data::Recordset datos = db.select("DATOS");
+    for (datos.moveFirst(); !datos.eof(); datos.moveNext())
+        tenses_.emplace(datos.field("TIEMPO"),
+                        data::TenseName{datos.field("NOMEN"), datos.field("TRADUCCION")});
+    data::Recordset irreg = db.select("IRREG");
+    for (irreg.moveFirst(); !irreg.eof(); irreg.moveNext())
+        irregular_.emplace(std::make_pair(upper(irreg.field("VERBO")), irreg.field("TIEMPO")),
+                           Persons{irreg.field("PER1"), irreg.field("PER2"), irreg.field("PER3"),
+                                   irreg.field("PER4"), irreg.field("PER5"), irreg.field("PER6")});
+}
+
+std::optional<data::TenseName> LessonTables::tense(int code) const {
+    const auto it = tenses_.find(std::to_string(code));
+    if (it == tenses_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<Persons> LessonTables::irregular(std::string_view verb, int code) const {
+    const auto it = irregular_.find({upper(verb), std::to_string(code)});
+    if (it == irregular_.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace latin::verbal

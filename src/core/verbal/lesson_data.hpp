@@ -1,35 +1,64 @@
 #pragma once
 // The verb screens' reads of the lesson file: tense names and model
 // translations (DATOS) and the stored forms of the irregular verbs (IRREG).
-// Each read opens the file, reads and closes it; a file that cannot be used
-// throws data::DataError with a Spanish message for the pupil.
+// A file that cannot be used throws data::DataError with a Spanish message
+// for the pupil.
+//
+// LessonSource is what the engine and the screens ask; LessonData opens the
+// file on every read, LessonTables reads both tables once and keeps them (a
+// session's worth of paradigms asks for the forms of sum thousands of times).
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/verbal/personal_forms.hpp"
 #include "data/lessons.hpp"
 
 namespace latin::verbal {
 
-class LessonData {
+class LessonSource {
   public:
-    explicit LessonData(std::string lessonFile) : file_(std::move(lessonFile)) {}
-
+    virtual ~LessonSource() = default;
     // The DATOS row of a code; nothing when there is none.
-    std::optional<data::TenseName> tense(int code) const;
+    virtual std::optional<data::TenseName> tense(int code) const = 0;
     // The IRREG row of a verb (any capitalisation) and code; nothing when
     // there is none.
-    std::optional<Persons> irregular(std::string_view verb, int code) const;
-    // Opens and closes the file, to fail early when it cannot be used.
-    void check() const;
+    virtual std::optional<Persons> irregular(std::string_view verb, int code) const = 0;
 
     IrregularLookup lookup() const {
         return [this](std::string_view verb, int code) { return irregular(verb, code); };
     }
+};
+
+class LessonData : public LessonSource {
+  public:
+    explicit LessonData(std::string lessonFile) : file_(std::move(lessonFile)) {}
+
+    std::optional<data::TenseName> tense(int code) const override;
+    std::optional<Persons> irregular(std::string_view verb, int code) const override;
+    // Opens and closes the file, to fail early when it cannot be used.
+    void check() const;
 
   private:
     std::string file_;
+};
+
+// Both tables read once, in the constructor (which throws DataError when the
+// file cannot be used); the first row of a key wins, as a search from the
+// first row finds it.
+class LessonTables : public LessonSource {
+  public:
+    explicit LessonTables(const std::string& lessonFile);
+
+    std::optional<data::TenseName> tense(int code) const override;
+    std::optional<Persons> irregular(std::string_view verb, int code) const override;
+
+  private:
+    // Keyed by the code as stored, as a search for a code compares it.
+    std::map<std::string, data::TenseName> tenses_;
+    std::map<std::pair<std::string, std::string>, Persons> irregular_;
 };
 
 }  // namespace latin::verbal

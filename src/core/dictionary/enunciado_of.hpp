@@ -1,0 +1,41 @@
+#pragma once
+// The enunciado a pupil copies from a dictionary entry: "ROSA | -AE (F): rosa"
+// gives Rosa, Rosae; "AMO | -AS, -ARE, -AVI, -ATUM (TR): amar" gives the five
+// forms. With it an entry can be declined or conjugated in one call.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace latin::dictionary {
+
+// The principal parts an entry's enunciado names, in full and in capitals,
+// headword first. The enunciado ends at the first ":" (or, without one,
+// after "TR)"); notes and variants in brackets are not parts ("ADFUI
+// (AFFUI)" is ADFUI); a lone "-" is a form the word lacks (an empty string).
+// Abbreviated verb forms ("-ES") replace the headword's ending (-O, -OR)
+// together with the vowel the form starts with again (MONEO -ES: MONES; CREO
+// -AS: CREAS). Nothing when a part cannot be written out.
+std::optional<std::vector<std::string>> principalParts(const std::string& head,
+                                                       const std::string& text);
+
+// The same for a noun or an adjective, whose abbreviated forms replace the
+// nominative's ending (ROSA -AE: ROSAE; BONUS -A, -UM: BONA, BONUM; AETAS
+// -ATIS: AETATIS; CONSUETUDO -INIS: CONSUETUDINIS).
+std::optional<std::vector<std::string>> nominalParts(const std::string& head,
+                                                     const std::string& text);
+
+struct DictionaryEntry {
+    std::string head;  // NOMBRE, as stored (capitals)
+    std::string text;  // TRADUCCION
+    int code = 0;      // CLAVE1
+};
+
+enum class EntryKind { Noun, Adjective, Verb, Other };
+EntryKind entryKind(int code);
+
+// The forms a pupil types for an entry, in proper case (Rosa, Rosae): up to
+// three for a noun or an adjective, up to five for a verb. Nothing for an
+// entry that is neither, or whose enunciado cannot be written out.
+std::optional<std::vector<std::string>> enunciadoOf(const DictionaryEntry& entry);
+
+}  // namespace latin::dictionary

@@ -1,0 +1,213 @@
+// The morphology engine called directly, with no screen: an enunciado
+// analysed and declined or conjugated, an entry of the dictionary written out
+// as the enunciado a pupil copies, and the codes of the lesson data
+// converted to the typed vocabulary and back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/dictionary/enunciado_of.hpp"
+#include "core/nominal/adjective_declension.hpp"
+#include "core/nominal/paradigm.hpp"
+#include "core/verbal/conjugation.hpp"
+
+namespace latin::testing {
+namespace {
+
+using nominal::NominalEnunciado;
+
+std::string cell(const nominal::Paradigm& p, Case c, Number n, Gender g) {
+    return p.text({c, n, g});
+}
+
+TEST(Engine, DeclinesNounsAndAdjectivesIntoTypedCells) {
+    struct Case_ {
+        NominalEnunciado enunciado;
+        Degree degree;
+        FormKey key;
+        std::string form;
+    };
+    const Case_ cases[] = {
+        {{"rosa", "rosae"},
+         Degree::Positive,
+         {Case::Accusative, Number::Singular, Gender::Feminine},
+         "Ros-a-m"},
+        {{"rosa", "rosae"},
+         Degree::Positive,
+         {Case::Ablative, Number::Plural, Gender::Feminine},
+         "Ros- -is"},
+        {{"dominus", "domini"},
+         Degree::Positive,
+         {Case::Genitive, Number::Singular, Gender::Masculine},
+         "Domin- -i"},
+        {{"templum", "templi"},
+         Degree::Positive,
+         {Case::Nominative, Number::Plural, Gender::Neuter},
+         "Templ-a"},
+        {{"bonus", "bona", "bonum"},
+         Degree::Positive,
+         {Case::Genitive, Number::Singular, Gender::Feminine},
+         "Bonae"},
+        {{"altus", "alta", "altum"},
+         Degree::Comparative,
+         {Case::Accusative, Number::Singular, Gender::Masculine},
+         "Alt-ior-em"},
+        {{"altus", "alta", "altum"},
+         Degree::Superlative,
+         {Case::Nominative, Number::Singular, Gender::Masculine},
+         "Alt-issim-us"},
+    };
+    for (const auto& c : cases) {
+        const auto lexeme = nominal::analyse(c.enunciado);
+        ASSERT_TRUE(lexeme.ok()) << c.enunciado.first << ": " << lexeme.refusal;
+        const auto p = nominal::decline(lexeme, c.degree);
+        EXPECT_EQ(cell(p, c.key.grammaticalCase, c.key.number, c.key.gender), c.form)
+            << c.enunciado.first;
+    }
+    const auto rosa = nominal::analyse({"rosa", "rosae"});
+    EXPECT_EQ(rosa.gender, Gender::Feminine);
+    EXPECT_EQ(rosa.declension, 1);
+    EXPECT_EQ(rosa.stem, "Ros");
+    const auto acc =
+        nominal::decline(rosa).at({Case::Accusative, Number::Singular, Gender::Feminine});
+    ASSERT_TRUE(acc);
+    EXPECT_EQ(acc->pieces, (std::vector<std::string>{"Ros", "a", "m"}));
+}
+
+TEST(Engine, RefusesWhatTheScreensRefuse) {
+    EXPECT_EQ(nominal::analyse({""}).refusal, nominal::kEmptyEnunciadoMessage);
+    EXPECT_EQ(nominal::analyse({"rosa", "xyz"}).refusal, nominal::kWrongEnunciadoMessage);
+    EXPECT_TRUE(nominal::analyse({"hic"}).pronoun);
+    // An adjective in -eus has no synthetic degrees: the message, and the
+    // positive's forms.
+    const auto idoneus = nominal::analyse({"idoneus", "idonea", "idoneum"});
+    const auto p = nominal::decline(idoneus, Degree::Comparative);
+    ASSERT_FALSE(p.messages.empty());
+    EXPECT_EQ(p.messages.back(), nominal::kAnalyticDegreesMessage);
+}
+
+TEST(Engine, PronounParadigmsByOption) {
+    const auto hic = pronouns::paradigm("DemoHic");
+    ASSERT_TRUE(hic);
+    EXPECT_EQ(hic->text({Case::Nominative, Number::Singular, Gender::Feminine}), "Haec");
+    EXPECT_TRUE(pronouns::paradigm("Nemo"));
+    EXPECT_FALSE(pronouns::paradigm("Nada"));
+}
+
+class Conjugating : public ::testing::Test {
+  protected:
+    static const verbal::LessonTables& lessons() {
+        static const verbal::LessonTables tables(std::string(QUIRENDA_TEST_DATA_DIR) +
+                                                 "/base1.mdb");
+        return tables;
+    }
+    static std::vector<std::string> persons(const verbal::Conjugated& c) {
+        std::vector<std::string> out;
+        if (const auto* p = std::get_if<verbal::PersonForms>(&c))
+            for (const auto& f : p->forms) out.push_back(f.text());
+        return out;
+    }
+};
+
+TEST_F(Conjugating, AnalysesTheFiveFormsIntoStems) {
+    const auto amo = verbal::analyse({"amo", "amas", "amare", "amavi", "amatum"});
+    ASSERT_TRUE(amo.ok()) << amo.refusal;
+    EXPECT_EQ(amo.presentStem(), "AMA");
+    EXPECT_EQ(amo.perfectStem(), "AMAV");
+    EXPECT_EQ(amo.supineStem(), "AMAT");
+    const auto hortor = verbal::analyse({"hortor", "hortaris", "hortari", "hortatus sum", ""});
+    ASSERT_TRUE(hortor.ok()) << hortor.refusal;
+    EXPECT_EQ(hortor.perfectStem(), std::nullopt);
+    EXPECT_EQ(hortor.supineStem(), "HORTAT");
+    EXPECT_FALSE(verbal::analyse({"amo", "amas", "amare", "amavit", "amatum"}).ok());
+}
+
+TEST_F(Conjugating, ConjugatesRegularIrregularAndPeriphrasticForms) {
+    using P = std::vector<std::string>;
+    const auto amo = verbal::analyse({"amo", "amas", "amare", "amavi", "amatum"});
+    const auto sum = verbal::analyse({"sum", "es", "esse", "fui", ""});
+    const TenseKey imperfect{Tense::Imperfect, Mood::Indicative, Voice::Active};
+    EXPECT_EQ(persons(verbal::conjugate(amo, imperfect, lessons())),
+              (P{"AMA-BA-M", "AMA-BA-S", "AMA-BA-T", "AMA-BA-MUS", "AMA-BA-TIS", "AMA-BA-NT"}));
+    EXPECT_EQ(persons(verbal::conjugate(sum, imperfect, lessons())).front(), "ERAM");
+    const auto passive =
+        verbal::conjugate(sum, {Tense::Present, Mood::Indicative, Voice::Passive}, lessons());
+    ASSERT_TRUE(std::holds_alternative<verbal::Refusal>(passive));
+    EXPECT_EQ(std::get<verbal::Refusal>(passive).message,
+              "El verbo SUM y sus compuestos son 'verbos defectivos': no tienen formas de voz "
+              "pasiva.");
+    const auto perfectPassive = persons(
+        verbal::conjugate(amo, {Tense::Perfect, Mood::Indicative, Voice::Passive}, lessons()));
+    ASSERT_EQ(perfectPassive.size(), 6u);
+    EXPECT_EQ(perfectPassive[0].substr(0, 4), "AMAT");
+    const auto periphrastic =
+        verbal::conjugate(amo, {Tense::Present, Mood::Indicative, Voice::Active}, lessons(),
+                          verbal::Conjugation::Periphrastic);
+    ASSERT_TRUE(std::holds_alternative<verbal::PersonForms>(periphrastic));
+    EXPECT_NE(persons(periphrastic).front().find("UR"), std::string::npos);
+}
+
+TEST_F(Conjugating, TheLessonTablesAnswerAsTheFileDoes) {
+    const verbal::LessonData file(std::string(QUIRENDA_TEST_DATA_DIR) + "/base1.mdb");
+    for (int code : kLessonCodes) {
+        const auto a = file.tense(code), b = lessons().tense(code);
+        ASSERT_EQ(a.has_value(), b.has_value()) << code;
+        if (a) {
+            EXPECT_EQ(a->nomen, b->nomen) << code;
+        }
+        for (const char* verb : {"SUM", "fero", "Volo", "NADA"})
+            EXPECT_EQ(file.irregular(verb, code), lessons().irregular(verb, code))
+                << verb << " " << code;
+    }
+}
+
+TEST(Engine, LessonCodesConvertAtTheEdge) {
+    for (int code : kLessonCodes) {
+        const auto key = tenseKeyOfCode(code);
+        ASSERT_TRUE(key) << code;
+        EXPECT_EQ(lessonCode(*key), code);
+    }
+    EXPECT_FALSE(tenseKeyOfCode(213));  // no imperfect imperative
+    EXPECT_FALSE(tenseKeyOfCode(0));
+    EXPECT_EQ(parseCode("211", false), 211);
+    EXPECT_EQ(parseCode("000", true), 0);
+    EXPECT_FALSE(parseCode("000", false));
+    EXPECT_FALSE(parseCode("731", true));
+    EXPECT_FALSE(parseCode("21", true));
+    EXPECT_FALSE(parseCode("2a1", true));
+}
+
+TEST(Engine, DictionaryEntriesGiveTheEnunciadoAPupilTypes) {
+    using F = std::vector<std::string>;
+    struct Case_ {
+        dictionary::DictionaryEntry entry;
+        std::optional<F> forms;
+    };
+    const Case_ cases[] = {
+        {{"ROSA", "-AE (F): rosa", 11}, F{"Rosa", "Rosae"}},
+        {{"DOMINUS", "-I (M): señor", 12}, F{"Dominus", "Domini"}},
+        {{"AETAS", "-ATIS (F): edad; época", 13}, F{"Aetas", "Aetatis"}},
+        {{"CONSUETUDO", "-INIS (F): costumbre", 13}, F{"Consuetudo", "Consuetudinis"}},
+        {{"ACIES", "-EI (F): filo", 15}, F{"Acies", "Aciei"}},
+        {{"BONUS", "-A,-UM: bueno", 21}, F{"Bonus", "Bona", "Bonum"}},
+        {{"AEGER", "-GRA,-GRUM: enfermo", 21}, F{"Aeger", "Aegra", "Aegrum"}},
+        {{"FORTIS", "-E: fuerte", 22}, F{"Fortis", "Forte"}},
+        {{"AMO", "-AS, -ARE, -AVI, -ATUM (TR): amar", 31},
+         F{"Amo", "Amas", "Amare", "Amavi", "Amatum"}},
+        {{"HORTOR", "-ARIS, -ARI, -ATUS SUM (TR): exhortar", 36},
+         F{"Hortor", "Hortaris", "Hortari", "Hortatus Sum"}},
+        {{"CEPI", "(PRET. DE CAPIO)", 33}, std::nullopt},
+        {{"A", "PREP. DE ABL.: de, desde", 41}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dictionary::enunciadoOf(c.entry), c.forms) << c.entry.head;
+    // One call from an entry to its paradigm.
+    const auto forms = *dictionary::enunciadoOf({"ROSA", "-AE (F): rosa", 11});
+    const auto p = nominal::decline(nominal::analyse({forms[0], forms[1]}));
+    EXPECT_EQ(p.text({Case::Genitive, Number::Plural, Gender::Feminine}), "Ros-a-rum");
+}
+
+}  // namespace
+}  // namespace latin::testing
