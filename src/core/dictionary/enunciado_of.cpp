@@ -31,55 +31,45 @@ std::optional<string> expandVerbForm(const string& head, const string& tail) {
 }
 
 bool isVowel(char c) {
-    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
+    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
 }
 
-// The end of an abbreviated noun or adjective form written onto the
-// headword: the form replaces the nominative's ending, which is found from
-// the letters the two share (AETAS -ATIS, ACCUSATIO -ONIS) or from the
-// nominative's usual endings (DOMINUS -I, ROSA -AE, ACIES -EI, FORTIS -E).
+// An abbreviated noun or adjective form written onto the headword, as a
+// dictionary reader does: the form takes over from the letters of the
+// headword it starts with again (PULCHER -CHRA, ACCUSATOR -ORIS, ROSA -AE,
+// ADVERSARIUS -II), or else from the headword's last vowel (AGMEN -INIS,
+// ARTIFEX -ICIS, CORPUS -ORIS).
 std::optional<string> expandNominalForm(const string& head, const string& tail) {
     if (tail.empty() || head.empty()) return std::nullopt;
-    const auto cut = [&](std::size_t n) { return dropLast(head, n) + tail; };
-    if (head.ends_with("AE") && tail[0] == 'A') return cut(2);
-    if ((head.ends_with("EN") || head.ends_with("ES")) && tail[0] == 'I') return cut(2);
-    if ((head.ends_with("IUS") || head.ends_with("IUM")) && tail == "II") return cut(3);
-    if ((head.back() == 'A' || head.back() == 'E' || head.back() == 'I') && isVowel(tail[0]) &&
-        tail[0] != head.back())
-        return cut(1);
-    if ((head.ends_with("US") || head.ends_with("UM")) && isVowel(tail[0]) && tail.size() <= 4)
-        return cut(2);
-    if (head.back() == 'A' && tail[0] == 'A') return cut(1);
-    if (head.ends_with("ES") && tail.starts_with("EI")) return cut(2);
-    if (head.ends_with("IS") && tail == "E") return cut(2);
-    if (head.back() == 'O' && tail[0] == 'I') return cut(1);
-    const std::size_t from = head.size() > 4 ? head.size() - 4 : 0;
-    const auto shared = head.rfind(tail[0]);
-    if (head.back() == 'X' && isVowel(tail[0]) && (shared == string::npos || shared < from))
-        return cut(2);
-    if (shared != string::npos && shared >= from && shared > 0)
-        return head.substr(0, shared) + tail;
-    if (!isVowel(head.back()) && head.back() != 'S') return head + tail;
-    return head.size() > 2 ? cut(2) : head + tail;
+    const std::size_t n = head.size();
+    if (tail.size() >= 2)
+        for (std::size_t k = 2; k <= std::min<std::size_t>(4, n); ++k)
+            if (head.compare(n - k, 2, tail, 0, 2) == 0) return head.substr(0, n - k) + tail;
+    for (std::size_t k = 1; k <= std::min<std::size_t>(3, n); ++k)
+        if (head[n - k] == tail[0]) return head.substr(0, n - k) + tail;
+    std::size_t cut = n;
+    while (cut > 0 && !isVowel(head[cut - 1])) --cut;
+    if (cut == 0) return std::nullopt;
+    return head.substr(0, cut - 1) + tail;
 }
 
 using Expander = std::optional<string> (*)(const string&, const string&);
 
+// The verbs' enunciado may also end after "TR)"; a noun's ends at ":" and
+// before any ";" (MILLE's plural). An empty part is a fault in a verb's
+// enunciado and a stray comma in a noun's.
 std::optional<std::vector<string>> parts(const string& head, const string& text, Expander expand,
-                                         bool needsEnd) {
+                                         bool verbal) {
     std::size_t end = text.find(':');
     if (end == string::npos) {
-        end = text.find("TR)");
-        if (end != string::npos)
-            end += 3;
-        else if (needsEnd)
-            return std::nullopt;
-        else
-            end = text.size();
+        end = verbal ? text.find("TR)") : string::npos;
+        if (end == string::npos) return std::nullopt;
+        end += 3;
     }
     string bare;
     int depth = 0;
     for (char c : text.substr(0, end)) {
+        if (c == ';' && !verbal) break;
         if (c == '(')
             ++depth;
         else if (c == ')')
@@ -99,7 +89,7 @@ std::optional<std::vector<string>> parts(const string& head, const string& text,
                    part.end());
         from = comma + 1;
         if (part.empty()) {
-            if (comma == bare.size()) break;  // nothing after the last comma
+            if (comma == bare.size() || !verbal) continue;  // nothing after the last comma
             return std::nullopt;
         }
         if (part == "-") {

@@ -18,9 +18,11 @@ namespace latin::dictionary {
 std::optional<std::vector<std::string>> principalParts(const std::string& head,
                                                        const std::string& text);
 
-// The same for a noun or an adjective, whose abbreviated forms replace the
-// nominative's ending (ROSA -AE: ROSAE; BONUS -A, -UM: BONA, BONUM; AETAS
-// -ATIS: AETATIS; CONSUETUDO -INIS: CONSUETUDINIS).
+// The same for a noun or an adjective: the enunciado ends at ":" and before
+// any ";", and an abbreviated form takes over from the letters of the
+// headword it starts with again (ROSA -AE: ROSAE; PULCHER -CHRA: PULCHRA;
+// ACCUSATOR -ORIS: ACCUSATORIS), or else from its last vowel (AGMEN -INIS:
+// AGMINIS; CORPUS -ORIS: CORPORIS).
 std::optional<std::vector<std::string>> nominalParts(const std::string& head,
                                                      const std::string& text);
 

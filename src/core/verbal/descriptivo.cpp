@@ -40,10 +40,12 @@ constexpr std::array<HelpLink, 9> kHelpLinks{{
 
 }  // namespace
 
-Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScreens)
+Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScreens,
+                         std::shared_ptr<SessionLessons> lessons)
     : Screen(screens::kDescriptivo),
       paths_(std::move(paths)),
-      otherScreens_(std::move(otherScreens)) {
+      otherScreens_(std::move(otherScreens)),
+      lessons_(lessons ? std::move(lessons) : std::make_shared<SessionLessons>(paths_.lessons())) {
     windowState = WindowState::Maximised;
     auto& f = form();
     f.caption = "\"Morfología de las FORMAS VERBALES PERSONALES\"";
@@ -196,7 +198,7 @@ Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScre
 
 void Descriptivo::onLoad() {
     try {
-        LessonData(paths_.lessons()).check();
+        lessons_->check();
     } catch (const data::DataError& e) {
         say(e.what());
     }
@@ -972,7 +974,7 @@ void Descriptivo::onTimer2() {
 }
 
 void Descriptivo::showTenseAndForms(const Request& r, bool automatic) {
-    const LessonData data(paths_.lessons());
+    const LessonSource& data = *lessons_;
     const int code = r.code();
     // A choice left incomplete names no tense.
     const auto tense = isKnownCode(code) ? data.tense(code) : std::nullopt;
@@ -1008,7 +1010,7 @@ void Descriptivo::buildForms() {
     if (text("Text1").empty()) return;
     const VerbForms v{text("Text1"),        text("Text2"),        text("Text3"),     text("Text4"),
                       text("TemaPresente"), text("TemaPerfecto"), text("TemaSupino")};
-    const LessonData data(paths_.lessons());
+    const LessonSource& data = *lessons_;
     BuildResult result;
     try {
         result = buildPersonalForms(v, request(), data.lookup());
@@ -1027,7 +1029,7 @@ void Descriptivo::buildPeriphrasticForms() {
     if (text("Text1").empty()) return;
     const PeriphrasticInput in{text("Text1"), text("Text2"), text("TemaPresente"),
                                text("TemaSupino")};
-    const LessonData data(paths_.lessons());
+    const LessonSource& data = *lessons_;
     PeriphrasticResult result;
     try {
         result = buildPeriphrastic(in, request(), data.lookup());

@@ -7,6 +7,7 @@
 
 #include "core/common/data_paths.hpp"
 #include "core/common/screen.hpp"
+#include "core/verbal/lesson_data.hpp"
 #include "core/verbal/personal_forms.hpp"
 #include "core/verbal/verb_analysis.hpp"
 #include "core/verbal/verb_hand_over.hpp"
@@ -17,7 +18,9 @@ class Descriptivo : public Screen {
   public:
     // otherScreens: how the screen reaches the non-personal forms screen for
     // the hand-over of a verb; without it that hand-over does nothing.
-    explicit Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScreens = nullptr);
+    // lessons: the session's lesson data; nothing reads the file named by paths.
+    explicit Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScreens = nullptr,
+                         std::shared_ptr<SessionLessons> lessons = nullptr);
 
     void onLoad() override;
     void onUnload() override;
@@ -98,6 +101,7 @@ class Descriptivo : public Screen {
 
     DataPaths paths_;
     std::shared_ptr<VerbScreens> otherScreens_;
+    std::shared_ptr<SessionLessons> lessons_;
     bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
     bool completing_ = false;  // the completion table is writing the boxes
 };

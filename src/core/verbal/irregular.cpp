@@ -271,7 +271,10 @@ std::optional<Persons> irregularForms(IrregularVerb verb, const Request& r,
 
 // ------------------------------------------------------------------ screen
 
-Irregular::Irregular(DataPaths paths) : Screen(screens::kIrregular), paths_(std::move(paths)) {
+Irregular::Irregular(DataPaths paths, std::shared_ptr<SessionLessons> lessons)
+    : Screen(screens::kIrregular),
+      paths_(std::move(paths)),
+      lessons_(lessons ? std::move(lessons) : std::make_shared<SessionLessons>(paths_.lessons())) {
     windowState = WindowState::Maximised;
     Form& f = form();
     f.caption = "CONJUGACIÓN DE VERBOS \"IRREGULARES\" (formas personales)";
@@ -315,7 +318,7 @@ void Irregular::onLoad() {
     // The main window disables its exit while any of these screens is open,
     // from the list of open screens; nothing to do here for it.
     try {
-        LessonData(paths_.lessons()).check();
+        lessons_->check();
     } catch (const data::DataError& e) {
         message(e.what());
     }
@@ -396,7 +399,7 @@ void Irregular::verbClicked(IrregularVerb verb) {
         return;
     }
     try {
-        const LessonData data(paths_.lessons());
+        const LessonSource& data = *lessons_;
         // A code outside the 24 has no tense name: its labels stay empty
         // rather than showing the first tense of the table.
         const auto tense = isKnownCode(r.code()) ? data.tense(r.code()) : std::nullopt;

@@ -4,12 +4,14 @@
 // verbs; the screen shows the tense name, the six forms and a model
 // translation. The present system is read from the stored forms; the perfect
 // system is built on two fixed stems per verb.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/common/data_paths.hpp"
 #include "core/common/screen.hpp"
+#include "core/verbal/lesson_data.hpp"
 #include "core/verbal/personal_forms.hpp"
 
 namespace latin::verbal {
@@ -49,7 +51,8 @@ std::optional<Persons> irregularForms(IrregularVerb verb, const Request& r,
 
 class Irregular : public Screen {
   public:
-    explicit Irregular(DataPaths paths);
+    // lessons: the session's lesson data; nothing reads the file named by paths.
+    explicit Irregular(DataPaths paths, std::shared_ptr<SessionLessons> lessons = nullptr);
 
     void onLoad() override;
     void onClick(const std::string& control) override;
@@ -64,6 +67,7 @@ class Irregular : public Screen {
     void lock(const char* option, bool locked);
 
     DataPaths paths_;
+    std::shared_ptr<SessionLessons> lessons_;
     int tense_ = 0;
     int voice_ = 0;
     int mood_ = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "core/common/grammar.hpp"
 #include "core/shell/shell_screens.hpp"
 #include "core/verbal/irregular.hpp"
 
@@ -13,15 +14,6 @@ constexpr std::array<const char*, 6> kTenseOptions{"Option1", "Option2", "Option
                                                    "Option4", "Option5", "Option6"};
 constexpr std::array<const char*, 3> kMoodOptions{"Option9", "Option10", "Option11"};
 constexpr std::array<const char*, 2> kVoiceOptions{"Option7", "Option8"};
-
-bool parseCode(const std::string& s, int& code) {
-    if (s.size() != 3) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    code = std::stoi(s);
-    return code / 100 >= 1 && code / 100 <= 6 && (code / 10) % 10 >= 1 && (code / 10) % 10 <= 2 &&
-           code % 10 >= 1 && code % 10 <= 3;
-}
 
 // Clicks an option as the pupil would; a locked one is reported and skipped.
 void clickOption(cli::Run& run, Screen& screen, const char* name) {
@@ -38,11 +30,13 @@ int runIrregular(const std::vector<std::string>& args, cli::Run& run, std::ostre
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--code") {
-            if (i + 1 >= args.size() || !parseCode(args[i + 1], code)) {
+            const auto parsed = i + 1 < args.size() ? parseCode(args[i + 1], false) : std::nullopt;
+            if (!parsed) {
                 err << "quirenda-cli: --code necesita un código de tres cifras: tiempo (1-6), voz "
                        "(1-2), modo (1-3)\n";
                 return 2;
             }
+            code = *parsed;
             ++i;
         } else if (a.starts_with("--")) {
             err << "quirenda-cli: opción desconocida \"" << a << "\"\n";

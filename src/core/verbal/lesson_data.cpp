@@ -49,4 +49,9 @@ std::optional<Persons> LessonTables::irregular(std::string_view verb, int code) 
     return it->second;
 }
 
+const LessonTables& SessionLessons::tables() const {
+    if (!tables_) tables_ = std::make_unique<LessonTables>(file_);
+    return *tables_;
+}
+
 }  // namespace latin::verbal

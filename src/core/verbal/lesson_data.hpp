@@ -8,6 +8,7 @@
 // file on every read, LessonTables reads both tables once and keeps them (a
 // session's worth of paradigms asks for the forms of sum thousands of times).
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,26 @@ class LessonTables : public LessonSource {
     // Keyed by the code as stored, as a search for a code compares it.
     std::map<std::string, data::TenseName> tenses_;
     std::map<std::pair<std::string, std::string>, Persons> irregular_;
+};
+
+// What the verb screens of one session share: the tables, read at the first
+// question and kept. A file that cannot be read throws DataError at every
+// question until it can, so that each screen can tell the pupil.
+class SessionLessons : public LessonSource {
+  public:
+    explicit SessionLessons(std::string lessonFile) : file_(std::move(lessonFile)) {}
+
+    std::optional<data::TenseName> tense(int code) const override { return tables().tense(code); }
+    std::optional<Persons> irregular(std::string_view verb, int code) const override {
+        return tables().irregular(verb, code);
+    }
+    // Reads the tables now, to fail early when the file cannot be used.
+    void check() const { (void)tables(); }
+
+  private:
+    const LessonTables& tables() const;
+    std::string file_;
+    mutable std::unique_ptr<LessonTables> tables_;
 };
 
 }  // namespace latin::verbal

@@ -4,7 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "core/common/grammar.hpp"
 #include "core/common/text.hpp"
+#include "core/verbal/conjugation_requests.hpp"
 #include "core/verbal/verb_analysis.hpp"
 
 namespace latin::verbal {
@@ -12,10 +14,6 @@ namespace {
 
 using std::string;
 using std::string_view;
-
-constexpr std::array<int, 24> kKnownCodes{111, 112, 113, 121, 122, 123, 211, 212,
-                                          221, 222, 311, 313, 321, 323, 411, 412,
-                                          421, 422, 511, 512, 521, 522, 611, 621};
 
 // The present-system codes every irregular verb is stored with, and the
 // passive ones fero adds.
@@ -368,7 +366,7 @@ BuildResult regularPresent(const VerbForms& v, const Request& r) {
 }  // namespace
 
 bool isKnownCode(int code) {
-    return among(kKnownCodes, code);
+    return among(kLessonCodes, code);
 }
 
 bool usableStem(string_view caption) {
@@ -402,14 +400,13 @@ Persons participleWithSum(const string& stem, const Persons& sum) {
 
 GeneratorGroup generatorGroup(const VerbForms& v, const Request& r) {
     const string_view f = v.first;
-    if (f == "Sum" || (endsWith(f, "sum") && f != "Possum" && f != "Prosum"))
-        return GeneratorGroup::SumFamily;
+    if (isSumFamily(f)) return GeneratorGroup::SumFamily;
     if (f == "Possum") return GeneratorGroup::Possum;
     if (f == "Prosum") return GeneratorGroup::Prosum;
     if (f == "Edo" && v.perfecto == "ED-" && r.voice == 1) return GeneratorGroup::Edo;
-    if (f == "Fero" || endsWith(f, "fero")) return GeneratorGroup::Fero;
+    if (isFeroVerb(f)) return GeneratorGroup::Fero;
     if ((endsWith(f, "eo") && endsWith(v.second, "is")) || f == "Eo") return GeneratorGroup::Eo;
-    if (f == "Fio" || endsWith(f, "fio")) return GeneratorGroup::Fio;
+    if (isFioVerb(f)) return GeneratorGroup::Fio;
     if (f == "Volo") return GeneratorGroup::Volo;
     if (f == "Nolo") return GeneratorGroup::Nolo;
     if (f == "Malo") return GeneratorGroup::Malo;

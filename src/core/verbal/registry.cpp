@@ -41,15 +41,17 @@ class SessionVerbScreens : public verbal::VerbScreens {
 
 // The verbal screens' presenters and their command-line subcommands.
 void registerVerbalScreens(Session& session) {
-    session.registerScreen(screens::kDescriptivo, [](Session& s) {
-        return std::make_unique<verbal::Descriptivo>(s.paths(),
-                                                     std::make_shared<SessionVerbScreens>(s));
+    // The lesson data is read once per session and shared by its screens.
+    auto lessons = std::make_shared<verbal::SessionLessons>(session.paths().lessons());
+    session.registerScreen(screens::kDescriptivo, [lessons](Session& s) {
+        return std::make_unique<verbal::Descriptivo>(
+            s.paths(), std::make_shared<SessionVerbScreens>(s), lessons);
     });
     session.registerScreen(screens::kNoPersonales, [](Session& s) {
         return std::make_unique<verbal::NoPersonales>(std::make_shared<SessionVerbScreens>(s));
     });
-    session.registerScreen(screens::kIrregular, [](Session& s) {
-        return std::make_unique<verbal::Irregular>(s.paths());
+    session.registerScreen(screens::kIrregular, [lessons](Session& s) {
+        return std::make_unique<verbal::Irregular>(s.paths(), lessons);
     });
     // The declension window reads, when it opens, the form the non-personal
     // forms screen shows.

@@ -100,10 +100,13 @@ std::optional<string> stemFrom(string_view box, std::size_t n) {
     return upper(base) + "-";
 }
 
+bool isSumFamily(string_view first) {
+    return first == "Sum" || (endsWith(first, "sum") && first != "Possum" && first != "Prosum");
+}
+
 EntryClass classifyEntry(const Enunciado& e, Stage stage) {
     const string_view f = e.first;
-    if (f == "Sum" || (endsWith(f, "sum") && f != "Possum" && f != "Prosum"))
-        return EntryClass::SumFamily;
+    if (isSumFamily(f)) return EntryClass::SumFamily;
     if (f == "Possum") return EntryClass::Possum;
     if (f == "Prosum") return EntryClass::Prosum;
     if (stage == Stage::Seguir && f == "Edo" && e.fourth == "Edi") return EntryClass::Edo;

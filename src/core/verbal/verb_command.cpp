@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "core/common/grammar.hpp"
 #include "core/common/text.hpp"
 #include "core/shell/shell_screens.hpp"
 
@@ -14,14 +15,6 @@ constexpr std::array<const char*, 6> kTenseOptions{
     "FuturoPerfecto"};
 constexpr std::array<const char*, 3> kMoodOptions{"Indicativo", "Subjuntivo", "Imperativo"};
 constexpr std::array<const char*, 2> kVoiceOptions{"Activa", "Pasiva"};
-
-bool parseCode(const std::string& s, int& code) {
-    if (s.size() != 3) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    code = std::stoi(s);
-    return code / 100 <= 6 && (code / 10) % 10 <= 2 && code % 10 <= 3;
-}
 
 // Clicks an option as the pupil would; a locked one is reported and skipped.
 void clickOption(cli::Run& run, Screen& screen, const char* name) {
@@ -40,11 +33,13 @@ int runVerb(const std::vector<std::string>& args, cli::Run& run, std::ostream& e
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--code") {
-            if (i + 1 >= args.size() || !parseCode(args[i + 1], code)) {
+            const auto parsed = i + 1 < args.size() ? parseCode(args[i + 1], true) : std::nullopt;
+            if (!parsed) {
                 err << "quirenda-cli: --code necesita un código de tres cifras: tiempo (0-6), voz "
                        "(0-2), modo (0-3)\n";
                 return 2;
             }
+            code = *parsed;
             ++i;
         } else if (a == "--perifrastica") {
             perifrastica = true;
