@@ -206,7 +206,7 @@ SecondClassDeclension declineSecondClass(std::string_view t1, std::string_view t
 // --------------------------------------------------------------- positive degree
 
 DegreeForms positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3,
-                      std::string_view stem) {
+                           std::string_view stem) {
     DegreeForms d;
     const bool firstClass = t2.ends_with("a") && t3.ends_with("um");
     const bool secondClass =

@@ -44,7 +44,7 @@ struct DegreeForms {
 };
 
 DegreeForms positiveDegree(std::string_view t1, std::string_view t2, std::string_view t3,
-                      std::string_view stem);
+                           std::string_view stem);
 DegreeForms comparativeDegree(std::string_view t1, std::string_view t2, std::string_view stem);
 DegreeForms superlativeDegree(std::string_view t1, std::string_view t2, std::string_view stem);
 

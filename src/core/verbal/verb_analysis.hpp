@@ -11,11 +11,11 @@ namespace latin::verbal {
 
 // The five boxes of an enunciado, as the screen holds them.
 struct Enunciado {
-    std::string first;    // Text1: 1st person singular present indicative
-    std::string second;   // Text2: 2nd person singular present indicative
-    std::string third;    // Text3: present infinitive
-    std::string fourth;   // Text4: perfect (or participle + sum)
-    std::string fifth;    // Text5: supine
+    std::string first;   // Text1: 1st person singular present indicative
+    std::string second;  // Text2: 2nd person singular present indicative
+    std::string third;   // Text3: present infinitive
+    std::string fourth;  // Text4: perfect (or participle + sum)
+    std::string fifth;   // Text5: supine
     bool fifthShown = true;
 };
 
@@ -80,8 +80,8 @@ IrregularStems irregularStems(EntryClass cls, const Enunciado& e, Stage stage);
 struct Completion {
     std::string second, third, fourth, fifth;
     bool hidesFifth = false;
-    bool noPassive = false;      // Pasiva locked, Activa selected
-    bool explainsLock = false;   // InformaBloqueo shown
+    bool noPassive = false;     // Pasiva locked, Activa selected
+    bool explainsLock = false;  // InformaBloqueo shown
 };
 std::optional<Completion> completionFor(std::string_view first);
 
