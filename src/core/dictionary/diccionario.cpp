@@ -157,6 +157,7 @@ const std::vector<MenuEntry>& dictionaryMenus() {
         {"opcConjunciones", "&Conjunciones", "menuInvariables"},
         {"opcAdverbios", "&Adverbios", "menuInvariables"},
         {"opcInterjecciones", "&Interjecciones", "menuInvariables"},
+        {"OpcAnalizar", "A&nalizar una forma…", ""},
         {"Ayuda", "A&yuda", ""},
         {"OpcAcerca", "Acerca &de ...", ""},
     };
@@ -207,6 +208,8 @@ Diccionario::Diccionario(DataPaths paths, bool startMinimised)
         " Copiar en el portapapeles ");
     tip(f.add("Eliminar", ControlKind::Button, "", "Picture2"), "Indica",
         " Borrar lista de búsquedas ");
+    tip(f.add("AnalizarA", ControlKind::Button, "", "Picture2"), "Indica",
+        " Analizar una forma (¿Qué forma es?) ");
     tip(f.add("Salir", ControlKind::Button, "", "Picture2"), "Indica", " Cerrar esta ventana ");
     f.add("Picture1", ControlKind::Frame);
     const char* folderTips[] = {" Seleccionar todo ", " Seleccionar sustantivos ",
@@ -448,6 +451,8 @@ void Diccionario::onClick(const std::string& control) {
         emit(OpenScreen{screens::kAyudaGeneral});
     } else if (control == "OpcAcerca") {
         emit(OpenScreen{"AcercaDe"});
+    } else if (control == "OpcAnalizar" || control == "AnalizarA") {
+        emit(OpenScreen{"Analizar"});
     }
 }
 
@@ -486,7 +491,19 @@ void Diccionario::search() {
         ctl("ListaPalabras").listIndex = static_cast<int>(*found);
         return;
     }
-    message(wholeDictionaryListed() ? kNotInDictionary : kNotInSelection);
+    std::string notFound = wholeDictionaryListed() ? kNotInDictionary : kNotInSelection;
+    // A word met in a text is most often an inflected form: say what it is, when it is one and
+    // not a headword the selection merely leaves out.
+    const auto headword = findWordInList(word, searchList_, wholeStarts_.startFor(word));
+    const bool isHeadword = headword && searchList_[*headword] == word;
+    if (formAnalyses_ && !isHeadword) {
+        const auto analyses = formAnalyses_(typed);
+        if (!analyses.empty()) {
+            notFound += "\n\nPero «" + trim(typed) + "» es una forma de:";
+            for (const auto& line : analyses) notFound += "\n  " + line;
+        }
+    }
+    message(notFound);
     form().focus = "Text1";
 }
 

@@ -61,6 +61,12 @@ class Diccionario : public Screen {
         meaningFits_ = std::move(fits);
     }
 
+    // The analyses of a form that is not a headword ("¿Qué forma es?"), one line each; the
+    // search's message offers them. None by default.
+    void setFormAnalyses(std::function<std::vector<std::string>(const std::string&)> analyses) {
+        formAnalyses_ = std::move(analyses);
+    }
+
     RecentListView recentListView() const;
     // The control a visible tip label was shown for, so that the view can
     // place the tip beside it.
@@ -119,6 +125,7 @@ class Diccionario : public Screen {
     std::map<std::string, std::size_t, std::less<>> groupSizes_;  // by folder
     std::map<std::string, std::string> tipAnchors_;
     std::function<bool(const std::string&)> meaningFits_;
+    std::function<std::vector<std::string>(const std::string&)> formAnalyses_;
     int wordCode_ = 0;
     bool printing_ = false;
 };

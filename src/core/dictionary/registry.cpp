@@ -1,9 +1,14 @@
 #include <limits>
 #include <ostream>
 
+#include "core/common/grammar.hpp"
+#include "core/common/text.hpp"
+#include "core/dictionary/analizar.hpp"
+#include "core/dictionary/analyse_command.hpp"
 #include "core/dictionary/diccionario.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "data/database.hpp"
 
 namespace latin {
 namespace {
@@ -107,12 +112,116 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
 
 }  // namespace
 
+namespace {
+
+// Types an enunciado on a screen as a pupil does: each box, then Enter where the screen did not
+// already fill the next box itself.
+void typeEnunciado(Session& session, Screen& s, const std::vector<std::string>& forms) {
+    for (std::size_t i = 0; i < forms.size() && session.isOpen(&s); ++i) {
+        const std::string box = "Text" + std::to_string(i + 1);
+        if (!s.form().has(box) || !s.form()[box].visible) continue;
+        const std::string next = "Text" + std::to_string(i + 2);
+        const std::string before = s.form().has(next) ? s.form()[next].text : std::string();
+        s.onTextChanged(box, forms[i]);
+        const bool filledNext = s.form().has(next) && s.form()[next].text != before;
+        if (!filledNext) s.onKeyEnter(box);
+        session.dispatch(s);
+    }
+}
+
+void clickIfEnabled(Session& session, Screen& s, const std::string& control) {
+    if (!session.isOpen(&s) || !s.form().has(control)) return;
+    if (!s.form().effectivelyVisible(control) || !s.form().effectivelyEnabled(control)) return;
+    s.onClick(control);
+    session.dispatch(s);
+}
+
+// "¿Qué forma es?" opens the screens as the command bar would and types on them.
+class SessionLessonScreens : public dictionary::LessonScreens {
+  public:
+    explicit SessionLessonScreens(Session& session) : session_(session) {}
+
+    void showOnScreen(const dictionary::Lemma& lemma, const dictionary::Analysis& a,
+                      const std::string& description) override {
+        using dictionary::Teaches;
+        if (lemma.teaches == Teaches::Pronoun) {
+            if (Screen* s = session_.open(screens::kAprend2))
+                clickIfEnabled(session_, *s, lemma.pronounOption);
+            return;
+        }
+        if (lemma.teaches == Teaches::Nominal) {
+            Screen* s = session_.open(screens::kAprender);
+            if (!s) return;
+            typeEnunciado(session_, *s, lemma.forms);
+            clickIfEnabled(session_, *s, "Vale");
+            if (description.find("comparativo") != std::string::npos)
+                clickIfEnabled(session_, *s, "Comparativo");
+            if (description.find("superlativo") != std::string::npos)
+                clickIfEnabled(session_, *s, "Superlativo");
+            return;
+        }
+        if (lemma.teaches == Teaches::PersonalForms) {
+            Screen* s = session_.open(screens::kDescriptivo);
+            if (!s) return;
+            typeEnunciado(session_, *s, lemma.forms);
+            clickIfEnabled(session_, *s, "Vale");
+            const auto key = tenseKeyOfCode(a.code);
+            if (!key) return;
+            static constexpr const char* kTenses[] = {"Presente",
+                                                      "Imperfecto",
+                                                      "Futuro",
+                                                      "PreteritoPerfecto",
+                                                      "Preteritopluscuamperfecto",
+                                                      "FuturoPerfecto"};
+            static constexpr const char* kMoods[] = {"Indicativo", "Subjuntivo", "Imperativo"};
+            static constexpr const char* kVoices[] = {"Activa", "Pasiva"};
+            clickIfEnabled(session_, *s, kTenses[static_cast<int>(key->tense)]);
+            clickIfEnabled(session_, *s, kMoods[static_cast<int>(key->mood)]);
+            clickIfEnabled(session_, *s, kVoices[static_cast<int>(key->voice)]);
+        }
+    }
+
+    void showInDictionary(const std::string& headword) override {
+        Screen* d = session_.find(screens::kDiccionario);
+        if (!d) return;
+        if (d->windowState == WindowState::Minimised) d->windowState = WindowState::Normal;
+        d->onTextChanged("Text1", properCase(headword));
+        d->onKeyEnter("Text1");
+        d->onKeyEnter("ListaPalabras");
+        session_.dispatch(*d);
+    }
+
+  private:
+    Session& session_;
+};
+
+}  // namespace
+
 // The dictionary screens' presenters and their command-line subcommands.
 void registerDictionaryScreens(Session& session) {
+    session.registerScreen(dictionary::kAnalizar, [](Session& s) {
+        const DataPaths paths = s.paths();
+        return std::make_unique<dictionary::Analizar>(
+            [paths]() -> const dictionary::FormIndex& { return dictionary::formIndexFor(paths); },
+            std::make_shared<SessionLessonScreens>(s));
+    });
     session.registerScreen(screens::kDiccionario, [](Session& s) {
         // At program start the main window is not shown yet: the dictionary
         // then waits minimised beside it.
-        return std::make_unique<Diccionario>(s.paths(), !s.mainWindowVisible());
+        auto d = std::make_unique<Diccionario>(s.paths(), !s.mainWindowVisible());
+        const DataPaths paths = s.paths();
+        d->setFormAnalyses([paths](const std::string& form) {
+            std::vector<std::string> lines;
+            try {
+                const auto& index = dictionary::formIndexFor(paths);
+                for (const auto* a : index.lookup(form))
+                    lines.push_back(dictionary::analysisLine(index, *a));
+            } catch (const data::DataError&) {
+                // The search's own message stands alone when the index cannot be built.
+            }
+            return lines;
+        });
+        return d;
     });
 }
 
@@ -127,6 +236,7 @@ std::vector<cli::Command> dictionaryCommands() {
          "copiar, "
          "imprimir) y muestra la ventana.",
          runDictionary},
+        dictionary::analyseCommand(),
     };
 }
 

@@ -126,6 +126,7 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator)
         {"BuscarA", Tool::Search},        {"ImprimirA", Tool::Print},
         {"OrdenarA", Tool::Alphabetical}, {"OBusqueda", Tool::SearchOrder},
         {"Command7", Tool::Copy},         {"Eliminar", Tool::Erase},
+        {"AnalizarA", Tool::Analyse},
     };
     for (const auto& [name, picture] : toolButtons)
         toolRow->addWidget(new PictureButton(tools, name, picture));

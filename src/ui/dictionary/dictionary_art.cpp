@@ -56,6 +56,21 @@ void drawTool(QPainter& p, Tool tool) {
             p.drawLine(QPointF(23, 22), QPointF(23, 18));
             p.drawLine(QPointF(23, 22), QPointF(26, 22));
             break;
+        case Tool::Analyse: {
+            // A page of text with one word picked out and a question mark: what form is it?
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(4, 4, 17, 24));
+            for (int i = 0; i < 4; ++i) p.drawLine(QPointF(7, 9 + i * 5), QPointF(18, 9 + i * 5));
+            p.setPen(QPen(kRed, 2.0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(6, 12, 10, 4));
+            QFont f = p.font();
+            f.setBold(true);
+            f.setPixelSize(16);
+            p.setFont(f);
+            p.drawText(QRectF(18, 8, 13, 20), Qt::AlignCenter, QStringLiteral("?"));
+            break;
+        }
         case Tool::Copy:
             p.setBrush(QColor(225, 225, 225));
             p.drawRect(QRectF(4, 4, 15, 19));

@@ -6,7 +6,17 @@
 
 namespace latin::ui::dictart {
 
-enum class Tool { Search, Print, Alphabetical, SearchOrder, Copy, Erase, Close, Declension };
+enum class Tool {
+    Search,
+    Print,
+    Alphabetical,
+    SearchOrder,
+    Copy,
+    Erase,
+    Close,
+    Declension,
+    Analyse
+};
 enum class State { Normal, Pressed, Disabled };
 
 QPixmap tool(Tool tool, State state, int size);

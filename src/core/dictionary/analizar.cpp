@@ -1,0 +1,140 @@
+#include "core/dictionary/analizar.hpp"
+
+#include "core/common/text.hpp"
+#include "data/database.hpp"
+
+namespace latin::dictionary {
+
+std::string analysisLine(const FormIndex& index, const Analysis& a) {
+    const Lemma& l = index.lemma(a);
+    return a.segmented + "   ·   " + properCase(l.headword) + " (" + l.wordClass +
+           "): " + index.description(a);
+}
+
+Analizar::Analizar(std::function<const FormIndex&()> index, std::shared_ptr<LessonScreens> screens)
+    : Screen(kAnalizar), indexSource_(std::move(index)), screens_(std::move(screens)) {
+    Form& f = form();
+    f.caption = "¿Qué forma es?";
+    f.add(makeControl("Etiqueta", ControlKind::Label,
+                      "Escribe una forma latina tal como aparece en el texto y pulsa Intro:"));
+    f.add(makeControl("Text1", ControlKind::TextBox, "", "", "Forma latina que quieres analizar",
+                      "Escribe una forma (amabantur, regum, tulisset...) y pulsa Intro"));
+    f.add(makeControl("Analizar", ControlKind::Button, "&Analizar", "", "Analizar la forma",
+                      "Busca todas las lecturas de la forma en el diccionario"));
+    f.add(makeControl("Resultado", ControlKind::Label));
+    f.add(makeControl("Lista", ControlKind::List, "", "", "Cada lectura posible de la forma",
+                      "Elige una lectura para ver su palabra y su significado"));
+    f.add(makeControl("Forma", ControlKind::Label));
+    f.add(makeControl("Entrada", ControlKind::Label));
+    f.add(makeControl("VerPantalla", ControlKind::Button, "Ver en &pantalla", "",
+                      "Abrir la pantalla que enseña esta forma",
+                      "Escribe el enunciado en la pantalla que enseña esta forma"));
+    f.add(makeControl("VerDiccionario", ControlKind::Button, "Ver en el &diccionario", "",
+                      "Mostrar la palabra en el diccionario",
+                      "Busca la palabra de esta lectura en el diccionario"));
+    f.add(makeControl("Cerrar", ControlKind::Button, "&Cerrar", "", "Cerrar esta ventana",
+                      "Cierra la ventana de análisis"));
+    f["VerPantalla"].enabled = false;
+    f["VerDiccionario"].enabled = false;
+    f.focus = "Text1";
+}
+
+const FormIndex* Analizar::index() {
+    if (index_) return index_;
+    emit(SetBusyPointer{});
+    try {
+        index_ = &indexSource_();
+    } catch (const data::DataError& e) {
+        message(e.what());
+    }
+    emit(RestorePointer{});
+    return index_;
+}
+
+void Analizar::analyse(const std::string& typed) {
+    Form& f = form();
+    f["Text1"].text = typed;
+    found_.clear();
+    f["Lista"].items.clear();
+    f["Lista"].listIndex = -1;
+    f["Resultado"].text.clear();
+    const std::string word = trim(typed);
+    if (word.empty()) {
+        message(kEmptyForm);
+        showSelected();
+        return;
+    }
+    const FormIndex* x = index();
+    if (!x) {
+        showSelected();
+        return;
+    }
+    const auto found = x->find(word);
+    found_ = found.analyses;
+    enclitic_ = found.enclitic.empty() ? "" : " + -" + found.enclitic;
+    for (const Analysis* a : found_) f["Lista"].items.push_back(analysisLine(*x, *a) + enclitic_);
+    if (found_.empty()) {
+        f["Resultado"].text = kNoAnalysis;
+    } else {
+        f["Resultado"].text = found_.size() == 1
+                                  ? std::string("1 lectura posible:")
+                                  : std::to_string(found_.size()) + " lecturas posibles:";
+        f["Lista"].listIndex = 0;
+        f.focus = "Lista";
+    }
+    showSelected();
+}
+
+void Analizar::showSelected() {
+    Form& f = form();
+    const int i = f["Lista"].listIndex;
+    const bool chosen = index_ && i >= 0 && static_cast<std::size_t>(i) < found_.size();
+    f["VerPantalla"].enabled = chosen;
+    f["VerDiccionario"].enabled = chosen;
+    if (!chosen) {
+        f["Forma"].text.clear();
+        f["Entrada"].text.clear();
+        return;
+    }
+    const Analysis& a = *found_[static_cast<std::size_t>(i)];
+    const Lemma& l = index_->lemma(a);
+    f["Forma"].text = a.segmented + enclitic_ + "  —  " + index_->description(a);
+    f["Entrada"].text = properCase(l.headword) + "  (" + l.wordClass + ")\n" + l.enunciado +
+                        (l.meaning.empty() ? std::string() : "\n" + l.meaning);
+    f["VerPantalla"].enabled = l.teaches != Teaches::Entry;
+}
+
+void Analizar::onClick(const std::string& control) {
+    if (control == "Analizar") {
+        analyse(form()["Text1"].text);
+    } else if (control == "Lista") {
+        showSelected();
+    } else if (control == "Cerrar") {
+        emit(CloseSelf{});
+    } else if (control == "VerPantalla" || control == "VerDiccionario") {
+        const int i = form()["Lista"].listIndex;
+        if (!index_ || i < 0 || static_cast<std::size_t>(i) >= found_.size() || !screens_) return;
+        const Analysis& a = *found_[static_cast<std::size_t>(i)];
+        if (control == "VerPantalla")
+            screens_->showOnScreen(index_->lemma(a), a, index_->description(a));
+        else
+            screens_->showInDictionary(index_->lemma(a).headword);
+    }
+}
+
+void Analizar::onTextChanged(const std::string& control, const std::string& text) {
+    if (control == "Text1") form()["Text1"].text = text;
+}
+
+void Analizar::onKeyEnter(const std::string& control) {
+    if (control == "Text1")
+        analyse(form()["Text1"].text);
+    else if (control == "Lista")
+        onClick("VerPantalla");
+}
+
+void Analizar::onKeyEscape() {
+    emit(CloseSelf{});
+}
+
+}  // namespace latin::dictionary

@@ -1,0 +1,84 @@
+#include "core/dictionary/analyse_command.hpp"
+
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/verbal/lesson_data.hpp"
+#include "data/database.hpp"
+
+namespace latin::dictionary {
+
+const FormIndex& formIndexFor(const DataPaths& paths) {
+    static std::map<std::string, std::unique_ptr<FormIndex>> built;
+    auto& slot = built[paths.dictionary() + "\n" + paths.lessons()];
+    if (!slot) {
+        const verbal::LessonTables lessons(paths.lessons());
+        slot = std::make_unique<FormIndex>(
+            FormIndex::build(readDictionary(paths.dictionary()), lessons));
+    }
+    return *slot;
+}
+
+void printAnalyses(const FormIndex& index, std::string_view form, std::ostream& out) {
+    const auto found = index.find(form);
+    if (found.analyses.empty()) {
+        out << form << "\t\t\tsin análisis\t\t\n";
+        return;
+    }
+    const std::string enclitic = found.enclitic.empty() ? "" : " + -" + found.enclitic;
+    for (const Analysis* a : found.analyses) {
+        const Lemma& l = index.lemma(*a);
+        out << form << '\t' << l.headword << '\t' << l.wordClass << '\t' << index.description(*a)
+            << enclitic << '\t' << a->segmented << enclitic << '\t' << l.meaning << '\n';
+    }
+}
+
+namespace {
+
+int runAnalyse(const std::vector<std::string>& args, cli::Run& run, std::ostream& err) {
+    bool fromStdin = false;
+    std::vector<std::string> forms;
+    for (const auto& a : args) {
+        if (a == "--stdin")
+            fromStdin = true;
+        else if (a.rfind("--", 0) == 0) {
+            err << "quirenda-cli: opción desconocida \"" << a << "\"\n";
+            return 2;
+        } else {
+            forms.push_back(a);
+        }
+    }
+    if (fromStdin) {
+        std::string line;
+        while (std::getline(std::cin, line))
+            for (auto& t : textTokens(line)) forms.push_back(std::move(t));
+    } else if (forms.empty()) {
+        err << "quirenda-cli: analyse necesita al menos una forma, o --stdin\n";
+        return 2;
+    }
+    std::ostringstream lines;
+    try {
+        const FormIndex& index = formIndexFor(run.session.paths());
+        for (const auto& f : forms) printAnalyses(index, f, lines);
+    } catch (const data::DataError& e) {
+        run.recorder.note("message", e.what());
+    }
+    run.printWindow = [text = lines.str()](const Screen&, std::ostream& out) { out << text; };
+    return 0;
+}
+
+}  // namespace
+
+cli::Command analyseCommand() {
+    return {"analyse", "analyse FORMA... | analyse --stdin",
+            "Analiza cada forma (o cada palabra del texto leído de la entrada estándar) con todas "
+            "sus lecturas en el diccionario: forma, palabra, clase, análisis, forma segmentada y "
+            "significado, separados por tabuladores.",
+            runAnalyse};
+}
+
+}  // namespace latin::dictionary

@@ -1,0 +1,23 @@
+#pragma once
+// The command line's "analyse": every analysis of the forms given, or of every word of a text
+// read from standard input, for teachers who gloss a whole passage.
+#include <ostream>
+#include <string_view>
+
+#include "core/common/data_paths.hpp"
+#include "core/dictionary/form_index.hpp"
+#include "core/shell/cli.hpp"
+
+namespace latin::dictionary {
+
+// The index of the dictionary in paths, built on first use and kept for the rest of the run
+// (throws data::DataError when a data file cannot be read).
+const FormIndex& formIndexFor(const DataPaths& paths);
+
+// One line per analysis: form, headword, word class, analysis, segmented form, meaning,
+// separated by tabs; a form without any gets one line that says so.
+void printAnalyses(const FormIndex& index, std::string_view form, std::ostream& out);
+
+cli::Command analyseCommand();
+
+}  // namespace latin::dictionary

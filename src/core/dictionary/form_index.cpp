@@ -1,0 +1,341 @@
+#include "core/dictionary/form_index.hpp"
+
+#include <array>
+#include <utility>
+#include <variant>
+
+#include "core/common/grammar.hpp"
+#include "core/common/text.hpp"
+#include "core/dictionary/entry_text.hpp"
+#include "core/nominal/paradigm.hpp"
+#include "core/nominal/pronouns.hpp"
+#include "core/verbal/conjugation.hpp"
+#include "core/verbal/lesson_data.hpp"
+#include "data/database.hpp"
+
+namespace latin::dictionary {
+namespace {
+
+using nominal::Cell;
+using nominal::Column;
+
+// The case rows as the declension screens name them; the plural rows stand for two cases.
+constexpr std::array<const char*, nominal::kCellCount> kCellNames{"nominativo singular",
+                                                                  "vocativo singular",
+                                                                  "acusativo singular",
+                                                                  "genitivo singular",
+                                                                  "dativo singular",
+                                                                  "ablativo singular",
+                                                                  "nominativo y vocativo plural",
+                                                                  "acusativo plural",
+                                                                  "genitivo plural",
+                                                                  "dativo y ablativo plural"};
+constexpr std::array<const char*, 3> kColumnNames{"masculino", "femenino", "neutro"};
+constexpr std::array<const char*, 3> kDegreeNames{"", ", grado comparativo", ", grado superlativo"};
+constexpr std::array<const char*, 6> kPersonNames{
+    "1ª persona del singular", "2ª persona del singular", "3ª persona del singular",
+    "1ª persona del plural",   "2ª persona del plural",   "3ª persona del plural"};
+
+// UTF-8 letters with accents, macrons and breves that Latin texts and Spanish keyboards use,
+// and their plain letter.
+struct Fold {
+    const char* utf8;
+    char plain;
+};
+constexpr Fold kFolds[] = {
+    {"á", 'a'}, {"à", 'a'}, {"â", 'a'}, {"ä", 'a'}, {"ā", 'a'}, {"ă", 'a'}, {"Á", 'a'}, {"À", 'a'},
+    {"Â", 'a'}, {"Ä", 'a'}, {"Ā", 'a'}, {"Ă", 'a'}, {"é", 'e'}, {"è", 'e'}, {"ê", 'e'}, {"ë", 'e'},
+    {"ē", 'e'}, {"ĕ", 'e'}, {"É", 'e'}, {"È", 'e'}, {"Ê", 'e'}, {"Ë", 'e'}, {"Ē", 'e'}, {"Ĕ", 'e'},
+    {"í", 'i'}, {"ì", 'i'}, {"î", 'i'}, {"ï", 'i'}, {"ī", 'i'}, {"ĭ", 'i'}, {"Í", 'i'}, {"Ì", 'i'},
+    {"Î", 'i'}, {"Ï", 'i'}, {"Ī", 'i'}, {"Ĭ", 'i'}, {"ó", 'o'}, {"ò", 'o'}, {"ô", 'o'}, {"ö", 'o'},
+    {"ō", 'o'}, {"ŏ", 'o'}, {"Ó", 'o'}, {"Ò", 'o'}, {"Ô", 'o'}, {"Ö", 'o'}, {"Ō", 'o'}, {"Ŏ", 'o'},
+    {"ú", 'u'}, {"ù", 'u'}, {"û", 'u'}, {"ü", 'u'}, {"ū", 'u'}, {"ŭ", 'u'}, {"Ú", 'u'}, {"Ù", 'u'},
+    {"Û", 'u'}, {"Ü", 'u'}, {"Ū", 'u'}, {"Ŭ", 'u'}, {"ý", 'y'}, {"ȳ", 'y'}, {"Ý", 'y'}, {"Ȳ", 'y'},
+    {"ñ", 'n'}, {"Ñ", 'n'},
+};
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string wordClassOf(int code, const std::string& head, const std::string& text) {
+    std::string caption = classifyEntry(code, properCase(head), text).caption;
+    return caption.empty() ? std::string("Palabra") : caption;
+}
+
+}  // namespace
+
+std::string foldForm(std::string_view form) {
+    std::string out;
+    out.reserve(form.size());
+    for (std::size_t i = 0; i < form.size();) {
+        const unsigned char c = static_cast<unsigned char>(form[i]);
+        if (c < 0x80) {
+            char x = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            if (x == 'j') x = 'i';
+            if (x == 'v') x = 'u';
+            if (isAsciiLetter(x)) out += x;
+            ++i;
+            continue;
+        }
+        bool folded = false;
+        for (const auto& f : kFolds) {
+            const std::string_view u(f.utf8);
+            if (form.substr(i, u.size()) == u) {
+                out += f.plain;
+                i += u.size();
+                folded = true;
+                break;
+            }
+        }
+        if (folded) continue;
+        // æ and œ are the two letters they join.
+        if (form.substr(i, 2) == "æ" || form.substr(i, 2) == "Æ") {
+            out += "ae";
+            i += 2;
+        } else if (form.substr(i, 2) == "œ" || form.substr(i, 2) == "Œ") {
+            out += "oe";
+            i += 2;
+        } else {
+            ++i;  // any other byte of a character the index cannot hold
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> textTokens(std::string_view text) {
+    std::vector<std::string> tokens;
+    std::string current;
+    auto close = [&] {
+        if (!current.empty()) tokens.push_back(std::move(current));
+        current.clear();
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (isAsciiLetter(static_cast<char>(c)))
+                current += static_cast<char>(c);
+            else
+                close();
+            ++i;
+            continue;
+        }
+        // A character of several bytes: a letter when it is one of the Latin alphabets'
+        // (accented, with macron or breve), any other sign («, », —, ¿ ...) ends a word.
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        char32_t code = length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        const bool letter =
+            length > 1 && ((code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7) ||
+                           (code >= 0x1E00 && code <= 0x1EFF));
+        if (letter)
+            current.append(text.substr(i, length));
+        else
+            close();
+        i += length;
+    }
+    close();
+    return tokens;
+}
+
+std::vector<std::string> spellingsOf(std::string_view segmented) {
+    std::vector<std::string> out;
+    const std::size_t open = segmented.find('(');
+    const std::string base = foldForm(segmented.substr(0, open));
+    if (!base.empty()) out.push_back(base);
+    if (open == std::string_view::npos) return out;
+    const std::size_t close = segmented.find(')', open);
+    const std::string_view variant = segmented.substr(
+        open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+    // A bracket of endings ("-o-rum") replaces everything after the lexeme.
+    if (!variant.empty() && variant.front() == '-') {
+        const std::string_view head = segmented.substr(0, open);
+        const std::string lexeme = foldForm(head.substr(0, head.find('-')));
+        const std::string ending = foldForm(variant);
+        if (!lexeme.empty() && !ending.empty()) out.push_back(lexeme + ending);
+    }
+    return out;
+}
+
+std::uint32_t FormIndex::addLemma(Lemma lemma) {
+    lemmas_.push_back(std::move(lemma));
+    return static_cast<std::uint32_t>(lemmas_.size() - 1);
+}
+
+void FormIndex::add(std::uint32_t lemma, const std::string& description,
+                    const std::string& segmented, int code) {
+    const auto spellings = spellingsOf(segmented);
+    if (spellings.empty()) return;
+    auto [it, added] =
+        descriptionIds_.emplace(description, static_cast<std::uint32_t>(descriptions_.size()));
+    if (added) descriptions_.push_back(description);
+    const auto id = static_cast<std::uint32_t>(analyses_.size());
+    for (const auto& s : spellings) {
+        auto& ids = index_[s];
+        // A form written twice for one cell (a variant equal to the form) counts once.
+        bool known = false;
+        for (auto other : ids)
+            known = known || (analyses_[other].lemma == lemma &&
+                              analyses_[other].description == it->second &&
+                              analyses_[other].segmented == segmented);
+        if (!known) ids.push_back(id);
+    }
+    analyses_.push_back({lemma, it->second, segmented, code});
+}
+
+FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
+                           const verbal::LessonSource& lessons) {
+    FormIndex x;
+    // The tense names of the 24 codes, read once.
+    std::array<std::string, 24> tenseNames{};
+    for (std::size_t i = 0; i < kLessonCodes.size(); ++i)
+        if (const auto t = lessons.tense(kLessonCodes[i])) tenseNames[i] = t->nomen;
+
+    // Words the pronoun paradigms decline are indexed with them, below, not as themselves.
+    std::vector<std::string> pronounHeads;
+    for (const auto& pp : nominal::pronounParadigms()) pronounHeads.push_back(upper(pp.text1));
+    auto isPronounHead = [&](const std::string& head) {
+        for (const auto& h : pronounHeads)
+            if (h == upper(head)) return true;
+        return false;
+    };
+
+    for (const auto& e : entries) {
+        const SplitEntry split = splitEntryText(properCase(e.head), e.text);
+        Lemma lemma;
+        lemma.headword = e.head;
+        lemma.enunciado = split.enunciado;
+        lemma.meaning = split.meaning;
+        lemma.wordClass = wordClassOf(e.code, e.head, e.text);
+        const EntryKind kind = entryKind(e.code);
+        const auto forms = kind == EntryKind::Other ? std::nullopt : enunciadoOf(e);
+        if (kind == EntryKind::Verb && forms) {
+            std::vector<std::string> f = *forms;
+            f.resize(5);
+            const verbal::Verb verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
+            if (!verb.ok()) continue;
+            // The screens take any verb written Volo for the irregular volo, vis, velle; volo,
+            // volas ("volar") would be indexed with the forms of "querer".
+            if (verb.entryClass == verbal::EntryClass::Volo && lower(f[1]) != "vis") continue;
+            lemma.forms = *forms;
+            lemma.teaches = Teaches::PersonalForms;
+            const auto id = x.addLemma(std::move(lemma));
+            for (std::size_t i = 0; i < kLessonCodes.size(); ++i) {
+                const auto r = verbal::conjugate(verb, *tenseKeyOfCode(kLessonCodes[i]), lessons);
+                const auto* persons = std::get_if<verbal::PersonForms>(&r);
+                if (!persons) continue;
+                for (std::size_t p = 0; p < 6; ++p)
+                    if (!persons->forms[p].empty())
+                        x.add(id, tenseNames[i] + ", " + kPersonNames[p], persons->forms[p].text(),
+                              kLessonCodes[i]);
+            }
+        } else if ((kind == EntryKind::Noun || kind == EntryKind::Adjective) && forms) {
+            std::vector<std::string> f = *forms;
+            f.resize(3);
+            const nominal::Lexeme lex = nominal::analyse({f[0], f[1], f[2]});
+            if (!lex.ok()) {
+                // A pronoun is indexed with its paradigm, below; an indeclinable word, or one the
+                // noun screen cannot decline, by its dictionary form.
+                if (isPronounHead(e.head)) continue;
+                x.add(x.addLemma(std::move(lemma)),
+                      lex.pronoun ? "forma del enunciado" : "forma invariable", properCase(e.head));
+                continue;
+            }
+            lemma.forms = *forms;
+            lemma.teaches = Teaches::Nominal;
+            const auto id = x.addLemma(std::move(lemma));
+            for (std::size_t d = 0; d < kDegrees.size(); ++d) {
+                if (d > 0 && !lex.offersDegrees) break;
+                const nominal::Paradigm p = nominal::decline(lex, kDegrees[d]);
+                const nominal::CaseTable table = p.toCaseTable();
+                for (std::size_t c = 0; c < 3; ++c) {
+                    if (c > 0 && !p.genderColumns) break;
+                    for (Cell cell : nominal::kAllCells) {
+                        const std::string form = table.text(nominal::kAllColumns[c], cell);
+                        if (form.empty()) continue;
+                        std::string description = kCellNames[static_cast<std::size_t>(cell)];
+                        if (p.genderColumns) description += std::string(" ") + kColumnNames[c];
+                        x.add(id, description + kDegreeNames[d], form);
+                    }
+                }
+            }
+        } else {
+            // Prepositions, adverbs, conjunctions, interjections: the headword itself.
+            x.add(x.addLemma(std::move(lemma)), "forma invariable", properCase(e.head));
+        }
+    }
+
+    // The pronoun screen's paradigms, each under its nominative.
+    for (const auto& pp : nominal::pronounParadigms()) {
+        Lemma lemma;
+        lemma.headword = upper(pp.text1);
+        lemma.enunciado = pp.text1;
+        for (const auto* t : {&pp.text1, &pp.text2, &pp.text3})
+            if (!t->empty()) lemma.forms.push_back(*t);
+        if (pp.text2.size() > 0) lemma.enunciado += ", " + pp.text2;
+        if (pp.text3.size() > 0) lemma.enunciado += ", " + pp.text3;
+        lemma.wordClass = pp.palabra.empty() ? std::string("Pronombre") : pp.palabra;
+        lemma.teaches = Teaches::Pronoun;
+        lemma.pronounOption = pp.option;
+        for (const auto& e : entries)
+            if (upper(e.head) == lemma.headword && entryKind(e.code) == EntryKind::Adjective) {
+                lemma.meaning = splitEntryText(properCase(e.head), e.text).meaning;
+                lemma.wordClass = wordClassOf(e.code, e.head, e.text);
+                break;
+            }
+        const bool genders = pp.layout == nominal::PronounLayout::Gender;
+        const auto id = x.addLemma(std::move(lemma));
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (c > 0 && !genders) break;
+            for (Cell cell : nominal::kAllCells) {
+                const std::string form = pp.forms.text(nominal::kAllColumns[c], cell);
+                if (form.empty()) continue;
+                std::string description = kCellNames[static_cast<std::size_t>(cell)];
+                if (genders) description += std::string(" ") + kColumnNames[c];
+                x.add(id, description, form);
+            }
+        }
+    }
+    return x;
+}
+
+std::vector<const Analysis*> FormIndex::lookup(std::string_view form) const {
+    std::vector<const Analysis*> out;
+    const auto it = index_.find(foldForm(form));
+    if (it == index_.end()) return out;
+    for (auto id : it->second) out.push_back(&analyses_[id]);
+    return out;
+}
+
+FormIndex::Found FormIndex::find(std::string_view form) const {
+    Found found{lookup(form), {}};
+    if (!found.analyses.empty()) return found;
+    const std::string folded = foldForm(form);
+    // v is folded to u, so -ve is looked for as -ue.
+    for (const auto& [written, enclitic] :
+         {std::pair<std::string_view, const char*>{"que", "que"}, {"ne", "ne"}, {"ue", "ve"}}) {
+        if (folded.size() <= written.size() + 1 || !folded.ends_with(written)) continue;
+        auto base = lookup(std::string_view(folded).substr(0, folded.size() - written.size()));
+        if (!base.empty()) return {std::move(base), enclitic};
+    }
+    return found;
+}
+
+std::vector<DictionaryEntry> readDictionary(const std::string& dictionaryFile) {
+    std::vector<DictionaryEntry> entries;
+    const auto db = data::Database::open(dictionaryFile);
+    data::Recordset rs = db.select("tabladic");
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        int code = 0;
+        try {
+            code = std::stoi(rs.field("CLAVE1"));
+        } catch (const std::exception&) {
+            code = 0;  // an unreadable class is an invariable word here
+        }
+        entries.push_back({rs.field("NOMBRE"), rs.field("TRADUCCION"), code});
+    }
+    return entries;
+}
+
+}  // namespace latin::dictionary

@@ -1,0 +1,39 @@
+// "¿Qué forma es?" with real widgets, offscreen: opened from the dictionary's menu entry, a
+// typed form lists its analyses, the chosen one's entry shows, and Cerrar closes the window.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui_program.hpp"
+
+using namespace latin;
+using namespace latin::ui;
+using namespace latin::ui::testing;
+
+class AnalizarSmokeTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void analysesAFormFromTheDictionaryMenu() {
+        UiProgram program;
+        QTRY_VERIFY_WITH_TIMEOUT(program.ready(), 3000);
+        ScreenView* dictionary = program.navigator.viewOf("Diccionario");
+        QVERIFY(dictionary);
+        dictionary->forward([](Screen& s) { s.onClick("OpcAnalizar"); });
+        ScreenView* view = program.navigator.viewOf("Analizar");
+        QVERIFY(view);
+        QCOMPARE(view->window()->windowTitle(), QString("¿Qué forma es?"));
+        type(view, "Text1", "regum");
+        auto* list = view->findChild<QListWidget*>("Lista");
+        QTRY_VERIFY(list->count() >= 1);
+        QVERIFY(list->item(0)->text().startsWith("Reg- -um"));
+        QVERIFY(text(view, "Entrada").contains("Rex"));
+        QTest::mouseClick(view->findChild<QPushButton*>("Cerrar"), Qt::LeftButton);
+        QTRY_VERIFY(program.navigator.viewOf("Analizar") == nullptr);
+    }
+};
+
+QTEST_MAIN(AnalizarSmokeTest)
+#include "analizar_smoke_test.moc"
