@@ -251,6 +251,17 @@ void Run::fireTimer(Screen& screen, const std::string& timer) {
     act(screen, [&](Screen& s) { s.onTimer(timer); });
 }
 
+namespace {
+std::vector<Command>& addedCommands() {
+    static std::vector<Command> added;
+    return added;
+}
+}  // namespace
+
+void addCommand(Command command) {
+    addedCommands().push_back(std::move(command));
+}
+
 std::vector<Command> commands() {
     std::vector<Command> all;
     all.push_back(
@@ -259,6 +270,7 @@ std::vector<Command> commands() {
          "sobre ellos (hover: sin nombre, sobre el fondo).",
          runShell});
     for (auto& c : subsystemCommands()) all.push_back(std::move(c));
+    for (const auto& c : addedCommands()) all.push_back(c);
     return all;
 }
 

@@ -104,6 +104,10 @@ struct Command {
 // Every subcommand this build offers.
 std::vector<Command> commands();
 
+// Subcommands that live above the core (the worksheets need Qt's PDF output): the program
+// that links them adds them before it calls main.
+void addCommand(Command command);
+
 // The whole driver: parses global options, runs a subcommand, prints.
 int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostream& out,
          std::ostream& err);

@@ -1,4 +1,5 @@
 #include "ui/nominal/nominal_views.hpp"
+#include "ui/worksheet/worksheet_pdf.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -195,6 +196,8 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     dispatch->hide();
 
     bindControls();
+    // A teacher takes the word on the screen home as a worksheet.
+    offerWorksheet(*this, {"Text1", "Text2", "Text3"});
     const std::vector<std::string> helpLinks{"Enunciado",   "Frame2", "Palabra",
                                              "Declinacion", "comun",  "VocalTematica",
                                              "Frame3",      "Parte",  "Verde"};

@@ -1,4 +1,5 @@
 #include "ui/verbal/descriptivo_view.hpp"
+#include "ui/worksheet/worksheet_pdf.hpp"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -214,6 +215,8 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
     frame3->hide();
 
     bindControls();
+    // A teacher takes the verb on the screen home as a worksheet.
+    offerWorksheet(*this, {"Text1", "Text2", "Text3", "Text4", "Text5"});
 
     // The help areas: the pointer says they can be clicked, and a click on
     // a label or a frame reaches the screen by name.

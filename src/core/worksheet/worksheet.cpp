@@ -1,0 +1,162 @@
+#include "core/worksheet/worksheet.hpp"
+
+#include <array>
+#include <utility>
+
+#include "core/common/text.hpp"
+#include "core/nominal/paradigm.hpp"
+#include "core/verbal/conjugation.hpp"
+#include "core/verbal/lesson_data.hpp"
+
+namespace latin::worksheet {
+namespace {
+
+// The rows the noun screen shows: six cases in the singular; in the plural the vocative joins
+// the nominative and the ablative the dative, as their forms are the same.
+struct CaseRow {
+    const char* label;
+    Case grammaticalCase;
+};
+constexpr std::array<CaseRow, 6> kSingularRows{{{"Nominativo", Case::Nominative},
+                                                {"Vocativo", Case::Vocative},
+                                                {"Acusativo", Case::Accusative},
+                                                {"Genitivo", Case::Genitive},
+                                                {"Dativo", Case::Dative},
+                                                {"Ablativo", Case::Ablative}}};
+constexpr std::array<CaseRow, 4> kPluralRows{{{"Nom. y Voc.", Case::Nominative},
+                                              {"Acusativo", Case::Accusative},
+                                              {"Genitivo", Case::Genitive},
+                                              {"Dat. y Ablat.", Case::Dative}}};
+constexpr std::array<const char*, 3> kGenderNames{"Masculino", "Femenino", "Neutro"};
+constexpr std::array<const char*, 6> kPersonNames{"1ª sing.", "2ª sing.", "3ª sing.",
+                                                  "1ª pl.",   "2ª pl.",   "3ª pl."};
+
+struct NamedTense {
+    const char* name;
+    Tense tense;
+};
+constexpr std::array<NamedTense, 6> kTenseNames{{{"presente", Tense::Present},
+                                                 {"imperfecto", Tense::Imperfect},
+                                                 {"futuro", Tense::Future},
+                                                 {"perfecto", Tense::Perfect},
+                                                 {"pluscuamperfecto", Tense::Pluperfect},
+                                                 {"futuro-perfecto", Tense::FuturePerfect}}};
+
+std::string joinForms(const std::vector<std::string>& forms) {
+    std::string out;
+    for (const auto& f : forms) {
+        if (f.empty()) continue;
+        if (!out.empty()) out += ", ";
+        out += properCase(f);
+    }
+    return out;
+}
+
+template <std::size_t N>
+Table numberTable(const nominal::Paradigm& p, Number number, const std::array<CaseRow, N>& rows) {
+    Table t;
+    t.title = number == Number::Singular ? "Singular" : "Plural";
+    std::vector<Gender> genders{p.firstColumn};
+    if (p.genderColumns) genders = {Gender::Masculine, Gender::Feminine, Gender::Neuter};
+    for (Gender g : genders)
+        t.columns.emplace_back(p.genderColumns ? kGenderNames[static_cast<std::size_t>(g)] : "");
+    for (const auto& r : rows) {
+        Row row{r.label, {}};
+        for (Gender g : genders) row.cells.push_back(p.text({r.grammaticalCase, number, g}));
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+}  // namespace
+
+std::vector<std::string> splitEnunciado(std::string_view text) {
+    std::vector<std::string> forms;
+    std::string current;
+    for (char c : std::string(text) + ",") {
+        if (c == ',') {
+            const std::string f = trim(current);
+            if (!f.empty()) forms.push_back(f);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    return forms;
+}
+
+std::vector<TenseKey> defaultTenses() {
+    std::vector<TenseKey> keys;
+    for (Tense t : kTenses) keys.push_back({t, Mood::Indicative, Voice::Active});
+    return keys;
+}
+
+std::optional<TenseKey> parseTense(std::string_view text) {
+    for (const auto& n : kTenseNames)
+        if (text == n.name) return TenseKey{n.tense, Mood::Indicative, Voice::Active};
+    if (const auto code = parseCode(text, false)) return tenseKeyOfCode(*code);
+    return std::nullopt;
+}
+
+Word nominalWord(const std::vector<std::string>& forms) {
+    std::array<std::string, 3> t{};
+    for (std::size_t i = 0; i < forms.size() && i < t.size(); ++i) t[i] = forms[i];
+    Word w;
+    const nominal::Lexeme lex = nominal::analyse({t[0], t[1], t[2]});
+    w.heading = joinForms({lex.forms.begin(), lex.forms.end()});
+    if (w.heading.empty()) w.heading = joinForms(forms);
+    if (!lex.ok()) {
+        w.note = !lex.refusal.empty() ? lex.refusal
+                 : lex.pronoun        ? "Los pronombres se declinan en la pantalla de pronombres."
+                                      : "No se puede declinar este enunciado.";
+        return w;
+    }
+    const nominal::Paradigm p = nominal::decline(lex, Degree::Positive);
+    w.note = p.palabra.value_or(lex.captions.palabra.value_or(""));
+    if (const auto& d = lex.captions.declinacion; d && !d->empty()) w.note += " — " + *d;
+    w.tables.push_back(numberTable(p, Number::Singular, kSingularRows));
+    w.tables.push_back(numberTable(p, Number::Plural, kPluralRows));
+    return w;
+}
+
+Word verbWord(const std::vector<std::string>& forms, const std::vector<TenseKey>& tenses,
+              const verbal::LessonSource& lessons) {
+    std::array<std::string, 5> t{};
+    for (std::size_t i = 0; i < forms.size() && i < t.size(); ++i) t[i] = forms[i];
+    const verbal::Verb verb = verbal::analyse(t);
+    Word w;
+    w.heading = joinForms({verb.forms.first, verb.forms.second, verb.forms.third, verb.forms.fourth,
+                           verb.forms.fifthShown ? verb.forms.fifth : std::string()});
+    if (w.heading.empty()) w.heading = joinForms(forms);
+    if (!verb.ok()) {
+        w.note = verb.refusal;
+        return w;
+    }
+    w.note = verb.labels.conjugacion.value_or("");
+    for (const TenseKey& key : tenses) {
+        Table table;
+        const auto name = lessons.tense(lessonCode(key));
+        table.title = name ? name->nomen : "";
+        table.columns = {""};
+        const verbal::Conjugated result = verbal::conjugate(verb, key, lessons);
+        const auto* persons = std::get_if<verbal::PersonForms>(&result);
+        for (std::size_t i = 0; i < kPersonNames.size(); ++i)
+            table.rows.push_back({kPersonNames[i], {persons ? persons->forms[i].text() : ""}});
+        if (!persons) table.columns = {std::get<verbal::Refusal>(result).message};
+        w.tables.push_back(std::move(table));
+    }
+    return w;
+}
+
+Sheet build(const std::vector<std::string>& enunciados, const std::vector<TenseKey>& tenses,
+            const verbal::LessonSource& lessons) {
+    Sheet sheet;
+    for (const auto& e : enunciados) {
+        const auto forms = splitEnunciado(e);
+        sheet.words.push_back(forms.size() >= 4 ? verbWord(forms, tenses, lessons)
+                                                : nominalWord(forms));
+    }
+    return sheet;
+}
+
+}  // namespace latin::worksheet

@@ -1,0 +1,153 @@
+#include "ui/worksheet/worksheet_pdf.hpp"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QShortcut>
+#include <QTextDocument>
+
+#include "core/common/screen.hpp"
+#include "core/shell/session.hpp"
+#include "core/verbal/lesson_data.hpp"
+#include "data/database.hpp"
+#include "ui/common/screen_view.hpp"
+#include "ui/shell/navigator.hpp"
+
+namespace latin::ui {
+namespace {
+
+QString esc(const std::string& s) {
+    return QString::fromStdString(s).toHtmlEscaped();
+}
+
+QString tableHtml(const worksheet::Table& t, bool blank) {
+    QString h = QStringLiteral(
+        "<table border='1' cellspacing='0' cellpadding='5' style='border-collapse:collapse;"
+        " border-color:#777;'>");
+    h += QStringLiteral(
+             "<tr><th colspan='%1' style='background:#e8eef8; color:#1a237e;'>%2</th></tr>")
+             .arg(t.columns.size() + 1)
+             .arg(esc(t.title));
+    bool headings = false;
+    for (const auto& c : t.columns) headings = headings || !c.empty();
+    if (headings) {
+        h += QStringLiteral("<tr><th></th>");
+        for (const auto& c : t.columns)
+            h += QStringLiteral("<th style='white-space:nowrap;'>%1</th>").arg(esc(c));
+        h += QStringLiteral("</tr>");
+    }
+    for (const auto& r : t.rows) {
+        h += QStringLiteral("<tr><td style='color:#8b0000; white-space:nowrap;'><b>%1</b></td>")
+                 .arg(esc(r.label));
+        for (const auto& cell : r.cells) {
+            // A blank cell leaves the pupil room to write the form.
+            if (blank)
+                h += QStringLiteral("<td width='170'>&nbsp;</td>");
+            else
+                h += QStringLiteral("<td style='white-space:nowrap;'>%1</td>").arg(esc(cell));
+        }
+        h += QStringLiteral("</tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+QString wordsHtml(const worksheet::Sheet& sheet, bool blank) {
+    QString h;
+    for (const auto& w : sheet.words) {
+        h += QStringLiteral("<h2 style='color:#1a237e;'>%1</h2>").arg(esc(w.heading));
+        if (!w.note.empty()) h += QStringLiteral("<p><i>%1</i></p>").arg(esc(w.note));
+        // Narrow tables two by two (the singular beside the plural, tense beside tense); the
+        // adjectives' three gender columns take the page's width, one table under another.
+        const bool wide = !w.tables.empty() && w.tables.front().columns.size() > 1;
+        const std::size_t perRow = wide ? 1 : 2;
+        h += QStringLiteral("<table cellspacing='0' cellpadding='6'>");
+        for (std::size_t i = 0; i < w.tables.size(); i += perRow) {
+            h += QStringLiteral("<tr>");
+            for (std::size_t j = i; j < i + perRow && j < w.tables.size(); ++j)
+                h += QStringLiteral("<td valign='top'>") + tableHtml(w.tables[j], blank) +
+                     QStringLiteral("</td>");
+            h += QStringLiteral("</tr>");
+        }
+        h += QStringLiteral("</table>");
+    }
+    return h;
+}
+
+}  // namespace
+
+QString worksheetHtml(const worksheet::Sheet& sheet, bool blank) {
+    QString h = QStringLiteral("<html><body style='font-family:DejaVu Sans; font-size:10pt;'>");
+    h += QStringLiteral("<h1 style='color:#8b0000;'>Ficha de morfología latina</h1>");
+    if (blank)
+        h += QStringLiteral(
+            "<p>Nombre: ______________________________ &nbsp; Fecha: ____________</p>");
+    h += wordsHtml(sheet, blank);
+    if (blank) {
+        h += QStringLiteral("<h1 style='color:#8b0000; page-break-before:always;'>Soluciones</h1>");
+        h += wordsHtml(sheet, false);
+    }
+    return h + QStringLiteral("</body></html>");
+}
+
+bool writeWorksheetPdf(const worksheet::Sheet& sheet, const QString& path, bool blank) {
+    QPdfWriter writer(path);
+    if (!writer.setPageSize(QPageSize(QPageSize::A4))) return false;
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setTitle(QStringLiteral("Ficha de morfología latina"));
+    writer.setCreator(QStringLiteral("QUIRENDA"));
+    QTextDocument doc;
+    doc.setHtml(worksheetHtml(sheet, blank));
+    doc.print(&writer);
+    return QFileInfo(path).size() > 0;
+}
+
+void offerWorksheet(ScreenView& view, std::vector<std::string> boxes) {
+    auto save = [&view, boxes](bool blank) {
+        std::string enunciado;
+        for (const auto& name : boxes)
+            if (const Control* c = view.screen().form().find(name);
+                c && c->visible && !c->text.empty())
+                enunciado += (enunciado.empty() ? "" : ",") + c->text;
+        if (enunciado.empty()) {
+            QMessageBox::information(
+                &view, QStringLiteral("Ficha en PDF"),
+                QStringLiteral("Escribe primero el enunciado de una palabra."));
+            return;
+        }
+        const auto forms = worksheet::splitEnunciado(enunciado);
+        const QString suggested = QDir::home().filePath(
+            QStringLiteral("Ficha de %1.pdf").arg(QString::fromStdString(forms.front())));
+        const QString path =
+            QFileDialog::getSaveFileName(&view, QStringLiteral("Guardar la ficha en PDF"),
+                                         suggested, QStringLiteral("Documentos PDF (*.pdf)"));
+        if (path.isEmpty()) return;
+        try {
+            const verbal::LessonTables lessons(view.navigator().session().paths().lessons());
+            const auto sheet = worksheet::build({enunciado}, worksheet::defaultTenses(), lessons);
+            if (!writeWorksheetPdf(sheet, path, blank))
+                QMessageBox::warning(
+                    &view, QStringLiteral("Ficha en PDF"),
+                    QStringLiteral("No se ha podido escribir el archivo %1.").arg(path));
+        } catch (const data::DataError& e) {
+            QMessageBox::warning(&view, QStringLiteral("Ficha en PDF"),
+                                 QString::fromStdString(e.what()));
+        }
+    };
+    auto* full = new QAction(QStringLiteral("Ficha en PDF…"), &view);
+    full->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    full->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(full, &QAction::triggered, &view, [save] { save(false); });
+    auto* blank = new QAction(QStringLiteral("Ficha para completar en PDF…"), &view);
+    QObject::connect(blank, &QAction::triggered, &view, [save] { save(true); });
+    view.addAction(full);
+    view.addAction(blank);
+    view.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+}  // namespace latin::ui
