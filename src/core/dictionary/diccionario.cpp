@@ -448,9 +448,9 @@ void Diccionario::onClick(const std::string& control) {
     } else if (control == "UltimasPalabrasBusqueda") {
         showRemembered();
     } else if (control == "Ayuda") {
-        emit(OpenScreen{screens::kAyudaGeneral});
+        emit(OpenScreen{screens::kAyudgeneral});
     } else if (control == "OpcAcerca") {
-        emit(OpenScreen{"AcercaDe"});
+        emit(OpenScreen{screens::kAcercaDe});
     } else if (control == "OpcAnalizar" || control == "AnalizarA") {
         emit(OpenScreen{"Analizar"});
     }

@@ -6,6 +6,7 @@
 #include "core/dictionary/analizar.hpp"
 #include "core/dictionary/analyse_command.hpp"
 #include "core/dictionary/diccionario.hpp"
+#include "core/help/program_help.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
 #include "data/database.hpp"
@@ -96,6 +97,12 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
             run.click(dictionary, "opcBorrar");
         } else if (arg == "copy") {
             run.click(dictionary, "Command7");
+        } else if (arg == "help" || arg == "about") {
+            // The menu opens its window, which is what is printed.
+            run.click(dictionary, arg == "help" ? "Ayuda" : "OpcAcerca");
+            run.shown = nullptr;
+            run.printWindow = help::printHelpWindow;
+            break;
         } else if (action == "print") {
             if (value == "busqueda")
                 run.click(dictionary, "opcImprimirBusqueda");
@@ -229,12 +236,12 @@ std::vector<cli::Command> dictionaryCommands() {
     return {
         {"dictionary",
          "dictionary [select:CONTROL | folder:CONTROL | search:PALABRA | show | recent:N | "
-         "view:orden|busqueda|ninguna | clear | copy | print:busqueda|orden]...",
+         "view:orden|busqueda|ninguna | clear | copy | print:busqueda|orden | help | about]...",
          "Aplica las acciones en orden al diccionario recién cargado (menú \"S&eleccionar\", "
          "carpetas, "
          "búsqueda, mostrar la palabra elegida, línea N de las últimas palabras, vistas, borrar, "
          "copiar, "
-         "imprimir) y muestra la ventana.",
+         "imprimir, menús \"A&yuda\" y \"Acerca &de ...\") y muestra la ventana.",
          runDictionary},
         dictionary::analyseCommand(),
     };

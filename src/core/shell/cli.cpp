@@ -1,5 +1,6 @@
 #include "core/shell/cli.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -315,10 +316,29 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
         return kExitDataFile;
     }
     Run run(paths);
-    const std::vector<std::string> commandArgs(rest.begin() + 1, rest.end());
+    // "help:SCREEN [link:LABEL]..." after another subcommand's actions opens
+    // that grammar dialog from the screen the subcommand left on show.
+    auto helpAt = std::find_if(rest.begin() + 1, rest.end(),
+                               [](const std::string& a) { return a.starts_with("help:"); });
+    const std::vector<std::string> commandArgs(rest.begin() + 1, helpAt);
     if (const int rc = command->run(commandArgs, run, err); rc != 0) {
         if (rc == 2) err << "Uso: quirenda-cli " << command->usage << "\n";
         return rc;
+    }
+    if (helpAt != rest.end()) {
+        std::vector<std::string> helpArgs(helpAt, rest.end());
+        helpArgs.front() = helpArgs.front().substr(5);
+        const Command* help = nullptr;
+        for (const auto& c : all)
+            if (c.name == "help") help = &c;
+        if (!help) {
+            err << "quirenda-cli: esta versión no tiene la ayuda gramatical\n";
+            return 1;
+        }
+        if (const int rc = help->run(helpArgs, run, err); rc != 0) {
+            if (rc == 2) err << "Uso: quirenda-cli ORDEN ... help:PANTALLA [link:ETIQUETA]...\n";
+            return rc;
+        }
     }
     if (asJson) {
         printJson(run.active(), run.recorder.events, out);

@@ -40,9 +40,27 @@ void Session::start() {
     open(screens::kPresentacion);
 }
 
+Screen* Session::openFor(Screen* requester, const std::string& name) {
+    struct Restore {
+        Screen*& slot;
+        Screen* previous;
+        ~Restore() { slot = previous; }
+    } restore{requester_, requester_};
+    requester_ = requester;
+    return open(name);
+}
+
 Screen* Session::open(const std::string& name) {
     auto it = factories_.find(name);
     if (it == factories_.end()) return nullptr;
+    if (singleWindows_.count(name)) {
+        if (Screen* already = find(name)) {
+            already->visible = true;
+            already->windowState = WindowState::Normal;
+            if (observer_) observer_->screenChanged(*already);
+            return already;
+        }
+    }
     open_.push_back(it->second(*this));
     Screen* screen = open_.back().get();
     if (observer_) observer_->screenOpened(*screen);
@@ -98,7 +116,7 @@ void Session::perform(Screen* origin, const Effect& effect) {
             if constexpr (std::is_same_v<E, ShowMessage>) {
                 if (observer_) observer_->message(e.text);
             } else if constexpr (std::is_same_v<E, OpenScreen>) {
-                open(e.name);
+                openFor(origin, e.name);
             } else if constexpr (std::is_same_v<E, CloseScreens>) {
                 closeAll(e.name);
             } else if constexpr (std::is_same_v<E, CloseSelf>) {

@@ -46,6 +46,9 @@ class Session {
     // Screens this build can open. The shell's own three are always there.
     void registerScreen(const std::string& name, Factory factory);
     bool offers(const std::string& name) const { return factories_.count(name) > 0; }
+    // A screen that exists once: asking to open it while it is open brings
+    // the open one forward instead (restored, shown, nothing reloaded).
+    void registerSingleWindow(const std::string& name) { singleWindows_.insert(name); }
     std::set<std::string> offeredScreens() const;
 
     void setObserver(SessionObserver* observer) { observer_ = observer; }
@@ -59,6 +62,10 @@ class Session {
 
     // Opens a new screen of that name (nullptr if this build has none).
     Screen* open(const std::string& name);
+    // Opens a screen on behalf of another one (the screen whose request it
+    // carries out); the new screen's factory finds it through requester().
+    Screen* openFor(Screen* requester, const std::string& name);
+    Screen* requester() const { return requester_; }
     void close(Screen* screen);
     void closeAll(const std::string& name);
 
@@ -89,7 +96,9 @@ class Session {
     DataPaths paths_;
     std::map<std::string, Factory> factories_;
     std::vector<std::unique_ptr<Screen>> open_;
+    std::set<std::string> singleWindows_;
     SessionObserver* observer_ = nullptr;
+    Screen* requester_ = nullptr;
     bool quit_ = false;
 };
 

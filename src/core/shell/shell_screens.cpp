@@ -21,9 +21,11 @@ constexpr std::array<const char*, 4> kScreensThatLockSalir{
     screens::kDescriptivo, screens::kNoPersonales, screens::kIrregular, screens::kPracticar};
 
 // Screens the main window's closing step closes, every instance of each.
-constexpr std::array<const char*, 7> kScreensClosedWithMain{
-    screens::kDescriptivo, screens::kNoPersonales, screens::kAprender,   screens::kAprend2,
-    screens::kIrregular,   screens::kPracticar,    screens::kDiccionario};
+// The help windows go too: they explain a program that is no longer there.
+constexpr std::array<const char*, 9> kScreensClosedWithMain{
+    screens::kDescriptivo, screens::kNoPersonales, screens::kAprender,
+    screens::kAprend2,     screens::kIrregular,    screens::kPracticar,
+    screens::kDiccionario, screens::kAyudaGeneral, screens::kAyudgeneral};
 
 struct CommandBarEntry {
     const char* control;

@@ -22,6 +22,8 @@ inline constexpr const char* kIrregular = "Irregular";
 inline constexpr const char* kPracticar = "Practicar";
 inline constexpr const char* kConfigurar = "Configurar";
 inline constexpr const char* kAyudaGeneral = "AyudaGeneral";
+inline constexpr const char* kAyudgeneral = "Ayudgeneral";
+inline constexpr const char* kAcercaDe = "AcercaDe";
 }  // namespace screens
 
 class Presentacion : public Screen {

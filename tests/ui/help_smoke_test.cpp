@@ -1,0 +1,86 @@
+// The help windows with real widgets, offscreen: a help area of the noun
+// screen opens its dialog with the pupil's word, a link stacks another dialog,
+// "&Imprimir" prints the dialog to a PDF file, and the program help shows its
+// topics.
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui_program.hpp"
+
+using namespace latin;
+using namespace latin::ui;
+using namespace latin::ui::testing;
+
+class HelpSmokeTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void aHelpAreaOpensItsDialogWithTheWordAndItsLinksStack() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        p.padre->window()->resize(1024, 768);
+        ScreenView* v = p.press("Command1", "Aprender");
+        QVERIFY(v);
+        type(v, "Text1", "rosa");
+        type(v, "Text2", "rosae");
+        QTest::mouseClick(v->findChild<QLabel*>("comun"), Qt::LeftButton);
+        ScreenView* d = p.navigator.viewOf("AyudcarD");
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QVERIFY(d->isModal());
+        QCOMPARE(d->windowTitle(), QString("AYUDA GRAMATICAL: Sobre \"unidades morfológicas\"."));
+        QCOMPARE(text(d, "comun"), QString("LEXEMA:     ROS-"));
+        QCOMPARE(text(d, "Declinacion"), QString("DECLINACIÓN  1ª"));
+        // Whole at 1024x768.
+        QVERIFY(d->height() <= 768 && d->width() <= 1024);
+        if (const QString folder = qEnvironmentVariable("QUIRENDA_SCREENSHOTS"); !folder.isEmpty())
+            d->grab().save(folder + "/ayudcard.png");
+
+        // Printing: to a PDF file chosen in the printer set-up.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("ficha.pdf");
+        sharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+        sharedPrinter().setOutputFileName(pdf);
+        QTest::mouseClick(d->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        QVERIFY(d->findChild<QPushButton*>("Vale")->isVisible());  // shown again
+
+        QTest::mouseClick(d->findChild<QLabel*>("Label1"), Qt::LeftButton);
+        ScreenView* vowels = p.navigator.viewOf("DefineVocalT");
+        QVERIFY(vowels);
+        QCOMPARE(text(vowels, "Vocal4"), QString("-   - :  >>"));
+        QCOMPARE(text(vowels, "Conjuga4"), QString("CONJUGACIÓN   3ª"));
+        QTest::mouseClick(vowels->findChild<QPushButton*>("Vale"), Qt::LeftButton);
+        QVERIFY(!p.navigator.viewOf("DefineVocalT"));
+        QVERIFY(p.navigator.viewOf("AyudcarD"));
+        QTest::keyClick(d, Qt::Key_V, Qt::AltModifier);  // "&Vale"
+        QTRY_VERIFY(!p.navigator.viewOf("AyudcarD"));
+        QVERIFY(p.navigator.viewOf("Aprender"));
+        QVERIFY(p.messages.isEmpty());
+    }
+
+    void theProgramHelpShowsItsTopicsAndComesForward() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* h = p.press("Ayuda", "AyudaGeneral");
+        QVERIFY(h);
+        auto* text = h->findChild<QPlainTextEdit*>("Text1");
+        QVERIFY(text->toPlainText().startsWith("AYUDA SOBRE EL FUNCIONAMIENTO DE QUIRENDA\n"));
+        QTest::mouseClick(h->findChild<QPushButton*>("irregulares"), Qt::LeftButton);
+        QVERIFY(text->toPlainText().startsWith("LA PANTALLA DE VERBOS IRREGULARES\n"));
+        QVERIFY(h->height() <= 768 && h->width() <= 1024);
+        if (const QString folder = qEnvironmentVariable("QUIRENDA_SCREENSHOTS"); !folder.isEmpty())
+            h->grab().save(folder + "/ayudageneral.png");
+        QCOMPARE(p.press("Ayuda", "AyudaGeneral"), h);
+        QTest::mouseClick(h->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        QTRY_VERIFY(!p.navigator.viewOf("AyudaGeneral"));
+    }
+};
+
+QTEST_MAIN(HelpSmokeTest)
+#include "help_smoke_test.moc"
