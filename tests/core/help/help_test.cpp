@@ -133,7 +133,7 @@ TEST(GrammarHelp, EveryLinkOpensItsDialogOnTopAndClosingReturns) {
             ++links;
         }
     }
-    EXPECT_EQ(links, 23u);  // the links table, with the three "A) Lexema" labels
+    EXPECT_EQ(links, 24u);  // the links table, with the three "A) Lexema" labels
     // Spot checks of the table by caption.
     Pupil p;
     Screen* d = p.run.session.open("AyudaEnunciado");
@@ -147,12 +147,18 @@ TEST(GrammarHelp, EveryLinkOpensItsDialogOnTopAndClosingReturns) {
 TEST(GrammarHelp, WorkingScreensHelpAreasNameCatalogueEntries) {
     Pupil p;
     Screen& noun = p.open("Command1", screens::kAprender);
+    p.type(noun, {"bonus", "bona", "bonum"});
+    p.run.click(noun, "Vale");
+    int clicked = 0;
     for (const char* area : {"Command5", "Enunciado", "Frame2", "Palabra", "Declinacion", "comun",
                              "VocalTematica", "Frame3", "Parte", "Verde", "Command4"}) {
+        if (!noun.form().effectivelyVisible(area)) continue;  // the stem labels blink in turn
         Screen& d = p.click(noun, area);
         EXPECT_TRUE(help::isGrammarDialog(d.name())) << area << " " << d.name();
         p.run.click(d, "Vale");
+        ++clicked;
     }
+    EXPECT_EQ(clicked, 10);
     Screen& verb = p.open("Conjuga", screens::kDescriptivo);
     for (const char* area : {"Command2", "Frame1", "Label6", "Label7", "Label8", "Frame7",
                              "Conjugacion", "Frame8", "VocalT"}) {
