@@ -2,6 +2,7 @@
 // screen opens its dialog with the pupil's word, a link stacks another dialog,
 // "&Imprimir" prints the dialog to a PDF file, and the program help shows its
 // topics.
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -58,6 +59,8 @@ class HelpSmokeTest : public QObject {
         QTest::mouseClick(vowels->findChild<QPushButton*>("Vale"), Qt::LeftButton);
         QVERIFY(!p.navigator.viewOf("DefineVocalT"));
         QVERIFY(p.navigator.viewOf("AyudcarD"));
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
         QTest::keyClick(d, Qt::Key_V, Qt::AltModifier);  // "&Vale"
         QTRY_VERIFY(!p.navigator.viewOf("AyudcarD"));
         QVERIFY(p.navigator.viewOf("Aprender"));
@@ -67,7 +70,11 @@ class HelpSmokeTest : public QObject {
     void theProgramHelpShowsItsTopicsAndComesForward() {
         UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        ScreenView* h = p.press("Ayuda", "AyudaGeneral");
+        auto pressHelp = [&] {
+            QTest::mouseClick(p.padre->findChild<QAbstractButton*>("Ayuda"), Qt::LeftButton);
+            return p.navigator.viewOf("AyudaGeneral");
+        };
+        ScreenView* h = pressHelp();
         QVERIFY(h);
         auto* text = h->findChild<QPlainTextEdit*>("Text1");
         QVERIFY(text->toPlainText().startsWith("AYUDA SOBRE EL FUNCIONAMIENTO DE QUIRENDA\n"));
@@ -76,7 +83,8 @@ class HelpSmokeTest : public QObject {
         QVERIFY(h->height() <= 768 && h->width() <= 1024);
         if (const QString folder = qEnvironmentVariable("QUIRENDA_SCREENSHOTS"); !folder.isEmpty())
             h->grab().save(folder + "/ayudageneral.png");
-        QCOMPARE(p.press("Ayuda", "AyudaGeneral"), h);
+        QCOMPARE(pressHelp(), h);  // brought forward, not opened again
+        QVERIFY(text->toPlainText().startsWith("LA PANTALLA DE VERBOS IRREGULARES\n"));
         QTest::mouseClick(h->findChild<QPushButton*>("Command3"), Qt::LeftButton);
         QTRY_VERIFY(!p.navigator.viewOf("AyudaGeneral"));
     }

@@ -123,6 +123,10 @@ void GrammarHelp::onKeyEscape() {
     emit(CloseSelf{});
 }
 
+void GrammarHelp::onKeyEnter(const std::string& control) {
+    onClick(control == page_.printName ? control : page_.closeName);
+}
+
 void GrammarHelp::onPointerMove(const std::string& control) {
     if (control.empty() && !page_.backgroundActs) return;
     if (auto it = page_.attributes.find(control);

@@ -26,6 +26,8 @@ class GrammarHelp : public Screen {
 
     void onClick(const std::string& control) override;
     void onKeyEscape() override;
+    // Enter presses the focused button; "&Vale" is the default.
+    void onKeyEnter(const std::string& control) override;
     void onPointerMove(const std::string& control) override;
 
   private:

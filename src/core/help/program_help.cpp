@@ -85,6 +85,10 @@ void ProgramHelp::onClick(const std::string& control) {
         if (*t.button && control == t.button) return load(t.file);
 }
 
+void ProgramHelp::onKeyEnter(const std::string& control) {
+    onClick(control);
+}
+
 void ProgramHelp::onPointerMove(const std::string& control) {
     if (control == "Frame1") {
         // The frame between the buttons clears the strip and leaves the tip.
@@ -149,6 +153,10 @@ AcercaDe::AcercaDe() : Screen(help::kAcercaDe) {
 
 void AcercaDe::onClick(const std::string& control) {
     if (control == "Command1") emit(CloseSelf{});
+}
+
+void AcercaDe::onKeyEnter(const std::string& /*control*/) {
+    emit(CloseSelf{});
 }
 
 void AcercaDe::onKeyEscape() {

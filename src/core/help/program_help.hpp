@@ -26,6 +26,7 @@ class ProgramHelp : public Screen {
 
     void onLoad() override;
     void onClick(const std::string& control) override;
+    void onKeyEnter(const std::string& control) override;  // presses the focused button
     void onPointerMove(const std::string& control) override;
 
     // The topics of each window, the window's own text first.
@@ -44,6 +45,7 @@ class AcercaDe : public Screen {
   public:
     AcercaDe();
     void onClick(const std::string& control) override;
+    void onKeyEnter(const std::string& control) override;
     void onKeyEscape() override;
     void onPointerMove(const std::string& control) override;
 };

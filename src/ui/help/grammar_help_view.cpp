@@ -74,9 +74,8 @@ QLabel* field(QWidget* parent, const std::string& name) {
     auto* l =
         makeLabel(parent, name.c_str(), colours::kDarkBlue, makeFont("Courier New", 10, true));
     l->setMinimumWidth(90);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setContentsMargins(4, 1, 4, 1);
+    l->setStyleSheet(
+        QStringLiteral("border: 1px solid #808080; background: #f0f0ff; padding: 1px 6px;"));
     return l;
 }
 
@@ -211,6 +210,7 @@ GrammarHelpView::GrammarHelpView(Screen& screen, Navigator& navigator)
     }
     outer->addLayout(buttons);
     bindControls();
+    sendEnterToScreen();
     makeClickable(clickable);
     useHelpPointer(clickable);
     setFixedSize(sizeHint());

@@ -112,6 +112,7 @@ ProgramHelpView::ProgramHelpView(Screen& screen, Navigator& navigator)
     bottom->addWidget(vale);
     outer->addLayout(bottom);
     bindControls();
+    sendEnterToScreen();
     setFixedSize(sizeHint());
 }
 
@@ -164,6 +165,7 @@ AcercaDeView::AcercaDeView(Screen& screen, Navigator& navigator) : ScreenView(sc
     image->setPixmap(parchment(QSize(220, 220)));
     outer->addWidget(image, 0, Qt::AlignVCenter);
     bindControls();
+    sendEnterToScreen();
     setFixedSize(sizeHint());
 }
 
