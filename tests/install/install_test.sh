@@ -36,6 +36,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 "$cli" nominal rosa rosae | grep -q "Ros-a-rum" || fail "nominal rosa rosae"
 "$cli" verb amo amas amare amavi amatum --code 211 | grep -q "AMA-BA-NT" || fail "verb amo 211"
 "$cli" dictionary search:amicus show | grep -q "Amigo" || fail "dictionary search:amicus"
+"$cli" programhelp Command4 | grep -q "CUESTIONES GENERALES" || fail "programhelp Command4"
 
 if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && [ -e "$build/bin/quirenda" ]; then
   (cd "$build" && cpack -G DEB -B "$tmp/pkg" >/dev/null) || fail "cpack"
