@@ -4,13 +4,16 @@
 // topics.
 #include <QAbstractButton>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/help/help_screens.hpp"
 #include "ui_program.hpp"
 
 using namespace latin;
@@ -65,6 +68,30 @@ class HelpSmokeTest : public QObject {
         QTRY_VERIFY(!p.navigator.viewOf("AyudcarD"));
         QVERIFY(p.navigator.viewOf("Aprender"));
         QVERIFY(p.messages.isEmpty());
+    }
+
+    void everyDialogIsWholeOnTheScreen() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const char* name : help::kGrammarDialogs) {
+            Screen* s = p.session.open(name);
+            QVERIFY(s);
+            ScreenView* d = p.navigator.viewOf(name);
+            QVERIFY(d);
+            QVERIFY2(d->width() <= room.width() && d->height() <= room.height(), name);
+            // Every label shows its whole text: wrapped paragraphs grow downwards,
+            // one-line labels are as wide as their text.
+            for (QLabel* l : d->findChildren<QLabel*>())
+                if (!l->wordWrap() && l->isVisible())
+                    QVERIFY2(l->width() >= l->sizeHint().width(),
+                             qPrintable(QString(name) + " " + l->objectName()));
+            if (const QString folder = qEnvironmentVariable("QUIRENDA_SCREENSHOTS");
+                !folder.isEmpty())
+                d->grab().save(folder + "/" + name + ".png");
+            p.navigator.act(*s, [](Screen& sc) { sc.onClick("Vale"); });
+            QVERIFY(!p.navigator.viewOf(name));
+        }
     }
 
     void theProgramHelpShowsItsTopicsAndComesForward() {

@@ -16,7 +16,7 @@ namespace {
 using help::Colour;
 using help::Element;
 
-constexpr int kWidth = 700;  // the dialogs' text column, whole at 1024x768
+constexpr int kWidth = 760;  // the dialogs' text column, whole at 1024x768
 
 QColor colourOf(Colour c) {
     switch (c) {
@@ -159,8 +159,9 @@ GrammarHelpView::GrammarHelpView(Screen& screen, Navigator& navigator)
                         l = link(here.widget, cell.name);
                         clickable.push_back(cell.name);
                     } else {
+                        // The first column names the row; the others are its contents.
                         l = makeLabel(here.widget, cell.name.c_str(), colours::kBlack,
-                                      makeFont("MS Sans Serif", 9.75, true));
+                                      makeFont("MS Sans Serif", 9.75, col == 0));
                     }
                     here.grid->addWidget(l, here.row, col++, Qt::AlignLeft | Qt::AlignVCenter);
                 }
