@@ -152,12 +152,17 @@ HelpPage parsePage(std::string_view screen, std::string_view text) {
             page.elements.push_back(e);
         } else if (kind == "row") {
             e.kind = Element::Kind::Row;
+            // Cells are separated by '|'; the one blank on each side of a bar
+            // is the separator's, any other blank belongs to the cell.
             std::string_view rest = body;
             while (true) {
-                const auto bar = rest.find(" | ");
-                e.cells.push_back(parseCell(rest.substr(0, bar), counter));
+                const auto bar = rest.find('|');
+                std::string_view cell = rest.substr(0, bar);
+                if (cell.starts_with(' ')) cell.remove_prefix(1);
+                if (bar != std::string_view::npos && cell.ends_with(' ')) cell.remove_suffix(1);
+                e.cells.push_back(parseCell(cell, counter));
                 if (bar == std::string_view::npos) break;
-                rest.remove_prefix(bar + 3);
+                rest.remove_prefix(bar + 1);
             }
             page.elements.push_back(e);
         } else if (kind == "tooltip" || kind == "hint" || kind == "hidetips" ||

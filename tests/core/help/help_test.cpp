@@ -166,6 +166,14 @@ TEST(GrammarHelp, WorkingScreensHelpAreasNameCatalogueEntries) {
         EXPECT_TRUE(help::isGrammarDialog(d.name())) << area << " " << d.name();
         p.run.click(d, "Vale");
     }
+    // The non-personal forms screen offers the same areas as the personal one.
+    Screen& nonPersonal = p.open("FormasNom", screens::kNoPersonales);
+    for (const char* area : {"Command2", "Frame1", "Label6", "Label7", "Label8", "Frame7",
+                             "Conjugacion", "Frame8", "VocalT"}) {
+        Screen& d = p.click(nonPersonal, area);
+        EXPECT_TRUE(help::isGrammarDialog(d.name())) << area << " " << d.name();
+        p.run.click(d, "Vale");
+    }
 }
 
 struct ExampleCase {
@@ -459,6 +467,9 @@ TEST(HelpCommands, OpenDialogsFollowLinksAndPrintTheLoadedTexts) {
     const std::string verb =
         runCli({"verb", "amo", "amas", "amare", "amavi", "amatum", "help:AyudaTP"});
     EXPECT_NE(verb.find("PARTE\tAMAV-\n"), std::string::npos) << verb;
+    const std::string nonPersonal =
+        runCli({"nonpersonal", "amo", "amas", "amare", "amavi", "amatum", "help:AyudaTS"});
+    EXPECT_NE(nonPersonal.find("comun\tAMAT-UM\n"), std::string::npos) << nonPersonal;
     const std::string byCaption = runCli({"help", "AyudaEnunciado", "link:ENUNCIADO DE VERBO:"});
     EXPECT_NE(byCaption.find("!open\tSobreVerbo\n"), std::string::npos);
     EXPECT_NE(byCaption.find("Label1\tEL \"ENUNCIADO\" de un verbo\n"), std::string::npos);
