@@ -295,8 +295,7 @@ TEST(GrammarHelp, PrintingLeavesTheButtonsAndNamedLabelsOffPaper) {
     const auto* print = std::get_if<PrintWindow>(&effects[0]);
     ASSERT_TRUE(print);
     for (const char* gone : {"Vale", "Command1", "Clip", "Label21", "Label22"})
-        EXPECT_NE(std::find(print->hidden.begin(), print->hidden.end(), gone),
-                  print->hidden.end())
+        EXPECT_NE(std::find(print->hidden.begin(), print->hidden.end(), gone), print->hidden.end())
             << gone;
     EXPECT_FALSE(d->form()["Clip"].visible);
     EXPECT_TRUE(d->form()["Label21"].visible);  // shown again after printing
