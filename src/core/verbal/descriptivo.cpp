@@ -846,28 +846,17 @@ void Descriptivo::onVale() {
         say(*refusal);
         return;
     }
-    if (cls == EntryClass::Active || cls == EntryClass::Deponent) {
-        if (const auto rule = seguirStems(cls, enunciado())) {
-            StemLabels labels = rule->labels;
-            if (rule->repair) {
-                text("TemaPresente") = *labels.presente;
-                text("TemaPerfecto") = *labels.perfecto;
-                if (const auto repaired = repairedFourthForm(text("Text4")))
-                    setBox("Text4", *repaired);
-                if (const auto again = seguirStems(cls, enunciado()))
-                    labels.supino = again->labels.supino;
-            }
-            applyLabels(labels);
-        } else if (cls == EntryClass::Active) {
-            say("Comprueba que el enunciado es correcto");
-        } else {
-            say("Comprueba que el enunciado es correcto. Parece que pretendes enunciar un VERBO "
-                "DEPONENTE; si es "
-                "así, sólo debe tener cuatro formas (la cuarta compuesta de dos palabras -ejemplo: "
-                "AUDITUS SUM-");
-        }
+    const SeguirDerivation derived = seguirDerivation(cls, enunciado());
+    if (!derived.labels) {
+        say(derived.message);
     } else {
-        applyLabels(irregularStems(cls, enunciado(), Stage::Seguir).labels);
+        if (derived.repairedFourth) {
+            // Text4's change step looks for a present stem, so the stems come first.
+            text("TemaPresente") = derived.labels->presente.value_or("");
+            text("TemaPerfecto") = derived.labels->perfecto.value_or("");
+            setBox("Text4", *derived.repairedFourth);
+        }
+        applyLabels(*derived.labels);
     }
     enable("FrameTiempo");
     copyToGreen();

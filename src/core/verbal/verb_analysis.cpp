@@ -361,4 +361,29 @@ bool isCompletedVerb(string_view first) {
     return endsWith(first, "m") || endsWith(first, "fio") || endsWith(first, "fero");
 }
 
+SeguirDerivation seguirDerivation(EntryClass cls, const Enunciado& e) {
+    if (cls != EntryClass::Active && cls != EntryClass::Deponent)
+        return {irregularStems(cls, e, Stage::Seguir).labels, std::nullopt, {}};
+    const auto rule = seguirStems(cls, e);
+    if (!rule) {
+        if (cls == EntryClass::Active)
+            return {std::nullopt, std::nullopt, "Comprueba que el enunciado es correcto"};
+        return {std::nullopt, std::nullopt,
+                "Comprueba que el enunciado es correcto. Parece que pretendes enunciar un VERBO "
+                "DEPONENTE; si es así, sólo debe tener cuatro formas (la cuarta compuesta de dos "
+                "palabras -ejemplo: AUDITUS SUM-"};
+    }
+    SeguirDerivation d{rule->labels, std::nullopt, {}};
+    if (rule->repair) {
+        // The supine stem is cut from the repaired fourth form.
+        Enunciado repaired = e;
+        if (auto fourth = repairedFourthForm(e.fourth)) {
+            repaired.fourth = *fourth;
+            d.repairedFourth = std::move(fourth);
+        }
+        if (const auto again = seguirStems(cls, repaired)) d.labels->supino = again->labels.supino;
+    }
+    return d;
+}
+
 }  // namespace latin::verbal

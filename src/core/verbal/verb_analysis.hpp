@@ -112,6 +112,18 @@ std::optional<SeguirStems> seguirStems(EntryClass cls, const Enunciado& e);
 // Nothing when it needs no repair or has no "s " to repair at.
 std::optional<std::string> repairedFourthForm(std::string_view fourth);
 
+// What "&Seguir" derives once its checks pass, shared by both verb screens:
+// the stem labels (the irregular classes' fixed row, or the rule's), the
+// fourth form a participle + sum is repaired to (the screen writes it into
+// Text4, after the present and perfect stems, before the labels), or, when the
+// rule finds no stems, the message asking the pupil to check the enunciado.
+struct SeguirDerivation {
+    std::optional<StemLabels> labels;
+    std::optional<std::string> repairedFourth;
+    std::string message;
+};
+SeguirDerivation seguirDerivation(EntryClass cls, const Enunciado& e);
+
 // The checks of "&Seguir" before any label is written: the refusal message,
 // or nothing when the enunciado may be analysed.
 std::optional<std::string> seguirRefusal(EntryClass cls, const Enunciado& e);
