@@ -25,6 +25,17 @@ QFont makeFont(const char* family, qreal points, bool bold, bool italic) {
     return f;
 }
 
+QFont boldFont(qreal points) {
+    return makeFont("MS Sans Serif", points, true);
+}
+
+QRadioButton* makeOption(QWidget* parent, const char* name) {
+    auto* o = new QRadioButton(parent);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setAutoExclusive(false);
+    return o;
+}
+
 QGroupBox* makeFrame(QWidget* parent, const char* name) {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));

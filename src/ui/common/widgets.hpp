@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace latin::ui {
 
@@ -35,6 +36,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QColor& colour, const
 
 // A font by family and size in points, as the screens give them.
 QFont makeFont(const char* family, qreal points, bool bold = false, bool italic = false);
+
+// The screens' bold type: "MS Sans Serif", 9.75 points unless told.
+QFont boldFont(qreal points = 9.75);
+
+// An option button named after its control. The presenter decides what is
+// selected, so the widget never unselects the others of its frame by itself.
+QRadioButton* makeOption(QWidget* parent, const char* name);
 
 // A push button named after its control that Enter does not press by
 // itself (the screens decide what Enter does).

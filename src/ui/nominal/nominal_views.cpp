@@ -25,15 +25,12 @@ using colours::kDarkBlue;
 using colours::kGreen;
 using colours::kRed;
 
-QFont bold975() {
-    return makeFont("MS Sans Serif", 9.75, true);
-}
 QFont plain() {
     return makeFont("MS Sans Serif", 9.75);
 }
 
 QLabel* formLabel(QWidget* parent, const std::string& name) {
-    auto* l = makeLabel(parent, name.c_str(), kDarkBlue, bold975());
+    auto* l = makeLabel(parent, name.c_str(), kDarkBlue, boldFont());
     l->setMinimumWidth(120);
     return l;
 }
@@ -93,7 +90,7 @@ NominalView::NominalView(Screen& screen, Navigator& navigator) : ScreenView(scre
 QLineEdit* NominalView::makeBox(QWidget* parent, const char* name) {
     auto* box = new EnunciadoLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setFont(bold975());
+    box->setFont(boldFont());
     box->setMinimumWidth(150);
     return box;
 }
@@ -144,7 +141,7 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     c->addWidget(informa, 0, 1, Qt::AlignTop);
     c->addWidget(makeLabel(frame2, "Declinacion", kBlue, makeFont("MS Sans Serif", 9.75, true)), 1,
                  0, 1, 2);
-    c->addWidget(makeLabel(frame2, "comun", kRed, bold975()), 2, 0, 1, 2);
+    c->addWidget(makeLabel(frame2, "comun", kRed, boldFont()), 2, 0, 1, 2);
     auto* vocal = makeLabel(frame2, "VocalTematica", kGreen, makeFont("MS Sans Serif", 9.75, true));
     vocal->setWordWrap(true);
     c->addWidget(vocal, 3, 0, 1, 2);
@@ -153,8 +150,8 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
 
     auto* frame3 = makeFrame(this, "Frame3");
     auto* s = new QGridLayout(frame3);
-    s->addWidget(makeLabel(frame3, "Parte", kRed, bold975(), Qt::AlignCenter), 0, 0);
-    s->addWidget(makeLabel(frame3, "Verde", kGreen, bold975(), Qt::AlignCenter), 0, 0);
+    s->addWidget(makeLabel(frame3, "Parte", kRed, boldFont(), Qt::AlignCenter), 0, 0);
+    s->addWidget(makeLabel(frame3, "Verde", kGreen, boldFont(), Qt::AlignCenter), 0, 0);
     frame3->setMinimumWidth(200);
     middle->addWidget(frame3, 2);
 
@@ -163,10 +160,7 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     auto* g = new QGridLayout(grado);
     int row = 0;
     for (const char* option : {"Positivo", "Comparativo", "Superlativo"}) {
-        auto* o = new QRadioButton(grado);
-        o->setObjectName(QString::fromLatin1(option));
-        o->setAutoExclusive(false);
-        g->addWidget(o, row++, 0, 1, 2);
+        g->addWidget(makeOption(grado, option), row++, 0, 1, 2);
     }
     g->addWidget(button(grado, "Command4", 180), row, 0);
     g->addWidget(makeTipLabel(grado, "Clip1"), row, 1, Qt::AlignLeft);
@@ -176,7 +170,7 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     auto structure = [&](const char* frame, std::initializer_list<const char*> labels) {
         auto* box = makeFrame(this, frame);
         auto* l = new QVBoxLayout(box);
-        for (const char* label : labels) l->addWidget(makeLabel(box, label, kDarkBlue, bold975()));
+        for (const char* label : labels) l->addWidget(makeLabel(box, label, kDarkBlue, boldFont()));
         box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         structures->addWidget(box, 0, 0);
     };
@@ -235,7 +229,7 @@ Aprend2View::Aprend2View(Screen& screen, Navigator& navigator) : NominalView(scr
     palabra->setMinimumHeight(54);
     c->addWidget(palabra);
     c->addWidget(makeLabel(frame2, "Declinacion", kBlue, makeFont("MS Sans Serif", 9.75, true)));
-    c->addWidget(makeLabel(frame2, "comun", kRed, bold975()));
+    c->addWidget(makeLabel(frame2, "comun", kRed, boldFont()));
     auto* vocal = makeLabel(frame2, "VocalTematica", kGreen, makeFont("MS Sans Serif", 9.75, true));
     vocal->setWordWrap(true);
     c->addWidget(vocal);
@@ -252,10 +246,7 @@ Aprend2View::Aprend2View(Screen& screen, Navigator& navigator) : NominalView(scr
                            "DemoIste", "DemoIlle", "DemoIs",    "DemoIdem",
                            "DemoIpse", "Relativo", "IndeQuis",  "IndeAliquis"};
     for (int i = 0; i < 12; ++i) {
-        auto* o = new QRadioButton(frame1);
-        o->setObjectName(QString::fromLatin1(names[i]));
-        o->setAutoExclusive(false);
-        options->addWidget(o, i % 4, i / 4);
+        options->addWidget(makeOption(frame1, names[i]), i % 4, i / 4);
     }
     middle->addWidget(frame1, 5);
     outer->addLayout(middle);

@@ -14,16 +14,9 @@
 namespace latin::ui {
 namespace {
 
-QFont bold(qreal points = 9.75) {
-    return makeFont("MS Sans Serif", points, true);
-}
-
 QRadioButton* option(QWidget* parent, const char* name, qreal points = 9.75) {
-    auto* o = new QRadioButton(parent);
-    o->setObjectName(QString::fromLatin1(name));
-    // The presenter decides what is selected; the widget only mirrors it.
-    o->setAutoExclusive(false);
-    o->setFont(bold(points));
+    auto* o = makeOption(parent, name);
+    o->setFont(boldFont(points));
     return o;
 }
 
@@ -39,7 +32,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 
 QGroupBox* frame(QWidget* parent, const char* name) {
     auto* f = makeFrame(parent, name);
-    f->setFont(bold(9));
+    f->setFont(boldFont(9));
     return f;
 }
 
@@ -98,7 +91,7 @@ PracticarView::PracticarView(Screen& screen, Navigator& navigator) : ScreenView(
     auto* top = new QHBoxLayout;
     auto* frame1 = frame(this, "Frame1");
     auto* q = new QVBoxLayout(frame1);
-    auto* question = makeLabel(frame1, "Label2", colours::kBlue, bold(16), Qt::AlignCenter);
+    auto* question = makeLabel(frame1, "Label2", colours::kBlue, boldFont(16), Qt::AlignCenter);
     question->setMinimumHeight(34);
     q->addWidget(question);
     top->addWidget(frame1, 3);
@@ -108,7 +101,7 @@ PracticarView::PracticarView(Screen& screen, Navigator& navigator) : ScreenView(
     top->addWidget(frame7, 2);
     auto* frame6 = frame(this, "Frame6");
     auto* sel = new QVBoxLayout(frame6);
-    auto* label8 = makeLabel(frame6, "Label8", colours::kBlack, bold(9), Qt::AlignCenter);
+    auto* label8 = makeLabel(frame6, "Label8", colours::kBlack, boldFont(9), Qt::AlignCenter);
     label8->setWordWrap(true);
     sel->addWidget(label8);
     top->addWidget(frame6, 2);
@@ -123,7 +116,7 @@ PracticarView::PracticarView(Screen& screen, Navigator& navigator) : ScreenView(
     const char* labels[] = {"Label3", "Label6", "Label7", "Label1"};
     for (int i = 0; i < 4; ++i) {
         answers->addWidget(option(respuestas, options[i], 11), i, 0);
-        auto* l = makeLabel(respuestas, labels[i], colours::kBlack, bold(11));
+        auto* l = makeLabel(respuestas, labels[i], colours::kBlack, boldFont(11));
         l->setWordWrap(true);
         l->setMinimumHeight(30);
         answers->addWidget(l, i, 1);
@@ -133,15 +126,15 @@ PracticarView::PracticarView(Screen& screen, Navigator& navigator) : ScreenView(
     auto* right = new QVBoxLayout;
     auto* shape1 = frame(this, "Shape1");
     auto* s = new QVBoxLayout(shape1);
-    auto* verdict = makeLabel(shape1, "Mensaje", colours::kBlue, bold(16), Qt::AlignCenter);
+    auto* verdict = makeLabel(shape1, "Mensaje", colours::kBlue, boldFont(16), Qt::AlignCenter);
     verdict->setMinimumHeight(34);
     s->addWidget(verdict);
     right->addWidget(shape1);
     auto* frame3 = frame(this, "Frame3");
     auto* f3 = new QGridLayout(frame3);
-    f3->addWidget(makeLabel(frame3, "Indicacion", colours::kBlack, bold(9)), 0, 0);
-    f3->addWidget(makeLabel(frame3, "Correct", colours::kRed, bold(18), Qt::AlignCenter), 0, 1);
-    auto* numero = makeLabel(frame3, "numero", colours::kRed, bold(10));
+    f3->addWidget(makeLabel(frame3, "Indicacion", colours::kBlack, boldFont(9)), 0, 0);
+    f3->addWidget(makeLabel(frame3, "Correct", colours::kRed, boldFont(18), Qt::AlignCenter), 0, 1);
+    auto* numero = makeLabel(frame3, "numero", colours::kRed, boldFont(10));
     numero->setWordWrap(true);
     numero->setMinimumHeight(36);
     f3->addWidget(numero, 1, 0, 1, 2);
@@ -162,8 +155,8 @@ PracticarView::PracticarView(Screen& screen, Navigator& navigator) : ScreenView(
         bar->setOrientation(orientation);
         bar->setTextVisible(false);
         gauges_[index] = bar;
-        auto* c = makeLabel(f, count, colours::kBlack, bold(11), Qt::AlignCenter);
-        auto* p = makeLabel(f, base, colours::kBlack, bold(10), Qt::AlignCenter);
+        auto* c = makeLabel(f, count, colours::kBlack, boldFont(11), Qt::AlignCenter);
+        auto* p = makeLabel(f, base, colours::kBlack, boldFont(10), Qt::AlignCenter);
         if (orientation == Qt::Vertical) {
             auto* l = new QVBoxLayout(f);
             l->addWidget(c);
@@ -186,11 +179,12 @@ PracticarView::PracticarView(Screen& screen, Navigator& navigator) : ScreenView(
     bottom->addWidget(tally("Frame2", "nada", "Gauge3", "base3", 2, Qt::Horizontal), 2);
     auto* frame4 = frame(this, "Frame4");
     auto* f4 = new QVBoxLayout(frame4);
-    f4->addWidget(makeLabel(frame4, "NumeroPreguntas", colours::kBlack, bold(14), Qt::AlignCenter));
+    f4->addWidget(
+        makeLabel(frame4, "NumeroPreguntas", colours::kBlack, boldFont(14), Qt::AlignCenter));
     bottom->addWidget(frame4, 1);
     auto* frame5 = frame(this, "Frame5");
     auto* f5 = new QVBoxLayout(frame5);
-    f5->addWidget(makeLabel(frame5, "Nota", colours::kRed, bold(16), Qt::AlignCenter));
+    f5->addWidget(makeLabel(frame5, "Nota", colours::kRed, boldFont(16), Qt::AlignCenter));
     bottom->addWidget(frame5, 1);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(pictureButton(this, "Siguiente", QStyle::SP_ArrowForward));

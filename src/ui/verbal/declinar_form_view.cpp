@@ -17,16 +17,12 @@
 namespace latin::ui {
 namespace {
 
-QFont bold(qreal points) {
-    return makeFont("MS Sans Serif", points, true);
-}
-
 QPushButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon) {
     auto* b = makeButton(parent, name, 120);
     b->setIcon(icon);
     b->setIconSize(QSize(24, 24));
     b->setMinimumHeight(38);
-    b->setFont(bold(10));
+    b->setFont(boldFont(10));
     // The print leaves the buttons out of the picture without moving the
     // table.
     QSizePolicy keep = b->sizePolicy();
@@ -61,8 +57,8 @@ DeclinarFormView::DeclinarFormView(Screen& screen, Navigator& navigator)
     auto* table = new QGridLayout;
     table->setHorizontalSpacing(22);
     table->setVerticalSpacing(4);
-    const QFont heading = bold(10);
-    const QFont forms = bold(11);
+    const QFont heading = boldFont(10);
+    const QFont forms = boldFont(11);
     int row = 0;
     int column = 1;
     for (const char* title : {"Masculino", "Femenino", "Neutro"})
@@ -73,8 +69,8 @@ DeclinarFormView::DeclinarFormView(Screen& screen, Navigator& navigator)
         if (r == 0 || r == verbal::kSingularRows) {
             if (r != 0) table->addWidget(rule(this), row++, 0, 1, 4);
             table->addWidget(
-                makeLabel(this, r == 0 ? "Singular" : "Plural", colours::kBlue, bold(10.5)), row++,
-                0, 1, 4);
+                makeLabel(this, r == 0 ? "Singular" : "Plural", colours::kBlue, boldFont(10.5)),
+                row++, 0, 1, 4);
         }
         const std::string title = "Caso" + std::to_string(r + 1);
         table->addWidget(makeLabel(this, title.c_str(), colours::kBlack, heading), row, 0);

@@ -25,10 +25,6 @@ using colours::kDarkBlue;
 using colours::kGreen;
 using colours::kRed;
 
-QFont bold(qreal points = 9.75) {
-    return makeFont("MS Sans Serif", points, true);
-}
-
 QPushButton* button(QWidget* parent, const char* name, int minWidth = 120) {
     return makeButton(parent, name, minWidth);
 }
@@ -36,16 +32,8 @@ QPushButton* button(QWidget* parent, const char* name, int minWidth = 120) {
 QPushButton* informa(QWidget* parent, const char* name) {
     auto* b = button(parent, name, 30);
     b->setMaximumWidth(34);
-    b->setFont(bold());
+    b->setFont(boldFont());
     return b;
-}
-
-QRadioButton* option(QWidget* parent, const char* name) {
-    auto* o = new QRadioButton(parent);
-    o->setObjectName(QString::fromLatin1(name));
-    // The presenter decides what is selected; the widget only mirrors it.
-    o->setAutoExclusive(false);
-    return o;
 }
 
 }  // namespace
@@ -74,7 +62,7 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
     auto* e = new QGridLayout(frame1);
     e->setVerticalSpacing(4);
     auto* command2 = button(frame1, "Command2", 110);
-    command2->setFont(bold());
+    command2->setFont(boldFont());
     e->addWidget(command2, 0, 0, Qt::AlignLeft);
     auto* clip = makeTipLabel(frame1, "Clip");
     keepPlace(clip);
@@ -88,7 +76,7 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
         e->addWidget(label, 1, i);
         auto* box = new EnunciadoLineEdit(frame1);
         box->setObjectName("Text" + n);
-        box->setFont(bold());
+        box->setFont(boldFont());
         box->setMinimumWidth(90);
         keepPlace(box);
         e->addWidget(box, 2, i);
@@ -108,23 +96,24 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
         stems->addWidget(makeLabel(frame5, stemTitles[i], kBlack,
                                    makeFont("MS Sans Serif", 8.25, true), Qt::AlignCenter),
                          0, i);
-        auto* stem = keepPlace(makeLabel(frame5, stemLabels[i], kRed, bold(12), Qt::AlignCenter));
+        auto* stem =
+            keepPlace(makeLabel(frame5, stemLabels[i], kRed, boldFont(12), Qt::AlignCenter));
         stem->setMinimumHeight(26);
         stems->addWidget(stem, 1, i);
-        stems->addWidget(keepPlace(makeLabel(frame5, greens[i], kGreen, bold(12), Qt::AlignCenter)),
-                         1, i);
+        stems->addWidget(
+            keepPlace(makeLabel(frame5, greens[i], kGreen, boldFont(12), Qt::AlignCenter)), 1, i);
         stems->setColumnStretch(i, 1);
     }
     middle->addWidget(frame5, 5);
     auto* frame7 = makeFrame(this, "Frame7");
     auto* c = new QVBoxLayout(frame7);
-    auto* conjugacion = makeLabel(frame7, "Conjugacion", kBlue, bold(), Qt::AlignCenter);
+    auto* conjugacion = makeLabel(frame7, "Conjugacion", kBlue, boldFont(), Qt::AlignCenter);
     conjugacion->setWordWrap(true);
     c->addWidget(conjugacion);
     middle->addWidget(frame7, 4);
     auto* frame8 = makeFrame(this, "Frame8");
     auto* v = new QVBoxLayout(frame8);
-    v->addWidget(makeLabel(frame8, "VocalT", kGreen, bold(12), Qt::AlignCenter));
+    v->addWidget(makeLabel(frame8, "VocalT", kGreen, boldFont(12), Qt::AlignCenter));
     frame8->setMinimumWidth(80);
     middle->addWidget(frame8, 1);
     left->addLayout(middle);
@@ -157,18 +146,18 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
     const char* tenses[] = {
         "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
         "FuturoPerfecto"};
-    for (int i = 0; i < 6; ++i) t->addWidget(option(frameTiempo, tenses[i]), i % 3, i / 3);
+    for (int i = 0; i < 6; ++i) t->addWidget(makeOption(frameTiempo, tenses[i]), i % 3, i / 3);
     choices->addWidget(frameTiempo, 4);
     choices->addWidget(keepPlace(informa(this, "InformaTiempo")), 0, Qt::AlignTop);
     auto* frameModo = makeFrame(this, "FrameModo");
     auto* m = new QVBoxLayout(frameModo);
     for (const char* mood : {"Indicativo", "Subjuntivo", "Imperativo"})
-        m->addWidget(option(frameModo, mood));
+        m->addWidget(makeOption(frameModo, mood));
     choices->addWidget(frameModo, 2);
     choices->addWidget(keepPlace(informa(this, "InformaModo")), 0, Qt::AlignTop);
     auto* frameVoz = makeFrame(this, "FrameVoz");
     auto* vz = new QVBoxLayout(frameVoz);
-    for (const char* voice : {"Activa", "Pasiva"}) vz->addWidget(option(frameVoz, voice));
+    for (const char* voice : {"Activa", "Pasiva"}) vz->addWidget(makeOption(frameVoz, voice));
     vz->addStretch();
     choices->addWidget(frameVoz, 2);
     choices->addWidget(keepPlace(informa(this, "InformaBloqueo")), 0, Qt::AlignTop);
@@ -184,7 +173,7 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
     auto* frame6 = makeFrame(this, "Frame6");
     auto* f = new QVBoxLayout(frame6);
     f->setSpacing(2);
-    auto* name = makeLabel(frame6, "TiempoModoVoz", kBlue, bold(11), Qt::AlignCenter);
+    auto* name = makeLabel(frame6, "TiempoModoVoz", kBlue, boldFont(11), Qt::AlignCenter);
     name->setFrameShape(QFrame::Box);
     name->setMinimumHeight(28);
     f->addWidget(name);
@@ -200,7 +189,7 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
         f->addWidget(l);
     }
     f->addSpacing(6);
-    auto* traduccion = makeLabel(frame6, "Traduccion", kBlue, bold(11));
+    auto* traduccion = makeLabel(frame6, "Traduccion", kBlue, boldFont(11));
     traduccion->setWordWrap(true);
     f->addWidget(traduccion);
     f->addStretch();
@@ -210,8 +199,8 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
     // the widgets name the same controls.
     auto* frame3 = makeFrame(this, "Frame3");
     auto* d = new QHBoxLayout(frame3);
-    d->addWidget(option(frame3, "PeriSi"));
-    d->addWidget(option(frame3, "PeriNo"));
+    d->addWidget(makeOption(frame3, "PeriSi"));
+    d->addWidget(makeOption(frame3, "PeriNo"));
     frame3->hide();
 
     bindControls();

@@ -18,16 +18,9 @@ namespace {
 const QColor kDarkRed(128, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-QFont bold(qreal points = 9.75) {
-    return makeFont("MS Sans Serif", points, true);
-}
-
 QRadioButton* option(QWidget* parent, const char* name) {
-    auto* o = new QRadioButton(parent);
-    o->setObjectName(QString::fromLatin1(name));
-    // The presenter decides what is selected; the widget only mirrors it.
-    o->setAutoExclusive(false);
-    o->setFont(bold(9));
+    auto* o = makeOption(parent, name);
+    o->setFont(boldFont(9));
     return o;
 }
 
@@ -35,7 +28,7 @@ QPushButton* button(QWidget* parent, const char* name) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
-    b->setFont(bold(10));
+    b->setFont(boldFont(10));
     b->setMinimumSize(130, 30);
     return b;
 }
@@ -70,7 +63,7 @@ IrregularView::IrregularView(Screen& screen, Navigator& navigator) : ScreenView(
     auto* shown = new QVBoxLayout;
     auto* frame4 = makeFrame(this, "Frame4");
     auto* h = new QVBoxLayout(frame4);
-    auto* label1 = makeLabel(frame4, "Label1", kBlack, bold(11), Qt::AlignCenter);
+    auto* label1 = makeLabel(frame4, "Label1", kBlack, boldFont(11), Qt::AlignCenter);
     label1->setWordWrap(true);
     label1->setMinimumHeight(28);
     h->addWidget(label1);
@@ -92,7 +85,7 @@ IrregularView::IrregularView(Screen& screen, Navigator& navigator) : ScreenView(
     shown->addWidget(frame5, 1);
     auto* frame6 = makeFrame(this, "Frame6");
     auto* tr = new QVBoxLayout(frame6);
-    auto* traduccion = makeLabel(frame6, "Traduccion", colours::kBlue, bold(11));
+    auto* traduccion = makeLabel(frame6, "Traduccion", colours::kBlue, boldFont(11));
     traduccion->setWordWrap(true);
     traduccion->setMinimumHeight(28);
     tr->addWidget(traduccion);

@@ -25,28 +25,21 @@ using colours::kDarkBlue;
 using colours::kGreen;
 using colours::kRed;
 
-QFont bold(qreal points = 9.75) {
-    return makeFont("MS Sans Serif", points, true);
-}
-
 QPushButton* button(QWidget* parent, const char* name, int minWidth = 140) {
     return makeButton(parent, name, minWidth);
+}
+
+QRadioButton* option(QWidget* parent, const char* name) {
+    auto* o = makeOption(parent, name);
+    o->setFont(boldFont());
+    return o;
 }
 
 QPushButton* informa(QWidget* parent, const char* name) {
     auto* b = button(parent, name, 30);
     b->setMaximumWidth(34);
-    b->setFont(bold());
+    b->setFont(boldFont());
     return b;
-}
-
-QRadioButton* option(QWidget* parent, const char* name) {
-    auto* o = new QRadioButton(parent);
-    o->setObjectName(QString::fromLatin1(name));
-    // The presenter decides what is selected; the widget only mirrors it.
-    o->setAutoExclusive(false);
-    o->setFont(bold());
-    return o;
 }
 
 // Controls that come and go keep their room while hidden, so that nothing
@@ -113,7 +106,7 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     auto* e = new QGridLayout(frame1);
     e->setVerticalSpacing(4);
     auto* command2 = button(frame1, "Command2", 110);
-    command2->setFont(bold());
+    command2->setFont(boldFont());
     e->addWidget(command2, 0, 0, Qt::AlignLeft);
     auto* clip = keepPlace(makeTipLabel(frame1, "Clip"));
     // The tip comes and goes beside the button without changing the row.
@@ -128,7 +121,7 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
         e->addWidget(label, 1, i);
         auto* box = keepPlace(new EnunciadoLineEdit(frame1));
         box->setObjectName("Text" + n);
-        box->setFont(bold());
+        box->setFont(boldFont());
         box->setMinimumWidth(90);
         e->addWidget(box, 2, i);
         e->setColumnStretch(i, 1);
@@ -149,17 +142,18 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
         title->setWordWrap(true);
         title->setMinimumHeight(2 * title->fontMetrics().lineSpacing() + 2);
         stems->addWidget(title, 0, i);
-        auto* stem = keepPlace(makeLabel(frame5, stemLabels[i], kRed, bold(12), Qt::AlignCenter));
+        auto* stem =
+            keepPlace(makeLabel(frame5, stemLabels[i], kRed, boldFont(12), Qt::AlignCenter));
         stem->setMinimumHeight(26);
         stems->addWidget(stem, 1, i);
-        stems->addWidget(keepPlace(makeLabel(frame5, greens[i], kGreen, bold(12), Qt::AlignCenter)),
-                         1, i);
+        stems->addWidget(
+            keepPlace(makeLabel(frame5, greens[i], kGreen, boldFont(12), Qt::AlignCenter)), 1, i);
         stems->setColumnStretch(i, 1);
     }
     middle->addWidget(frame5, 5);
     auto* frame7 = makeFrame(this, "Frame7");
     auto* c = new QVBoxLayout(frame7);
-    auto* conjugacion = makeLabel(frame7, "Conjugacion", kBlue, bold(), Qt::AlignCenter);
+    auto* conjugacion = makeLabel(frame7, "Conjugacion", kBlue, boldFont(), Qt::AlignCenter);
     conjugacion->setWordWrap(true);
     // Room for the longest classification, so that the rows below stay put
     // whichever verb is typed.
@@ -168,7 +162,7 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     middle->addWidget(frame7, 4);
     auto* frame8 = makeFrame(this, "Frame8");
     auto* v = new QVBoxLayout(frame8);
-    v->addWidget(makeLabel(frame8, "VocalT", kGreen, bold(12), Qt::AlignCenter));
+    v->addWidget(makeLabel(frame8, "VocalT", kGreen, boldFont(12), Qt::AlignCenter));
     frame8->setMinimumWidth(80);
     middle->addWidget(frame8, 1);
     left->addLayout(middle);
@@ -224,7 +218,7 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     auto* frame6 = makeFrame(this, "Frame6");
     auto* f = new QVBoxLayout(frame6);
     f->setSpacing(2);
-    auto* name = makeLabel(frame6, "TiempoModoVoz", kBlue, bold(11), Qt::AlignCenter);
+    auto* name = makeLabel(frame6, "TiempoModoVoz", kBlue, boldFont(11), Qt::AlignCenter);
     name->setFrameShape(QFrame::Box);
     name->setMinimumHeight(28);
     f->addWidget(name);
@@ -232,7 +226,7 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     forms.setPointSizeF(12);
     forms.setBold(true);
     auto* headRow = new QHBoxLayout;
-    headRow->addWidget(keepPlace(makeLabel(frame6, "Cabecera", kBlack, bold())));
+    headRow->addWidget(keepPlace(makeLabel(frame6, "Cabecera", kBlack, boldFont())));
     auto* row0 = keepPlace(makeLabel(frame6, "LaForma0", kRed, forms));
     headRow->addWidget(row0, 1);
     f->addLayout(headRow);
@@ -244,7 +238,7 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     }
     f->addSpacing(6);
     auto* bottom = new QHBoxLayout;
-    auto* traduccion = makeLabel(frame6, "Traduccion", kBlue, bold(11));
+    auto* traduccion = makeLabel(frame6, "Traduccion", kBlue, boldFont(11));
     traduccion->setWordWrap(true);
     bottom->addWidget(traduccion, 1);
     bottom->addWidget(keepPlace(makeTipLabel(frame6, "Declinacion")), 0, Qt::AlignBottom);
