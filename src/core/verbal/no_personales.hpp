@@ -83,7 +83,6 @@ class NoPersonales : public Screen {
     std::shared_ptr<VerbScreens> otherScreens_;
     bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
     bool completing_ = false;  // the completion table is writing the boxes
-    int building_ = 0;         // depth of builder runs (a selection inside one)
 };
 
 }  // namespace latin::verbal
