@@ -63,16 +63,16 @@ bool VerbalDeclension::empty() const {
 }
 
 VerbalDeclension declineVerbalForm(std::string_view nominativeShown, std::string_view secondShown) {
+    // One result object on every path: clang 14 with the sanitizers fails to
+    // compile a function that returns this array of strings from several places.
+    VerbalDeclension out;
     const std::string nominative = trim(nominativeShown);
     const std::string second = trim(secondShown);
-    if (endsWith(nominative, "US")) {
-        const std::string stem = dropLast(nominative, kCut);
-        if (stem.empty()) return {};
-        return fill(kFirstSecond, stem, nominative);
-    }
-    const std::string stem = dropLast(second, kCut);
-    if (nominative.empty() || stem.empty()) return {};
-    return fill(kThird, stem, nominative);
+    const bool firstSecond = endsWith(nominative, "US");
+    const std::string stem = dropLast(firstSecond ? nominative : second, kCut);
+    if (!stem.empty() && !nominative.empty())
+        out = fill(firstSecond ? kFirstSecond : kThird, stem, nominative);
+    return out;
 }
 
 std::string declensionCaption(const DeclensionRequest& r) {
