@@ -102,6 +102,39 @@ class NominalSmokeTest : public QObject {
         QCOMPARE(pressAccessKey(text1, 'I'), QString("irregulares"));
     }
 
+    // Each access key of the pronoun screen acts on it at the first press:
+    // "Demostrativo (&Is)", "Ill&e", "I&dem" and "I&pse" before the command
+    // bar's "VERBOS &IRREGULARES", "PRONOMBR&ES", "A&DJ." and "Formas
+    // &Personales". No letter is shared among the screen's own captions.
+    void pronounAccessKeys() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* v = p.press("Command2", "Aprend2");
+        QVERIFY(v);
+        checkAccessKeys(v, "Text1",
+                        {{'2', "Persona2"},
+                         {'3', "Reflexivo"},
+                         {'H', "DemoHic"},
+                         {'S', "DemoIste"},
+                         {'E', "DemoIlle"},
+                         {'I', "DemoIs"},
+                         {'D', "DemoIdem"},
+                         {'P', "DemoIpse"},
+                         {'4', "Relativo"},
+                         {'5', "IndeQuis"},
+                         {'6', "IndeAliquis"},
+                         {'1', "Persona1"},
+                         {'C', "Command1"}},
+                        "O");
+        QVERIFY(!p.navigator.viewOf("Aprend2"));
+        QVERIFY(!p.navigator.viewOf("Aprender") && !p.navigator.viewOf("Descriptivo"));
+
+        Program q;
+        QTRY_VERIFY_WITH_TIMEOUT(q.ready(), 3000);
+        v = q.press("Command2", "Aprend2");
+        QCOMPARE(pressAccessKey(v->findChild<QWidget*>("Text1"), 'O'), QString("Nuevo"));
+    }
+
     void aPronounWordOpensThePronounScreen() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);

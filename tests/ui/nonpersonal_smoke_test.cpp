@@ -87,6 +87,55 @@ class NonPersonalSmokeTest : public QObject {
         QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());
     }
 
+    static ScreenView* enterAmo(Program& p) {
+        QTest::mouseClick(p.padre->findChild<QAbstractButton*>("FormasNom"), Qt::LeftButton);
+        ScreenView* v = p.navigator.viewOf("NoPersonales");
+        type(v, "Text1", "amo");
+        type(v, "Text2", "amas");
+        QTest::keyClick(v->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
+        type(v, "Text4", "amavi");
+        type(v, "Text5", "amatum");
+        return v;
+    }
+
+    // Each access key acts on this screen at the first press, before the
+    // command bar's same letters. "&Flexión" and "&Formas Personales" share
+    // F: while a participle or gerundive is shown the first press declines
+    // it (the pupil means the form on the screen) and the next one goes on
+    // to "&Formas Personales"; otherwise F is "&Formas Personales".
+    void accessKeysActOnTheScreenFirst() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* v = enterAmo(p);
+        checkAccessKeys(v, "Text5",
+                        {{'1', "Infinitivo"},
+                         {'7', "Perfecto"},
+                         {'8', "Futuro"},
+                         {'6', "Presente"},
+                         {'P', "Pasiva"},
+                         {'A', "Activa"},
+                         {'2', "Gerundio"},
+                         {'3', "Supino"},
+                         {'5', "Gerundivo"},
+                         {'4', "Participio"},
+                         {'F', "DeclinAr"},
+                         {'E', "Command2"},
+                         {'N', "OtroVerbo"},
+                         {'C', "Finalizar"}});
+        QVERIFY(!p.navigator.viewOf("NoPersonales"));
+        QVERIFY(!p.navigator.viewOf("Descriptivo") && !p.navigator.viewOf("Aprend2"));
+
+        Program q;
+        QTRY_VERIFY_WITH_TIMEOUT(q.ready(), 3000);
+        v = enterAmo(q);
+        choose(v, "Participio");
+        QCOMPARE(pressAccessKey(v->findChild<QWidget*>("DeclinAr"), 'F'),
+                 QString("FormasPersonales"));
+        choose(v, "Infinitivo");
+        QCOMPARE(pressAccessKey(v->findChild<QWidget*>("Text5"), 'F'), QString("FormasPersonales"));
+        QTRY_VERIFY_WITH_TIMEOUT(q.navigator.viewOf("Descriptivo"), 2000);
+    }
+
     // Every control lies wholly inside the screen at 1024 x 768, the green
     // stems cover the red ones, and controls that come and go keep their
     // places.

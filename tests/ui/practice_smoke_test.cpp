@@ -81,6 +81,25 @@ class PracticeSmokeTest : public QObject {
         QVERIFY(!p.navigator.viewOf("Configurar"));
         QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());
     }
+
+    // The answers' access keys "&1" to "&4" act at the first press: before
+    // a level is chosen each is refused with a message and stays free.
+    void answersByAccessKey() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* c = p.press("Practica", "Configurar");
+        choose(c, "Total");
+        QTest::mouseClick(c->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+        ScreenView* v = p.navigator.viewOf("Practicar");
+        QVERIFY(v);
+        checkAccessKeys(v, "Siguiente",
+                        {{'1', "Option1"}, {'2', "Option2"}, {'3', "Option3"}, {'4', "Option4"}});
+        QCOMPARE(p.messages.size(), 4);
+        choose(v, "Nivel1");
+        QCOMPARE(pressAccessKey(v->findChild<QWidget*>("Siguiente"), '4'), QString("Option4"));
+        QVERIFY(v->findChild<QRadioButton*>("Option4")->isChecked());
+        QCOMPARE(text(v, "nada"), QString("1"));
+    }
 };
 
 QTEST_MAIN(PracticeSmokeTest)

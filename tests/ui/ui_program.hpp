@@ -113,20 +113,24 @@ inline QString accessLetters(ScreenView* v) {
     return letters;
 }
 
-// Presses each key of the table once, in order, from the text box `from`,
-// and checks what each acted on; the table must name every letter the
-// screen shows, and no key may type its letter into the box.
-inline void checkAccessKeys(ScreenView* v, const char* from,
-                            std::initializer_list<AccessKey> keys) {
-    QString covered;
+// Presses each key of the table once, in order, with the focus in the
+// control `from` (a text box or, on a screen without one, a button), and
+// checks what each acted on; the table must name every letter the screen
+// shows but those the caller presses `elsewhere` (keys that leave the
+// screen), and no key may type its letter into a text box.
+inline void checkAccessKeys(ScreenView* v, const char* from, std::initializer_list<AccessKey> keys,
+                            const char* elsewhere = "") {
+    QString covered = QString::fromLatin1(elsewhere);
     for (const auto& k : keys) covered += QChar(k.letter);
     for (const QChar letter : accessLetters(v))
         QVERIFY2(covered.contains(letter), qPrintable(QString("sin probar: Alt+") + letter));
     for (const auto& k : keys) {
-        auto* box = v->findChild<QLineEdit*>(from);
-        const QString before = box->text();
-        QCOMPARE(pressAccessKey(box, k.letter), QString(k.control));
-        if (auto* still = v->findChild<QLineEdit*>(from))
+        auto* start = v->findChild<QWidget*>(from);
+        QVERIFY2(start, from);
+        auto* box = qobject_cast<QLineEdit*>(start);
+        const QString before = box ? box->text() : QString();
+        QCOMPARE(pressAccessKey(start, k.letter), QString(k.control));
+        if (auto* still = box ? v->findChild<QLineEdit*>(from) : nullptr)
             for (const QChar typed : {QChar(k.letter).toLower(), QChar(k.letter).toUpper()})
                 QVERIFY(still->text() != before + typed);
     }

@@ -29,6 +29,17 @@ class VerbalSmokeTest : public QObject {
 
     using Program = testing::UiProgram;
 
+    static ScreenView* conjugateAmo(Program& p) {
+        QTest::mouseClick(p.padre->findChild<QAbstractButton*>("Conjuga"), Qt::LeftButton);
+        ScreenView* v = p.navigator.viewOf("Descriptivo");
+        type(v, "Text1", "amo");
+        type(v, "Text2", "amas");
+        QTest::keyClick(v->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
+        type(v, "Text4", "amavi");
+        type(v, "Text5", "amatum");
+        return v;
+    }
+
   private Q_SLOTS:
     void aVerbIsConjugated() {
         Program p;
@@ -73,6 +84,41 @@ class VerbalSmokeTest : public QObject {
         QTest::keyClick(v, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!p.navigator.viewOf("Descriptivo"), 2000);
         QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());
+    }
+
+    // Each access key acts on this screen at the first press, before the
+    // command bar's "Formas &Personales", "Formas &Nominales" and
+    // "PRONOMBR&ES": no letter is shared among the screen's own captions.
+    void personalFormsAccessKeys() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* v = conjugateAmo(p);
+        checkAccessKeys(v, "Text5",
+                        {{'2', "Imperfecto"},
+                         {'3', "Futuro"},
+                         {'4', "PreteritoPerfecto"},
+                         {'5', "Preteritopluscuamperfecto"},
+                         {'6', "FuturoPerfecto"},
+                         {'1', "Presente"},
+                         {'8', "Subjuntivo"},
+                         {'9', "Imperativo"},
+                         {'7', "Indicativo"},
+                         {'P', "Pasiva"},
+                         {'A', "Activa"},
+                         {'T', "Perifrastica"},
+                         {'M', "Auto"},
+                         {'U', "Actualizar"},
+                         {'E', "Command2"},
+                         {'N', "OtroVerbo"},
+                         {'C', "Finalizar"}},
+                        "F");
+        QVERIFY(!p.navigator.viewOf("Descriptivo"));
+
+        Program q;
+        QTRY_VERIFY_WITH_TIMEOUT(q.ready(), 3000);
+        v = conjugateAmo(q);
+        QCOMPARE(pressAccessKey(v->findChild<QWidget*>("Text5"), 'F'), QString("FormasNominales"));
+        QTRY_VERIFY_WITH_TIMEOUT(q.navigator.viewOf("NoPersonales"), 2000);
     }
 
     // Every shown control lies wholly inside the screen, and each green stem
@@ -146,6 +192,27 @@ class VerbalSmokeTest : public QObject {
         QTest::mouseClick(v->findChild<QPushButton*>("Command9"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(irregulars(), 0, 2000);
         QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());
+    }
+
+    // Each access key acts on the irregular verbs screen at the first press:
+    // "&Eo", "E&do" and " &Pasiva" before the command bar's "PRONOMBR&ES",
+    // "PRONOMBR&ES" and "Formas &Personales", "Fe&ro" before "P&ractica";
+    // "&Malo" comes before "Possu&m", whose caption does not begin with the letter.
+    void irregularAccessKeys() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* v = p.press("irregulares", "Irregular");
+        QVERIFY(v);
+        checkAccessKeys(
+            v, "Command1",
+            {{'2', "Option2"},  {'3', "Option3"},  {'4', "Option4"},   {'5', "Option5"},
+             {'6', "Option6"},  {'1', "Option1"},  {'8', "Option10"},  {'9', "Option11"},
+             {'7', "Option9"},  {'P', "Option8"},  {'A', "Option7"},   {'S', "Command1"},
+             {'M', "Command7"}, {'O', "Command8"}, {'V', "Command5"},  {'N', "Command6"},
+             {'E', "Command3"}, {'F', "Command4"}, {'D', "Command10"}, {'R', "Command11"}});
+        QVERIFY(!p.navigator.viewOf("Configurar") && !p.navigator.viewOf("Aprend2"));
+        // Alt+M again on "&Malo" goes on to "Possu&m", as the focus only.
+        QCOMPARE(pressAccessKey(v->findChild<QWidget*>("Command7"), 'M'), QString("Command2"));
     }
 };
 

@@ -39,7 +39,13 @@ ScreenView* screenWindowOf(QWidget* w) {
     return w ? qobject_cast<ScreenView*>(w->window()) : nullptr;
 }
 
+constexpr const char* kAccessPreferred = "quirendaAccessPreferred";
+
 }  // namespace
+
+void preferForAccessKey(QWidget* control) {
+    control->setProperty(kAccessPreferred, true);
+}
 
 qsizetype accessIndex(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
@@ -57,10 +63,9 @@ QChar accessLetter(const QString& caption) {
 
 std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter) {
     // Which of a screen's controls with the same letter a pupil most likely
-    // means: the caption that begins with the letter ("&Malo" rather than
-    // "Possu&m"), then a word that does, then an option rather than a
-    // command ("&Comparativo" rather than "&Cerrar", which Esc also does),
-    // then the order of the screen.
+    // means: a control the view marks as preferred, then the caption that begins with the letter
+    // ("&Malo" rather than "Possu&m"), then a word that does, then an option rather than a command
+    // ("&Comparativo" rather than "&Cerrar", which Esc also does), then the order of the screen.
     struct Ranked {
         AccessTarget target;
         int rank;
@@ -72,7 +77,8 @@ std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter) {
         const bool first = caption.left(at).trimmed().isEmpty();
         const bool wordStart = at > 0 && (caption[at - 1].isSpace() || caption[at - 1] == u'(');
         const int rank = first ? 0 : wordStart ? 1 : 2;
-        found.push_back({AccessTarget{w, action}, rank * 2 + (option ? 0 : 1)});
+        const bool preferred = !action && w->property(kAccessPreferred).toBool();
+        found.push_back({AccessTarget{w, action}, preferred ? -1 : rank * 2 + (option ? 0 : 1)});
     };
     for (QWidget* w : view->findChildren<QWidget*>()) {
         // Widgets of a working screen inside the main window belong to that

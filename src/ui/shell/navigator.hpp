@@ -42,6 +42,10 @@ QChar accessLetter(const QString& caption);
 // the letter, the one a pupil most likely means first. A working screen's
 // controls are not the main window's.
 std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter);
+// Marks a control that comes first among those with its letter while it is
+// shown: one that appears only for what is on the screen at the moment
+// ("&Flexión" of the participle shown before "&Formas Personales").
+void preferForAccessKey(QWidget* control);
 
 // The printer all printing uses; the printer set-up changes it.
 QPrinter& sharedPrinter();

@@ -1,13 +1,9 @@
 #include "ui/verbal/no_personales_view.hpp"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +11,7 @@
 
 #include "core/common/screen.hpp"
 #include "ui/common/widgets.hpp"
+#include "ui/shell/navigator.hpp"
 
 namespace latin::ui {
 namespace {
@@ -51,44 +48,6 @@ W* keepPlace(W* w) {
     w->setSizePolicy(p);
     return w;
 }
-
-// The screen's access keys act on it at the first press while it is the
-// active working screen, even where the command bar uses the same letter
-// ("&Nuevo" and "Formas &Nominales"): the key is claimed before the window's
-// shortcuts see it, and the screen's own button or option is clicked.
-class AccessKeys : public QObject {
-  public:
-    explicit AccessKeys(QWidget* view) : QObject(view), view_(view) {}
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!(key->modifiers() & Qt::AltModifier) || key->isAutoRepeat()) return false;
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || !view_->isAncestorOf(focus)) return false;
-        QAbstractButton* target = buttonFor(key->key());
-        if (!target) return false;
-        event->accept();
-        if (event->type() == QEvent::KeyPress) target->click();
-        return true;
-    }
-
-  private:
-    QAbstractButton* buttonFor(int key) const {
-        for (auto* b : view_->findChildren<QAbstractButton*>()) {
-            if (!b->isVisible() || !b->isEnabled()) continue;
-            const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
-            if (mnemonic.isEmpty()) continue;
-            const int own = mnemonic[0].key();
-            if (own == key || QChar(own).toUpper() == QChar(key).toUpper()) return b;
-        }
-        return nullptr;
-    }
-
-    QWidget* view_;
-};
 
 }  // namespace
 
@@ -242,7 +201,11 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     traduccion->setWordWrap(true);
     bottom->addWidget(traduccion, 1);
     bottom->addWidget(keepPlace(makeTipLabel(frame6, "Declinacion")), 0, Qt::AlignBottom);
-    bottom->addWidget(keepPlace(button(frame6, "DeclinAr", 120)), 0, Qt::AlignBottom);
+    auto* declinar = button(frame6, "DeclinAr", 120);
+    // Alt+F on a participle or gerundive declines it; "&Formas Personales"
+    // is the next press.
+    preferForAccessKey(declinar);
+    bottom->addWidget(keepPlace(declinar), 0, Qt::AlignBottom);
     f->addLayout(bottom);
     f->addStretch();
     outer->addWidget(frame6, 1);
@@ -255,7 +218,6 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
         {"Command2", "Label6", "Label7", "Label8", "Frame7", "Conjugacion", "Frame8", "VocalT"});
     makeClickable(
         {"Frame1", "Label6", "Label7", "Label8", "Frame7", "Conjugacion", "Frame8", "VocalT"});
-    qApp->installEventFilter(new AccessKeys(this));
 }
 
 }  // namespace latin::ui
