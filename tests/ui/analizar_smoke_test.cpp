@@ -33,6 +33,24 @@ class AnalizarSmokeTest : public QObject {
         QTest::mouseClick(view->findChild<QPushButton*>("Cerrar"), Qt::LeftButton);
         QTRY_VERIFY(program.navigator.viewOf("Analizar") == nullptr);
     }
+
+    // Each button by its access key, with the focus in the form's box; the
+    // window is a screen of its own, out of the command bar's reach.
+    void accessKeys() {
+        UiProgram program;
+        QTRY_VERIFY_WITH_TIMEOUT(program.ready(), 3000);
+        ScreenView* dictionary = program.navigator.viewOf("Diccionario");
+        dictionary->forward([](Screen& s) { s.onClick("OpcAnalizar"); });
+        ScreenView* view = program.navigator.viewOf("Analizar");
+        QVERIFY(view);
+        type(view, "Text1", "regum");
+        QTRY_VERIFY(view->findChild<QListWidget*>("Lista")->count() >= 1);
+        checkAccessKeys(
+            view, "Text1",
+            {{'A', "Analizar"}, {'D', "VerDiccionario"}, {'P', "VerPantalla"}, {'C', "Cerrar"}});
+        QTRY_VERIFY(program.navigator.viewOf("Analizar") == nullptr);
+        QVERIFY(program.navigator.viewOf("Aprender"));
+    }
 };
 
 QTEST_MAIN(AnalizarSmokeTest)

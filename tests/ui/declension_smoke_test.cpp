@@ -75,6 +75,16 @@ class DeclensionSmokeTest : public QObject {
         QVERIFY(p.messages.isEmpty());
     }
 
+    // "&Imprimir" and "&Vale" by their keys; the window is a screen of its
+    // own, so the command bar's letters do not reach it.
+    void accessKeys() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* v = openDeclension(p);
+        checkAccessKeys(v, "Vale", {{'I', "Command1"}, {'V', "Vale"}});
+        QTRY_VERIFY_WITH_TIMEOUT(!p.navigator.viewOf(screens::kDeclinarForm), 2000);
+    }
+
     void theTableIsShownWholeAndValeCloses() {
         UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
