@@ -41,10 +41,16 @@ struct PrintWindow {
     std::vector<std::string> hidden;
 };
 struct ReleaseExit {};  // enable the main window's exit while the screen stays open
+// Move the asking screen's window to the left edge and widen it by a third
+// (aside), or put it back where and as wide as it was.
+struct MoveAside {
+    bool aside = true;
+};
 
 using Effect = std::variant<ShowMessage, OpenScreen, CloseScreens, CloseSelf, QuitProgram,
                             ShowStatusHint, ClearStatusHint, SetBusyPointer, RestorePointer,
                             LoadDictionary, ToggleDictionary, PrinterSetup, ShowMainWindow,
-                            CopyToClipboard, PrintLines, MinimiseSelf, PrintWindow, ReleaseExit>;
+                            CopyToClipboard, PrintLines, MinimiseSelf, PrintWindow, ReleaseExit,
+                            MoveAside>;
 
 }  // namespace latin

@@ -453,6 +453,8 @@ void Diccionario::onClick(const std::string& control) {
         emit(OpenScreen{screens::kAcercaDe});
     } else if (control == "OpcAnalizar" || control == "AnalizarA") {
         emit(OpenScreen{"Analizar"});
+    } else if (control == "MorfoA") {
+        openDeclensionTables();
     }
 }
 
@@ -591,6 +593,48 @@ void Diccionario::addToRecentLists(const std::string& headword) {
     auto at = std::upper_bound(sorted.items.begin(), sorted.items.end(), line, sortsBefore);
     sorted.items.insert(at, line);
     sorted.listIndex = -1;
+}
+
+// --------------------------------------------------------- declension tables
+
+EntryTableSource Diccionario::tableSource() const {
+    const Form& f = form();
+    return {f["Text1"].text, f["Informacion"].text, f["Caracteristica"].text, f["Clase"].text,
+            wordCode_};
+}
+
+void Diccionario::openDeclensionTables() {
+    if (!ctl("MorfoA").visible || !openTable_.empty()) return;
+    pendingTables_ = tablesForEntry(wordCode_, ctl("Text1").text);
+    if (pendingTables_.empty()) return;
+    // The window makes room for the tables beside it.
+    aside_ = true;
+    emit(MoveAside{true});
+    openNextTable();
+}
+
+void Diccionario::openNextTable() {
+    openTable_ = pendingTables_.front();
+    pendingTables_.erase(pendingTables_.begin());
+    // The adjective table declines "Pubes" as "Puber" and leaves that word
+    // in the search box.
+    if (openTable_ == tables::kAdjetivos) setText1(adjectiveHeadword(ctl("Text1").text));
+    emit(OpenScreen{openTable_});
+}
+
+void Diccionario::onScreensChanged(const std::vector<std::string>& openScreens) {
+    if (openTable_.empty() ||
+        std::find(openScreens.begin(), openScreens.end(), openTable_) != openScreens.end())
+        return;
+    // The table was closed, by "&Vale" or by its window: the next one opens,
+    // and after the last the window goes back to its place and width.
+    openTable_.clear();
+    if (!pendingTables_.empty()) {
+        openNextTable();
+        return;
+    }
+    aside_ = false;
+    emit(MoveAside{false});
 }
 
 // --------------------------------------------------------- recent-word lists

@@ -11,6 +11,7 @@
 
 #include "core/common/data_paths.hpp"
 #include "core/common/screen.hpp"
+#include "core/dictionary/entry_tables.hpp"
 #include "core/dictionary/entry_text.hpp"
 #include "data/database.hpp"
 
@@ -54,6 +55,7 @@ class Diccionario : public Screen {
     void onTextChanged(const std::string& control, const std::string& text) override;
     void onKeyEnter(const std::string& control) override;
     void onPointerMove(const std::string& control) override;
+    void onScreensChanged(const std::vector<std::string>& openScreens) override;
 
     // Whether a meaning, wrapped at its blanks, fits the information panel.
     // The view measures it with its own font; the default counts characters.
@@ -72,6 +74,11 @@ class Diccionario : public Screen {
     // place the tip beside it.
     std::string tipAnchor(const std::string& tipLabel) const;
     int shownWordCode() const { return wordCode_; }
+    // What a declension table reads when it opens: the shown entry.
+    EntryTableSource tableSource() const;
+    // Moved to the left and widened while declension tables are open.
+    bool asideForTables() const { return aside_; }
+    bool hasPendingTables() const { return !pendingTables_.empty(); }
     // Entries of the word list, each a row of the current selection.
     const std::vector<std::string>& wordList() const;
 
@@ -103,6 +110,10 @@ class Diccionario : public Screen {
     void addToRecentLists(const std::string& headword);
     void clearInformationPanel();
 
+    // Declension tables of the shown entry, one after another.
+    void openDeclensionTables();
+    void openNextTable();
+
     // Recent-word lists.
     void showOrder(RecentListView view);
     void switchOrder(const std::string& control);
@@ -128,6 +139,9 @@ class Diccionario : public Screen {
     std::function<std::vector<std::string>(const std::string&)> formAnalyses_;
     int wordCode_ = 0;
     bool printing_ = false;
+    std::vector<std::string> pendingTables_;  // still to open, in order
+    std::string openTable_;                   // the table open now
+    bool aside_ = false;
 };
 
 }  // namespace latin::dictionary

@@ -1,10 +1,12 @@
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "core/common/grammar.hpp"
 #include "core/common/text.hpp"
 #include "core/dictionary/analizar.hpp"
 #include "core/dictionary/analyse_command.hpp"
+#include "core/dictionary/declension_tables.hpp"
 #include "core/dictionary/diccionario.hpp"
 #include "core/help/program_help.hpp"
 #include "core/shell/screen_registry.hpp"
@@ -39,6 +41,18 @@ void printDictionary(const Screen& screen, std::ostream& out) {
             for (const auto& line : f[name].items) out << name << '\t' << line << '\n';
 }
 
+bool isTable(const Screen& screen) {
+    const std::string& n = screen.name();
+    return n == dictionary::tables::kSustantivos || n == dictionary::tables::kAdjetivos ||
+           n == dictionary::tables::kPronAdj || n == dictionary::tables::kPronPers;
+}
+
+// The table open now, if any.
+Screen* openTable(cli::Run& run) {
+    Screen* active = run.session.active();
+    return active && isTable(*active) ? active : nullptr;
+}
+
 int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostream& err) {
     Screen* screen = run.session.find(screens::kDiccionario);
     if (!screen) {
@@ -48,8 +62,23 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
     run.shown = screen;
     run.printWindow = printDictionary;
     auto& dictionary = static_cast<Diccionario&>(*screen);
-    for (const auto& arg : args) {
+    // The tables "table" went through before the one left open, as printed.
+    auto earlierTables = std::make_shared<std::string>();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (!run.session.isOpen(screen)) break;
+        // Inside a table: its two buttons.
+        if (Screen* table = openTable(run)) {
+            if (arg == "print") {
+                run.click(*table, "Imprimir");
+                continue;
+            }
+            if (arg == "vale") {
+                run.click(*table, "Cerrar");
+                run.shown = openTable(run) ? openTable(run) : screen;
+                continue;
+            }
+        }
         const auto colon = arg.find(':');
         const std::string action = arg.substr(0, colon);
         const std::string value =
@@ -70,6 +99,25 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
             run.act(dictionary, [](Screen& s) { s.onKeyEnter("Text1"); });
         } else if (arg == "show") {
             run.act(dictionary, [](Screen& s) { s.onKeyEnter("ListaPalabras"); });
+        } else if (arg == "table") {
+            if (!dictionary.form().effectivelyVisible("MorfoA")) {
+                err << "quirenda-cli: la palabra mostrada no tiene tabla de declinación\n";
+                return 1;
+            }
+            run.click(dictionary, "MorfoA");
+            run.shown = openTable(run);
+            if (i + 1 < args.size()) continue;
+            // The last action: every table of the chain is shown, each one
+            // closed with "&Vale" to reach the next; the last stays open.
+            while (Screen* table = openTable(run)) {
+                run.shown = table;
+                if (!dictionary.hasPendingTables()) break;
+                std::ostringstream block;
+                block << '[' << table->name() << "]\n";
+                cli::printState(*table, block);
+                *earlierTables += block.str();
+                run.click(*table, "Cerrar");
+            }
         } else if (action == "recent") {
             // Lines count from 1; the list index the screen keeps is an int.
             const auto line = cli::parseNumber(value, 1, std::numeric_limits<int>::max());
@@ -114,6 +162,11 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
             return bad("acción desconocida");
         }
     }
+    run.printWindow = [earlierTables](const Screen& s, std::ostream& out) {
+        if (!isTable(s)) return printDictionary(s, out);
+        if (!earlierTables->empty()) out << *earlierTables << '[' << s.name() << "]\n";
+        cli::printState(s, out);
+    };
     return 0;
 }
 
@@ -230,18 +283,38 @@ void registerDictionaryScreens(Session& session) {
         });
         return d;
     });
+    // The tables read the entry the dictionary shows when they open.
+    auto source = [](Session& s) {
+        const Screen* d = s.find(screens::kDiccionario);
+        return d ? static_cast<const Diccionario*>(d)->tableSource()
+                 : dictionary::EntryTableSource{};
+    };
+    session.registerScreen(dictionary::tables::kSustantivos, [source](Session& s) {
+        return std::make_unique<dictionary::DeclinacionSustantivos>(source(s));
+    });
+    session.registerScreen(dictionary::tables::kAdjetivos, [source](Session& s) {
+        return std::make_unique<dictionary::DeclinacionAdjetivos>(source(s));
+    });
+    session.registerScreen(dictionary::tables::kPronAdj, [source](Session& s) {
+        return std::make_unique<dictionary::DeclinacionPronAdj>(source(s));
+    });
+    session.registerScreen(dictionary::tables::kPronPers, [source](Session& s) {
+        return std::make_unique<dictionary::DeclinacionPronPers>(source(s));
+    });
 }
 
 std::vector<cli::Command> dictionaryCommands() {
     return {
         {"dictionary",
          "dictionary [select:CONTROL | folder:CONTROL | search:PALABRA | show | recent:N | "
-         "view:orden|busqueda|ninguna | clear | copy | print:busqueda|orden | help | about]...",
+         "view:orden|busqueda|ninguna | clear | copy | print:busqueda|orden | help | about | "
+         "table [print | vale]...]...",
          "Aplica las acciones en orden al diccionario recién cargado (menú \"S&eleccionar\", "
          "carpetas, "
          "búsqueda, mostrar la palabra elegida, línea N de las últimas palabras, vistas, borrar, "
          "copiar, "
-         "imprimir, menús \"A&yuda\" y \"Acerca &de ...\") y muestra la ventana.",
+         "imprimir, menús \"A&yuda\" y \"Acerca &de ...\", \"Declinación completa\" y, en la "
+         "tabla, imprimir y \"&Vale\") y muestra la ventana.",
          runDictionary},
         dictionary::analyseCommand(),
     };

@@ -37,6 +37,9 @@ class Recorder : public SessionObserver {
     void printWindow(Screen& s, const std::vector<std::string>&) override {
         events.push_back({"print", "(ventana " + s.name() + ")"});
     }
+    void moveAside(Screen& s, bool aside) override {
+        events.push_back({aside ? "aside" : "back", s.name()});
+    }
     void note(std::string kind, std::string text) {
         events.push_back({std::move(kind), std::move(text)});
     }

@@ -151,6 +151,8 @@ void Session::perform(Screen* origin, const Effect& effect) {
                 if (observer_) observer_->printLines(e.lines);
             } else if constexpr (std::is_same_v<E, PrintWindow>) {
                 if (origin && observer_) observer_->printWindow(*origin, e.hidden);
+            } else if constexpr (std::is_same_v<E, MoveAside>) {
+                if (origin && observer_) observer_->moveAside(*origin, e.aside);
             } else if constexpr (std::is_same_v<E, MinimiseSelf>) {
                 if (origin && origin->windowState != WindowState::Minimised) {
                     origin->windowState = WindowState::Minimised;
@@ -187,7 +189,16 @@ void Session::toggleDictionary() {
 
 void Session::notifyScreensChanged() {
     const auto names = openNames();
-    for (Screen* s : screens()) s->onScreensChanged(names);
+    // A screen may answer with requests of its own (the dictionary opens its
+    // next declension table when one closes); they run once all have heard.
+    std::vector<Screen*> answering;
+    for (Screen* s : screens()) {
+        const bool waiting = s->hasEffects();
+        s->onScreensChanged(names);
+        if (!waiting && s->hasEffects()) answering.push_back(s);
+    }
+    for (Screen* s : answering)
+        if (isOpen(s)) dispatch(*s);
 }
 
 bool Session::isOpen(const Screen* screen) const {

@@ -31,6 +31,7 @@ class SessionObserver {
     virtual void clipboard(const std::string& /*text*/) {}
     virtual void printLines(const std::vector<std::string>& /*lines*/) {}
     virtual void printWindow(Screen&, const std::vector<std::string>& /*hidden*/) {}
+    virtual void moveAside(Screen&, bool /*aside*/) {}
     virtual void quit() {}
 };
 

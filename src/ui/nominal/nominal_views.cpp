@@ -81,6 +81,10 @@ QGroupBox* caseFrame(QWidget* parent, bool plural) {
 
 }  // namespace
 
+QGroupBox* makeCaseFrame(QWidget* parent, bool plural) {
+    return caseFrame(parent, plural);
+}
+
 // ---------------------------------------------------------------- NominalView
 
 NominalView::NominalView(Screen& screen, Navigator& navigator) : ScreenView(screen, navigator) {

@@ -10,6 +10,10 @@ class QLineEdit;
 
 namespace latin::ui {
 
+// One frame of case forms (FormasDeSingular or FormasDePlural): row titles,
+// three gender columns or one column beside the model translations.
+QGroupBox* makeCaseFrame(QWidget* parent, bool plural);
+
 // What both nominal screens share: clicks on labels and frames that open
 // help, the help pointer over them, and Enter on a focused button.
 class NominalView : public ScreenView {

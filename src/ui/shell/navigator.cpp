@@ -1,6 +1,8 @@
 #include "ui/shell/navigator.hpp"
 
 #include <QAbstractButton>
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -189,6 +192,7 @@ void Navigator::screenOpened(Screen& screen) {
 }
 
 void Navigator::screenClosing(Screen& screen) {
+    placesBeforeAside_.erase(&screen);
     QPointer<ScreenView> view = viewOf(screen);
     QPointer<QWidget> window = windowOf(screen);
     views_.erase(&screen);
@@ -334,6 +338,26 @@ void Navigator::printWindow(Screen& screen, const std::vector<std::string>& hidd
         painter.end();
     }
     view->render();
+}
+
+void Navigator::moveAside(Screen& screen, bool aside) {
+    QWidget* window = windowOf(screen);
+    if (!window) return;
+    if (!aside) {
+        auto it = placesBeforeAside_.find(&screen);
+        if (it == placesBeforeAside_.end()) return;
+        window->setGeometry(it->second);
+        placesBeforeAside_.erase(it);
+        return;
+    }
+    // Once aside it stays so until put back: the place to go back to is the
+    // first one.
+    const QRect before = window->geometry();
+    placesBeforeAside_.try_emplace(&screen, before);
+    QRect area = before;
+    if (QScreen* s = window->screen()) area = s->availableGeometry();
+    const int width = qMin(before.width() * 4 / 3, area.width());
+    window->setGeometry(area.left(), before.top(), width, before.height());
 }
 
 void Navigator::quit() {

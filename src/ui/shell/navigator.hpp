@@ -5,6 +5,7 @@
 // hourglass pointer and the printer set-up.
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <map>
@@ -103,6 +104,7 @@ class Navigator : public QObject, public SessionObserver {
     void clipboard(const std::string& text) override;
     void printLines(const std::vector<std::string>& lines) override;
     void printWindow(Screen& screen, const std::vector<std::string>& hidden) override;
+    void moveAside(Screen& screen, bool aside) override;
     void quit() override;
 
   protected:
@@ -124,6 +126,7 @@ class Navigator : public QObject, public SessionObserver {
     std::map<std::string, Entry> factories_;
     std::map<const Screen*, QPointer<ScreenView>> views_;
     std::map<const Screen*, QPointer<QWidget>> windows_;  // the view or its sub-window
+    std::map<const Screen*, QRect> placesBeforeAside_;
     QPointer<QMdiArea> workspace_;
     std::function<void(const std::string&)> drawStatus_;
     std::function<void(const std::string&)> messageSink_;
