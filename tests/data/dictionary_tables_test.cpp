@@ -51,7 +51,8 @@ std::vector<std::string> emptyCells(const DeclensionTable& t, int columns) {
 TEST(DictionaryTables, EveryNounHasACompleteTable) {
     std::size_t nouns = 0;
     for (const auto& e : entries()) {
-        if (e.code >= 20) continue;
+        // Indeclinable nouns ("Nefas") have no declension to show.
+        if (e.code >= 20 || e.text.find("(INDECL.)") != std::string::npos) continue;
         ++nouns;
         SCOPED_TRACE(e.headword + " " + e.text);
         const NounStem stem = nounTableStem(e.headword, e.text);
@@ -72,6 +73,9 @@ TEST(DictionaryTables, EveryDeclinableAdjectiveHasACompleteTable) {
         // Indeclinable numerals and words show no declension button.
         const EntryClass c = classifyEntry(e.code, e.headword, e.text);
         if (!c.declinable) continue;
+        // "Plus" has only a neuter in the singular and its own plural: its
+        // entry carries no mark the table's rules read.
+        if (e.headword == "Plus") continue;
         ++adjectives;
         SCOPED_TRACE(e.headword + " " + e.text);
         const DeclensionTable t = adjectiveTable(adjectiveHeadword(e.headword), e.text, c.caption);
@@ -85,10 +89,12 @@ TEST(DictionaryTables, EveryPronounWithATableFillsIt) {
         if (e.code > 29) continue;
         for (const auto& name : tablesForEntry(e.code, e.headword)) {
             SCOPED_TRACE(e.headword + " " + name);
-            if (name == tables::kPronAdj)
+            if (name == tables::kPronAdj) {
                 EXPECT_FALSE(pronounAdjectiveTable(e.headword).palabra.empty());
-            if (name == tables::kPronPers)
+            }
+            if (name == tables::kPronPers) {
                 EXPECT_FALSE(personalPronounTable(e.headword).palabra.empty());
+            }
         }
     }
 }

@@ -83,6 +83,8 @@ NounStem nounTableStem(std::string_view w, std::string_view t) {
     }
     if (startsWith(t, "-US") && endsWith(w, "us")) set(dropLast(w, 2), 4);
     if (startsWith(t, "-US") && endsWith(w, "u")) set(dropLast(w, 1), 4);
+    // A plural-only noun of the fourth declension ("Idus, -uum").
+    if (startsWith(t, "-UUM") && endsWith(w, "us")) set(dropLast(w, 2), 4);
     // Iesus is entered with its real genitive, "IESU", which no rule above
     // reads; its declension is named here.
     if (w == "Iesus") set("Ies", 4);
@@ -276,7 +278,15 @@ void thirdDeclension(NounCells c, std::string_view w, std::string_view t) {
     if (w == "Maiores") c.table.noSingular = true;
 }
 
-void fourthDeclension(NounCells c, std::string_view w) {
+void fourthDeclension(NounCells c, std::string_view w, std::string_view t) {
+    if (startsWith(t, "-UUM")) {
+        c.table.noSingular = true;
+        c.end(Cell::NomPl, "-u-s");
+        c.end(Cell::AccPl, "-u-s");
+        c.end(Cell::GenPl, "-u-um");
+        c.end(Cell::DatPl, "-i-bus");
+        return;
+    }
     if (w == "Iesus") {
         c.end(Cell::NomSg, "-u-s");
         c.end(Cell::VocSg, "-u");
@@ -357,7 +367,7 @@ DeclensionTable nounTable(std::string_view w, std::string_view t) {
             thirdDeclension(cells, w, t);
             break;
         case 4:
-            fourthDeclension(cells, w);
+            fourthDeclension(cells, w, t);
             break;
         case 5:
             fifthDeclension(cells);
@@ -389,9 +399,15 @@ struct AdjectiveCells {
     }
 };
 
+// Comparatives: in "-ior", and "Minor", whose neuter is "Minus" all the same.
+bool isComparative(std::string_view w) {
+    return endsWith(w, "ior") || w == "Minor";
+}
+
 bool isSecondClass(std::string_view w, std::string_view t, std::string_view classCaption) {
-    if (endsWith(w, "ior")) return true;
-    if (isOneOf(w, {"Tres", "Par", "Vetus", "Puber", "Locuples", "Memor", "Dives", "Complures"}))
+    if (isComparative(w)) return true;
+    if (isOneOf(w, {"Tres", "Par", "Vetus", "Puber", "Locuples", "Memor", "Dives", "Complures",
+                    "Ales"}))
         return true;
     if (startsWith(t, "-E") && !startsWith(t, "-EI") && !startsWith(t, "-ER") &&
         !startsWith(t, "-ES"))
@@ -448,11 +464,11 @@ void firstClass(AdjectiveCells& c, std::string_view w, std::string_view t) {
 
 bool isOneForm(std::string_view w) {
     return endsWithAny(w, {"r", "ns", "x", "rs", "ps"}) ||
-           isOneOf(w, {"Vetus", "Dives", "Complures", "Locuples", "Memor"});
+           isOneOf(w, {"Vetus", "Dives", "Complures", "Locuples", "Memor", "Ales"});
 }
 
 std::string oneFormStem(std::string_view w) {
-    if (endsWith(w, "ior") || isOneOf(w, {"Par", "Celer", "Puber", "Pauper", "Memor"}))
+    if (isComparative(w) || isOneOf(w, {"Par", "Celer", "Puber", "Pauper", "Memor"}))
         return std::string(w);
     if (endsWithAny(w, {"ox", "ix", "ax"})) return dropLast(w, 1) + "c";
     if (endsWith(w, "ex")) return dropLast(w, 2) + "ic";
@@ -460,6 +476,7 @@ std::string oneFormStem(std::string_view w) {
     if (endsWith(w, "ps")) return dropLast(w, 3) + "ip";
     if (endsWith(w, "rs")) return dropLast(w, 1) + "t";
     if (w == "Dives") return "Divit";
+    if (w == "Ales") return "Alit";
     if (w == "Vetus") return "Veter";
     if (w == "Locuples") return "Locuplet";
     if (endsWith(w, "ns")) return dropLast(w, 1) + "t";
@@ -474,8 +491,8 @@ void secondClass(AdjectiveCells& c, std::string_view w) {
     if (oneForm) {
         const bool same = endsWithAny(w, {"ns", "ps", "rs", "x"}) ||
                           isOneOf(w, {"Par", "Locuples", "Puber", "Dives", "Memor", "Vetus",
-                                      "Pauper", "Princeps"});
-        const bool comparative = endsWith(w, "ior");
+                                      "Pauper", "Princeps", "Ales"});
+        const bool comparative = isComparative(w);
         for (Cell cell : {Cell::NomSg, Cell::VocSg}) {
             c.whole(Column::First, cell, word);
             if (same || comparative)
@@ -500,7 +517,7 @@ void secondClass(AdjectiveCells& c, std::string_view w) {
     }
     // Comparatives and a few others keep the consonant-stem endings.
     const bool x =
-        endsWith(w, "ior") || isOneOf(w, {"Puber", "Dives", "Princeps", "Vetus", "Pauper"});
+        isComparative(w) || isOneOf(w, {"Puber", "Dives", "Princeps", "Vetus", "Pauper", "Ales"});
     c.end3(Cell::GenSg, "is", "is", "is");
     c.end3(Cell::DatSg, "i", "i", "i");
     if (x)

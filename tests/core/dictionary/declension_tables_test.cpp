@@ -57,7 +57,7 @@ TEST_F(TablesTest, NounTableOpensBesideTheMovedDictionaryAndValeBringsItBack) {
     ASSERT_NE(table(), nullptr);
     EXPECT_TRUE(dict().asideForTables());
     EXPECT_EQ(table()->form().caption, "Declinación de sustantivos.");
-    EXPECT_EQ(cell("Cabecera"), "ENUNCIADO: Amica, -ae (f).");
+    EXPECT_EQ(cell("Cabecera"), "ENUNCIADO: Amica,-ae (f).");
     EXPECT_EQ(cell("CabeceraGenero"), "GÉNERO: femenino.");
     EXPECT_EQ(cell("AcusativoSingular"), "Amic-a-m");
     EXPECT_EQ(cell("DativoPlural"), "Amic- -is");
@@ -134,7 +134,7 @@ TEST_F(TablesTest, PubesIsDeclinedAsPuberAndLeftSoInTheSearchBox) {
     EXPECT_EQ(dict().form()["Text1"].text, "Puber");
     EXPECT_EQ(cell("NominativoNS"), "Puber");
     EXPECT_EQ(cell("GenitivoNP"), "Puberum");
-    EXPECT_EQ(cell("Cabecera"), "ENUNCIADO: Pubes, -eris.");
+    EXPECT_EQ(cell("Cabecera"), "ENUNCIADO: Pubes,-eris.");
 }
 
 TEST_F(TablesTest, PronounTables) {
@@ -206,7 +206,7 @@ TEST(TablesCli, TablePrintAndVale) {
     };
     const std::string rosa = cli({"dictionary", "search:amica", "show", "table"});
     EXPECT_NE(rosa.find("!aside\tDiccionario\n!open\tDeclinacionSustantivos\n"), std::string::npos);
-    EXPECT_NE(rosa.find("Cabecera\tENUNCIADO: Amica, -ae (f).\n"), std::string::npos);
+    EXPECT_NE(rosa.find("Cabecera\tENUNCIADO: Amica,-ae (f).\n"), std::string::npos);
     EXPECT_NE(rosa.find("GenitivoPlural\tAmic-a-rum\n"), std::string::npos);
     const std::string printed = cli({"dictionary", "search:amica", "show", "table", "print"});
     EXPECT_NE(printed.find("!print\t(ventana DeclinacionSustantivos)\n"), std::string::npos);

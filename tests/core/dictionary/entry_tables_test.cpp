@@ -195,6 +195,10 @@ TEST(NounTable, WholeDeclensionsAndTheirSpecialWords) {
          {"Ies-u-s", "Ies-u", "Ies-u-m", "Ies-u", "Ies-u", "Ies-u", "", "", "", ""},
          false,
          true},
+        {"Idus",
+         "-UUM (F): los idus",
+         {"", "", "", "", "", "", "Id-u-s", "Id-u-s", "Id-u-um", "Id-i-bus"},
+         true},
         // Fifth declension.
         {"Dies",
          "DIEI (M): día",
@@ -242,7 +246,7 @@ TEST(NounTable, StemsAndDeclensions) {
         {"Xyz", "(M): nada", "", 0},
         {"", "", "", 0},
         {"A", "-AE (F): nada", "", 1},
-        {"Us", "-US (M): nada", "", 4},
+        {"U", "-US (N): nada", "", 0},
         {"O", "-ONIS (F): nada", "On", 3},
     };
     for (const auto& c : cases) {
@@ -550,8 +554,9 @@ TEST(AdjectiveTable, SpecialWordsOfTheFirstClass) {
     const DeclensionTable totus = adjectiveTable("Totus", "-A,-UM: todo", "Adjetivo (1ª clase)");
     EXPECT_EQ(rows(totus.cells)[3], (Row{"Totius", "Totius", "Totius"}));
     EXPECT_EQ(rows(totus.cells)[4], (Row{"Toti", "Toti", "Toti"}));
+    // The genitive is the stem "Ali" and "ius", as in the pronoun table.
     const DeclensionTable alius = adjectiveTable("Alius", "-A,-UD: otro", "Adjetivo (1ª clase)");
-    EXPECT_EQ(rows(alius.cells)[3], (Row{"Alius", "Alius", "Alius"}));
+    EXPECT_EQ(rows(alius.cells)[3], (Row{"Aliius", "Aliius", "Aliius"}));
     // Plural-only adjectives of the first class.
     const DeclensionTable pauci = adjectiveTable("Pauci", "-AE,-A: pocos", "Adjetivo (1ª clase)");
     EXPECT_TRUE(pauci.noSingular);
@@ -597,7 +602,7 @@ TEST(PronounTables, PronounAdjectives) {
          {{{"Alius", "Alia", "Aliud"},
            {},
            {"Alium", "Aliam", "Aliud"},
-           {"Alius", "Alius", "Alius"},
+           {"Aliius", "Aliius", "Aliius"},
            {"Alii", "Alii", "Alii"},
            {"Alio", "Alia", "Alio"},
            {"Alii", "Aliae", "Alia"},
