@@ -47,10 +47,10 @@ struct MoveAside {
     bool aside = true;
 };
 
-using Effect = std::variant<ShowMessage, OpenScreen, CloseScreens, CloseSelf, QuitProgram,
-                            ShowStatusHint, ClearStatusHint, SetBusyPointer, RestorePointer,
-                            LoadDictionary, ToggleDictionary, PrinterSetup, ShowMainWindow,
-                            CopyToClipboard, PrintLines, MinimiseSelf, PrintWindow, ReleaseExit,
-                            MoveAside>;
+using Effect =
+    std::variant<ShowMessage, OpenScreen, CloseScreens, CloseSelf, QuitProgram, ShowStatusHint,
+                 ClearStatusHint, SetBusyPointer, RestorePointer, LoadDictionary, ToggleDictionary,
+                 PrinterSetup, ShowMainWindow, CopyToClipboard, PrintLines, MinimiseSelf,
+                 PrintWindow, ReleaseExit, MoveAside>;
 
 }  // namespace latin
