@@ -162,8 +162,14 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
             return bad("acción desconocida");
         }
     }
-    run.printWindow = [earlierTables](const Screen& s, std::ostream& out) {
-        if (!isTable(s)) return printDictionary(s, out);
+    // A help window opened last keeps its own printing; a table prints the
+    // tables the chain went through before it.
+    auto shownPrinter = run.printWindow;
+    run.printWindow = [earlierTables, shownPrinter](const Screen& s, std::ostream& out) {
+        if (!isTable(s)) {
+            if (shownPrinter) return shownPrinter(s, out);
+            return cli::printState(s, out);
+        }
         if (!earlierTables->empty()) out << *earlierTables << '[' << s.name() << "]\n";
         cli::printState(s, out);
     };
