@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <variant>
 
 #include "core/common/data_paths.hpp"
+#include "core/common/text.hpp"
 #include "core/dictionary/analyse_command.hpp"
 #include "core/nominal/paradigm.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
+#include "core/verbal/nonpersonal_forms.hpp"
+#include "core/verbal/verbal_declension.hpp"
 
 namespace latin::dictionary {
 namespace {
@@ -100,6 +104,105 @@ TEST(FormIndex, TheFormsPupilsMeetInTexts) {
         EXPECT_TRUE(found(form, head, segmented)) << form;
 }
 
+// The infinitives, participles (every case, number and gender), gerund, gerundive and supine,
+// as the non-personal forms screen segments them, of regular, deponent, semideponent and
+// irregular verbs.
+TEST(FormIndex, NonPersonalFormsAreFoundWithWhichFormTheyAre) {
+    const std::tuple<const char*, const char*, const char*> kCases[] = {
+        {"amare", "AMO", "infinitivo de presente activo | AMA-RE"},
+        {"amari", "AMO", "infinitivo de presente pasivo | AMA-RI"},
+        {"amavisse", "AMO", "infinitivo de perfecto activo | AMAV-ISSE"},
+        {"amatam", "AMO",
+         "infinitivo de perfecto pasivo, con esse (femenino) | AMAT-AM    ESSE (Fuisse)"},
+        {"amaturum", "AMO",
+         "infinitivo de futuro activo, con esse (masculino y neutro) | AMAT-UR-UM   ESSE "
+         "(Fuisse)"},
+        {"amaturum", "AMO",
+         "participio de futuro activo, acusativo singular masculino | AMAT-UR-UM"},
+        {"amandam", "AMO",
+         "infinitivo de futuro pasivo, con esse (femenino) | AMA-ND-AM    ESSE (Fuisse)"},
+        {"amatus", "AMO", "participio de perfecto pasivo, nominativo singular masculino | AMAT-US"},
+        {"amatarum", "AMO", "participio de perfecto pasivo, genitivo plural femenino | AMAT-ARUM"},
+        {"amantium", "AMO", "participio de presente activo, genitivo plural neutro | AMA-NT-IUM"},
+        {"amante", "AMO",
+         "participio de presente activo, ablativo singular masculino | AMA-NT-I (-E)"},
+        {"amanti", "AMO",
+         "participio de presente activo, ablativo singular femenino | AMA-NT-I (-E)"},
+        {"amans", "AMO",
+         "participio de presente activo, nominativo singular masculino | AMA-NS (<nt+s)"},
+        {"amandi", "AMO", "gerundio, genitivo | AMA-ND-I"},
+        {"amando", "AMO", "gerundio, ablativo | AMA-ND-O"},
+        {"amandi", "AMO",
+         "gerundivo (participio de futuro pasivo), nominativo y vocativo plural masculino | "
+         "AMA-ND-I"},
+        {"amatum", "AMO", "supino primero (activo), en -um | AMAT-UM"},
+        {"amatu", "AMO", "supino segundo (pasivo), en -u | AMAT-U"},
+        {"legendis", "LEGO",
+         "gerundivo (participio de futuro pasivo), dativo y ablativo plural "
+         "neutro | LEG-E-ND-IS"},
+        {"hortari", "HORTOR", "infinitivo de presente pasivo | HORTA-RI"},
+        {"hortatus", "HORTOR",
+         "participio de perfecto pasivo, nominativo singular masculino | HORTAT-US"},
+        {"hortantes", "HORTOR",
+         "participio de presente activo, acusativo plural masculino | HORTA-NT-ES"},
+        {"ausus", "AUDEO", "participio de perfecto pasivo, nominativo singular masculino | AUS-US"},
+        {"ferre", "FERO", "infinitivo de presente activo | FER-RE"},
+        {"ferentem", "FERO",
+         "participio de presente activo, acusativo singular femenino | FER-E-NT-EM"},
+        {"latum", "FERO", "supino primero (activo), en -um | LAT-UM"},
+        {"eundi", "EO", "gerundio, genitivo | E-U-ND-I"},
+        {"euntem", "EO", "participio de presente activo, acusativo singular masculino | E-U-NT-EM"},
+        {"fuisse", "SUM", "infinitivo de perfecto activo | FU-ISSE"},
+        {"futurus", "SUM",
+         "participio de futuro activo, nominativo singular masculino | FUT-UR-US"},
+        {"velle", "VOLO", "infinitivo de presente activo | VELLE"},
+        {"volentes", "VOLO",
+         "participio de presente activo, acusativo plural femenino | VOL-E-NT-ES"},
+        {"potens", "POSSUM",
+         "participio de presente activo, nominativo singular neutro | POTE-NS (<nt+s)"},
+        {"fieri", "FIO", "infinitivo de presente pasivo | FI-E-RI"},
+    };
+    for (const auto& [form, head, analysis] : kCases)
+        EXPECT_TRUE(analysesOf(form).count(std::string(head) + " | " + analysis))
+            << form << ": " << analysis;
+    // An ambiguous participle lists every reading of it, the supine and the infinitive beside it.
+    EXPECT_EQ(analysesOf("amatum"),
+              (std::set<std::string>{
+                  "AMO | infinitivo de perfecto pasivo, con esse (masculino y neutro) | AMAT-UM   "
+                  "ESSE (Fuisse)",
+                  "AMO | participio de perfecto pasivo, acusativo singular masculino | AMAT-UM",
+                  "AMO | participio de perfecto pasivo, acusativo singular neutro | AMAT-UM",
+                  "AMO | participio de perfecto pasivo, nominativo singular neutro | AMAT-UM",
+                  "AMO | participio de perfecto pasivo, vocativo singular neutro | AMAT-UM",
+                  "AMO | supino primero (activo), en -um | AMAT-UM",
+              }));
+    // What a verb lacks is no form of it: sum has no gerund, volo no passive, and fio's active
+    // forms are facio's (the screen borrows them with a note).
+    for (const char* form : {"essendi", "velli", "volendus"})
+        EXPECT_TRUE(analysesOf(form).empty()) << form;
+    for (const auto& a : analysesOf("faciens")) EXPECT_TRUE(a.starts_with("FACIO | ")) << a;
+}
+
+// Both verbs written volo: the irregular "querer" and the regular "volar" of the first
+// conjugation.
+TEST(FormIndex, BothVerbsWrittenVoloAreAnalysed) {
+    auto meanings = [](std::string_view form) {
+        std::set<std::string> out;
+        for (const Analysis* a : index().lookup(form))
+            if (index().lemma(*a).headword == "VOLO") out.insert(index().lemma(*a).meaning);
+        return out;
+    };
+    EXPECT_EQ(meanings("volabant"), (std::set<std::string>{"Volar"}));
+    EXPECT_EQ(meanings("volatum"), (std::set<std::string>{"Volar"}));
+    EXPECT_EQ(meanings("volunt"), (std::set<std::string>{"Querer, desear"}));
+    EXPECT_EQ(meanings("volo"), (std::set<std::string>{"Volar", "Querer, desear"}));
+    EXPECT_TRUE(found("volabant", "VOLO", "VOLA-BA-NT"));
+    EXPECT_TRUE(found("volare", "VOLO", "VOLA-RE"));
+    // Its screen would take it for volo, vis: the analyses open its dictionary entry only.
+    for (const Analysis* a : index().lookup("volabant"))
+        EXPECT_EQ(index().lemma(*a).teaches, Teaches::Entry);
+}
+
 TEST(FormIndex, EncliticsAreTakenOffWhenTheWholeFormIsNone) {
     const auto que = index().find("Senatusque");
     EXPECT_EQ(que.enclitic, "que");
@@ -116,6 +219,49 @@ TEST(FormIndex, EncliticsAreTakenOffWhenTheWholeFormIsNone) {
 TEST(FormIndex, WhatIsNoLatinFormHasNoAnalysis) {
     for (const char* form : {"xyzzy", "", "---", "123", "amabanturque", "ñandú"})
         EXPECT_TRUE(index().lookup(form).empty()) << form;
+}
+
+// Every form the non-personal forms screen writes for a verb, with every case of its
+// participles and gerundive, is found with the verb's headword: a row by its first word
+// ("AMAT-UM   ESSE (Fuisse)" as amatum), a declined cell by the form before its bracket.
+std::size_t checkNonPersonalForms(const verbal::Verb& v, const std::string& head) {
+    using verbal::NpOption;
+    const verbal::NonPersonalInput in{v.forms.first,
+                                      v.forms.second,
+                                      v.forms.third,
+                                      v.forms.fourth,
+                                      v.labels.presente.value_or(""),
+                                      v.labels.perfecto.value_or(""),
+                                      v.labels.supino.value_or("")};
+    auto firstWord = [](std::string row) {
+        if (row.starts_with("(")) row = trim(row.substr(row.find(')') + 1));  // "(IV-)   I-ISSE"
+        return foldForm(row.substr(0, std::min(row.find(' '), row.find('('))));
+    };
+    std::size_t checked = 0;
+    auto check = [&](const std::string& shown) {
+        if (shown.empty()) return;
+        ++checked;
+        EXPECT_TRUE(found(firstWord(shown), head, shown)) << head << " " << shown;
+    };
+    for (NpOption cls : {NpOption::Infinitivo, NpOption::Participio, NpOption::Gerundio,
+                         NpOption::Gerundivo, NpOption::Supino})
+        for (NpOption tense : {NpOption::Presente, NpOption::Perfecto, NpOption::Futuro})
+            for (NpOption voice : {NpOption::Activa, NpOption::Pasiva}) {
+                verbal::NpOptions o;
+                for (NpOption x : {cls, tense, voice}) o.setSelected(x);
+                const auto r = verbal::buildNonPersonal(cls, in, o);
+                if (!r.built || !r.messages.empty()) continue;
+                if (cls == NpOption::Participio || cls == NpOption::Gerundivo) {
+                    const auto table = verbal::declineVerbalForm(r.rows.laForma1, r.rows.laForma);
+                    for (const auto& row : table.cells)
+                        for (const auto& cell : row) check(cell);
+                } else {
+                    for (const auto* row :
+                         {&r.rows.laForma0, &r.rows.laForma1, &r.rows.laForma, &r.rows.laForma3})
+                        check(*row);
+                }
+            }
+    return checked;
 }
 
 // Every form the screens write for every dictionary word, rebuilt here through the engine, is
@@ -140,6 +286,7 @@ TEST(FormIndex, EveryFormOfEveryDictionaryWordIsFoundWithItsLemma) {
                             EXPECT_TRUE(found(s, e.head, form.text())) << e.head << " " << s;
                         }
             }
+            checked += checkNonPersonalForms(v, e.head);
         } else {
             const auto lex = nominal::analyse({f[0], f[1], f[2]});
             if (!lex.ok()) continue;

@@ -11,6 +11,9 @@
 #include "core/nominal/pronouns.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
+#include "core/verbal/nonpersonal_forms.hpp"
+#include "core/verbal/verb_analysis.hpp"
+#include "core/verbal/verbal_declension.hpp"
 #include "data/database.hpp"
 
 namespace latin::dictionary {
@@ -165,8 +168,25 @@ std::uint32_t FormIndex::addLemma(Lemma lemma) {
 
 void FormIndex::add(std::uint32_t lemma, const std::string& description,
                     const std::string& segmented, int code) {
-    const auto spellings = spellingsOf(segmented);
+    add(lemma, description, segmented, spellingsOf(segmented), code, 0);
+}
+
+void FormIndex::add(std::uint32_t lemma, const std::string& description,
+                    const std::string& segmented, const std::vector<std::string>& spellings,
+                    int code, int nonPersonal) {
     if (spellings.empty()) return;
+    if (respell_) {
+        // The stand-in first letter back to V (u once folded).
+        std::vector<std::string> own = spellings;
+        for (auto& s : own)
+            if (s.starts_with('x')) s[0] = 'u';
+        std::string written = segmented;
+        if (written.starts_with('X')) written[0] = 'V';
+        respell_ = false;
+        add(lemma, description, written, own, code, nonPersonal);
+        respell_ = true;
+        return;
+    }
     auto [it, added] =
         descriptionIds_.emplace(description, static_cast<std::uint32_t>(descriptions_.size()));
     if (added) descriptions_.push_back(description);
@@ -181,7 +201,169 @@ void FormIndex::add(std::uint32_t lemma, const std::string& description,
                               analyses_[other].segmented == segmented);
         if (!known) ids.push_back(id);
     }
-    analyses_.push_back({lemma, it->second, segmented, code});
+    analyses_.push_back({lemma, it->second, segmented, code, nonPersonal});
+}
+
+namespace {
+
+using verbal::NpOption;
+
+// What the non-personal forms screen is asked for: each class with each tense and voice it
+// has. The future passive participle is the gerundive, whose forms are indexed under both
+// names once.
+struct NpRequest {
+    NpOption cls, tense, voice;
+};
+constexpr NpRequest kNpRequests[] = {
+    {NpOption::Infinitivo, NpOption::Presente, NpOption::Activa},
+    {NpOption::Infinitivo, NpOption::Perfecto, NpOption::Activa},
+    {NpOption::Infinitivo, NpOption::Futuro, NpOption::Activa},
+    {NpOption::Infinitivo, NpOption::Presente, NpOption::Pasiva},
+    {NpOption::Infinitivo, NpOption::Perfecto, NpOption::Pasiva},
+    {NpOption::Infinitivo, NpOption::Futuro, NpOption::Pasiva},
+    {NpOption::Participio, NpOption::Presente, NpOption::Activa},
+    {NpOption::Participio, NpOption::Perfecto, NpOption::Pasiva},
+    {NpOption::Participio, NpOption::Futuro, NpOption::Activa},
+    {NpOption::Gerundio, NpOption::Presente, NpOption::Activa},
+    {NpOption::Gerundivo, NpOption::Futuro, NpOption::Pasiva},
+    {NpOption::Supino, NpOption::Futuro, NpOption::Activa},
+    {NpOption::Supino, NpOption::Futuro, NpOption::Pasiva},
+};
+
+// The screen's name of a form as a description starts: "Infinitivo de presente activo" is
+// "infinitivo de presente activo".
+std::string lowerFirst(std::string s) {
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    return s;
+}
+
+// The alternatives of a row ("ESSE  /  ED-E-RE" is esse or edere), each folded; a compound
+// infinitive ("AMAT-UM   ESSE (Fuisse)") by its first word, the one a lookup meets.
+std::vector<std::string> rowSpellings(std::string_view row, bool firstWordOnly) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= row.size()) {
+        const std::size_t slash = row.find('/', start);
+        std::string_view piece = row.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+        // A stem in brackets before the form is its other stem: "(IV-)   I-ISSE" is iisse
+        // and ivisse.
+        std::string_view otherStem;
+        if (piece.starts_with("(") && piece.find(')') != std::string_view::npos) {
+            otherStem = piece.substr(1, piece.find(')') - 1);
+            piece.remove_prefix(piece.find(')') + 1);
+            while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+        }
+        if (firstWordOnly) piece = piece.substr(0, piece.find(' '));
+        piece = piece.substr(0, piece.find('('));
+        std::string folded = foldForm(piece);
+        if (!folded.empty()) out.push_back(std::move(folded));
+        const std::size_t stemEnd = piece.find('-');
+        if (otherStem.ends_with("-") && stemEnd != std::string_view::npos) {
+            std::string other = foldForm(otherStem) + foldForm(piece.substr(stemEnd + 1));
+            if (!other.empty()) out.push_back(std::move(other));
+        }
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+// A cell of a participle's declension: "AMA-NT-I (-E)" is amanti and amante (the bracket
+// replaces the last ending); "AMA-NS (<nt+s)" is amans, the bracket only a note.
+std::vector<std::string> cellSpellings(std::string_view cell) {
+    std::vector<std::string> out;
+    const std::size_t open = cell.find('(');
+    std::string_view head = cell.substr(0, open);
+    while (!head.empty() && head.back() == ' ') head.remove_suffix(1);
+    std::string base = foldForm(head);
+    if (base.empty()) return out;
+    out.push_back(std::move(base));
+    if (open == std::string_view::npos) return out;
+    std::string_view variant = cell.substr(open + 1);
+    variant = variant.substr(0, variant.find(')'));
+    const std::size_t cut = head.rfind('-');
+    if (variant.starts_with("-") && cut != std::string_view::npos) {
+        std::string alternative = foldForm(head.substr(0, cut)) + foldForm(variant);
+        if (alternative != out.front()) out.push_back(std::move(alternative));
+    }
+    return out;
+}
+
+// The rows of a compound infinitive, by gender: the masculine and the neuter are one form.
+constexpr const char* kCompoundRowNames[] = {"masculino", "femenino", "neutro"};
+
+}  // namespace
+
+void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
+    const verbal::NonPersonalInput in{verb.forms.first,
+                                      verb.forms.second,
+                                      verb.forms.third,
+                                      verb.forms.fourth,
+                                      verb.labels.presente.value_or(std::string()),
+                                      verb.labels.perfecto.value_or(std::string()),
+                                      verb.labels.supino.value_or(std::string())};
+    for (const NpRequest& request : kNpRequests) {
+        verbal::NpOptions options;
+        for (NpOption o : {request.cls, request.tense, request.voice}) options.setSelected(o);
+        const int asked = verbal::formCode(options);
+        const verbal::NonPersonalResult r = verbal::buildNonPersonal(request.cls, in, options);
+        // The builders move the selection to what the verb has (a deponent's present
+        // infinitive is passive): that form is asked for under its own code. A form shown
+        // with a note is borrowed from another verb (fio's active forms are facio's).
+        if (!r.built || !r.messages.empty() || verbal::formCode(r.options) != asked) continue;
+        const std::string name = lowerFirst(r.name.value_or(std::string()));
+        const verbal::NpRows& rows = r.rows;
+        switch (request.cls) {
+            case NpOption::Infinitivo:
+                if (rows.laForma1.empty()) {
+                    add(lemma, name, rows.laForma, rowSpellings(rows.laForma, false), 0, asked);
+                } else {
+                    const std::string* row[] = {&rows.laForma1, &rows.laForma, &rows.laForma3};
+                    for (std::size_t g = 0; g < 3; ++g) {
+                        if (g == 2 && *row[2] == *row[0]) continue;
+                        const std::string genders = g == 0 && *row[2] == *row[0]
+                                                        ? "masculino y neutro"
+                                                        : kCompoundRowNames[g];
+                        add(lemma, name + ", con esse (" + genders + ")", *row[g],
+                            rowSpellings(*row[g], true), 0, asked);
+                    }
+                }
+                break;
+            case NpOption::Gerundio: {
+                const std::pair<const std::string*, const char*> cases[] = {
+                    {&rows.laForma0, "acusativo"},
+                    {&rows.laForma1, "genitivo"},
+                    {&rows.laForma, "dativo"},
+                    {&rows.laForma3, "ablativo"}};
+                for (const auto& [row, caseName] : cases)
+                    add(lemma, name + ", " + caseName, *row, rowSpellings(*row, false), 0, asked);
+                break;
+            }
+            case NpOption::Supino:
+                add(lemma, name + (asked == 331 ? ", en -um" : ", en -u"), rows.laForma,
+                    rowSpellings(rows.laForma, false), 0, asked);
+                break;
+            case NpOption::Participio:
+            case NpOption::Gerundivo: {
+                const std::string declined = request.cls == NpOption::Gerundivo
+                                                 ? "gerundivo (participio de futuro pasivo)"
+                                                 : name;
+                const verbal::VerbalDeclension table =
+                    verbal::declineVerbalForm(rows.laForma1, rows.laForma);
+                for (std::size_t row = 0; row < verbal::kDeclensionRows; ++row)
+                    for (std::size_t g = 0; g < 3; ++g) {
+                        const std::string& cell = table.cells[row][g];
+                        add(lemma, declined + ", " + kCellNames[row] + " " + kColumnNames[g], cell,
+                            cellSpellings(cell), 0, asked);
+                    }
+                break;
+            }
+            default:
+                break;
+        }
+    }
 }
 
 FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
@@ -213,13 +395,36 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
         if (kind == EntryKind::Verb && forms) {
             std::vector<std::string> f = *forms;
             f.resize(5);
-            const verbal::Verb verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
+            verbal::Verb verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
+            // The screens complete the enunciado of the irregular verbs they know (fio, fis,
+            // fieri, factus sum) and take its stems as they are typed, without the checks of
+            // "&Seguir", which would refuse fieri for not ending in -re.
+            if (!verb.ok() && verbal::isCompletedVerb(verb.forms.first) &&
+                verb.entryClass != verbal::EntryClass::Active &&
+                verb.entryClass != verbal::EntryClass::Deponent &&
+                verb.entryClass != verbal::EntryClass::None) {
+                verb.refusal.clear();
+                verb.labels =
+                    verbal::irregularStems(verb.entryClass, verb.forms, verbal::Stage::Typing)
+                        .labels;
+            }
             if (!verb.ok()) continue;
-            // The screens take any verb written Volo for the irregular volo, vis, velle; volo,
-            // volas ("volar") would be indexed with the forms of "querer".
-            if (verb.entryClass == verbal::EntryClass::Volo && lower(f[1]) != "vis") continue;
             lemma.forms = *forms;
             lemma.teaches = Teaches::PersonalForms;
+            // The screens take any verb written Volo for the irregular volo, vis, velle (they
+            // complete its enunciado from the first form). Volo, volas ("volar") is a regular
+            // verb of the first conjugation: its forms are the engine's for a first letter no
+            // rule names (Xolo, Xolas ...), written back with its own V. No screen can show it,
+            // so its analyses open the dictionary entry only.
+            x.respell_ = false;
+            if (verb.entryClass == verbal::EntryClass::Volo && lower(f[1]) != "vis") {
+                for (auto& form : f)
+                    if (!form.empty() && (form[0] == 'V' || form[0] == 'v')) form[0] = 'X';
+                verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
+                if (!verb.ok() || verb.entryClass != verbal::EntryClass::Active) continue;
+                lemma.teaches = Teaches::Entry;
+                x.respell_ = true;
+            }
             const auto id = x.addLemma(std::move(lemma));
             for (std::size_t i = 0; i < kLessonCodes.size(); ++i) {
                 const auto r = verbal::conjugate(verb, *tenseKeyOfCode(kLessonCodes[i]), lessons);
@@ -230,6 +435,8 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
                         x.add(id, tenseNames[i] + ", " + kPersonNames[p], persons->forms[p].text(),
                               kLessonCodes[i]);
             }
+            x.addNonPersonal(id, verb);
+            x.respell_ = false;
         } else if ((kind == EntryKind::Noun || kind == EntryKind::Adjective) && forms) {
             std::vector<std::string> f = *forms;
             f.resize(3);

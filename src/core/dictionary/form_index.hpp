@@ -14,7 +14,8 @@
 
 namespace latin::verbal {
 class LessonSource;
-}
+struct Verb;
+}  // namespace latin::verbal
 
 namespace latin::dictionary {
 
@@ -36,6 +37,9 @@ struct Analysis {
     std::uint32_t description;  // into FormIndex::descriptions(): "genitivo singular"
     std::string segmented;      // as the screens write it: "Ros-a-e", "AMA-BA-NT"
     int code = 0;               // a personal form's tense-voice-mood code; 0 otherwise
+    // A non-personal form's class, tense and voice as the non-personal forms screen numbers
+    // them (222: the perfect participle, passive; 532: the gerundive); 0 otherwise.
+    int nonPersonal = 0;
 };
 
 // A form's spelling as the index compares it: small letters, j as i, v as u, without accents,
@@ -81,12 +85,18 @@ class FormIndex {
     std::uint32_t addLemma(Lemma lemma);
     void add(std::uint32_t lemma, const std::string& description, const std::string& segmented,
              int code = 0);
+    // An analysis found under the spellings given (the forms whose segmentation spellingsOf
+    // does not read: "AMA-NT-I (-E)", "ESSE  /  ED-E-RE").
+    void add(std::uint32_t lemma, const std::string& description, const std::string& segmented,
+             const std::vector<std::string>& spellings, int code, int nonPersonal);
+    void addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb);
 
     std::vector<Lemma> lemmas_;
     std::vector<std::string> descriptions_;
     std::unordered_map<std::string, std::uint32_t> descriptionIds_;
     std::vector<Analysis> analyses_;
     std::unordered_map<std::string, std::vector<std::uint32_t>> index_;
+    bool respell_ = false;  // the forms being added stand in for volo, volas (see build)
 };
 
 // The dictionary file's entries, in its order (throws data::DataError when it cannot be read).

@@ -226,6 +226,22 @@ class SessionLessonScreens : public dictionary::LessonScreens {
                 clickIfEnabled(session_, *s, "Superlativo");
             return;
         }
+        if (lemma.teaches == Teaches::PersonalForms && a.nonPersonal != 0) {
+            Screen* s = session_.open(screens::kNoPersonales);
+            if (!s) return;
+            typeEnunciado(session_, *s, lemma.forms);
+            clickIfEnabled(session_, *s, "Vale");
+            // The code's digits: class, tense, voice, each chosen as the pupil would.
+            static constexpr const char* kClasses[] = {"",       "Infinitivo", "Participio",
+                                                       "Supino", "Gerundio",   "Gerundivo"};
+            static constexpr const char* kTenses[] = {"", "Presente", "Perfecto", "Futuro"};
+            static constexpr const char* kVoices[] = {"", "Activa", "Pasiva"};
+            const int code = a.nonPersonal;
+            for (const char* option :
+                 {kClasses[code / 100 % 6], kTenses[code / 10 % 10 % 4], kVoices[code % 10 % 3]})
+                if (*option) clickIfEnabled(session_, *s, option);
+            return;
+        }
         if (lemma.teaches == Teaches::PersonalForms) {
             Screen* s = session_.open(screens::kDescriptivo);
             if (!s) return;

@@ -97,6 +97,50 @@ TEST(AnalizarSession, ShowsAVerbFormOnThePersonalFormsScreen) {
     EXPECT_TRUE(verb->form()["Pasiva"].selected);
 }
 
+// A non-personal form opens the non-personal forms screen with the verb typed and the form's
+// class, tense and voice chosen, as the pupil would choose them.
+TEST(AnalizarSession, ShowsANonPersonalFormOnItsScreen) {
+    struct Case {
+        const char* form;
+        const char* reading;  // the line chosen in the list
+        const char* cls;
+        const char* tense;
+        const char* voice;
+        const char* shown;  // a row of the screen
+    };
+    const Case kCases[] = {
+        {"amatarum", "participio de perfecto pasivo", "Participio", "Perfecto", "Pasiva",
+         "AMAT-US"},
+        {"amantium", "participio de presente activo", "Participio", "Presente", "Activa",
+         "AMA-NS (<nt+s)"},
+        {"amaturum", "participio de futuro activo", "Participio", "Futuro", "Activa", "AMAT-UR-US"},
+        {"amavisse", "infinitivo de perfecto activo", "Infinitivo", "Perfecto", "Activa",
+         "AMAV-ISSE"},
+        {"amatu", "supino segundo", "Supino", "Futuro", "Pasiva", "AMAT-U"},
+        {"amandi", "gerundio", "Gerundio", "Presente", "Activa", "AMA-ND-I"},
+    };
+    for (const Case& c : kCases) {
+        cli::Run run(kPaths);
+        auto& analizar = static_cast<Analizar&>(*run.session.open(kAnalizar));
+        analizar.analyse(c.form);
+        auto& list = analizar.form()["Lista"];
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (list.items[i].find(c.reading) != std::string::npos) {
+                list.listIndex = static_cast<int>(i);
+                break;
+            }
+        run.click(analizar, "Lista");
+        run.click(analizar, "VerPantalla");
+        Screen* np = run.session.find(screens::kNoPersonales);
+        ASSERT_NE(np, nullptr) << c.form;
+        const Form& f = np->form();
+        EXPECT_EQ(f["Text1"].text, "Amo") << c.form;
+        for (const char* option : {c.cls, c.tense, c.voice})
+            EXPECT_TRUE(f[option].selected) << c.form << " " << option;
+        EXPECT_TRUE(f["LaForma1"].text == c.shown || f["LaForma"].text == c.shown) << c.form;
+    }
+}
+
 TEST(AnalizarSession, ShowsANounOnTheNounScreenAndAHeadwordInTheDictionary) {
     cli::Run run(kPaths);
     auto& analizar = static_cast<Analizar&>(*run.session.open(kAnalizar));
