@@ -39,6 +39,26 @@ constexpr std::array<const char*, 6> kPersonNames{
     "1ª persona del singular", "2ª persona del singular", "3ª persona del singular",
     "1ª persona del plural",   "2ª persona del plural",   "3ª persona del plural"};
 
+// The keys of FormIndex::describe: the personal forms' (code, person) first, then the cases
+// of the declension screens, then the non-personal forms' (request, row), each range apart.
+constexpr std::uint32_t kNone = 0xFFFFFFFF;
+constexpr std::size_t kCaseKeys = 24 * 6;
+constexpr std::size_t kNpDescriptionKeys = kCaseKeys + 3 * 3 * nominal::kCellCount * 2;
+constexpr std::size_t kNpDescriptions = 32;
+
+std::size_t caseKey(Cell cell, std::size_t column, bool genders, std::size_t degree) {
+    return kCaseKeys +
+           ((degree * 3 + column) * nominal::kCellCount + static_cast<std::size_t>(cell)) * 2 +
+           (genders ? 1 : 0);
+}
+
+// "genitivo singular", or with the gender of a declension in three columns.
+std::string caseDescription(Cell cell, std::size_t column, bool genders) {
+    std::string description = kCellNames[static_cast<std::size_t>(cell)];
+    if (genders) description += std::string(" ") + kColumnNames[column];
+    return description;
+}
+
 // UTF-8 letters with accents, macrons and breves that Latin texts and Spanish keyboards use,
 // and their plain letter.
 struct Fold {
@@ -166,42 +186,114 @@ std::uint32_t FormIndex::addLemma(Lemma lemma) {
     return static_cast<std::uint32_t>(lemmas_.size() - 1);
 }
 
-void FormIndex::add(std::uint32_t lemma, const std::string& description,
-                    const std::string& segmented, int code) {
-    add(lemma, description, segmented, spellingsOf(segmented), code, 0);
+template <typename Make>
+std::uint32_t FormIndex::describe(std::size_t key, Make make) {
+    if (key >= describedKeys_.size()) describedKeys_.resize(key + 1, kNone);
+    if (describedKeys_[key] == kNone) describedKeys_[key] = describe(make());
+    return describedKeys_[key];
 }
 
-void FormIndex::add(std::uint32_t lemma, const std::string& description,
-                    const std::string& segmented, const std::vector<std::string>& spellings,
-                    int code, int nonPersonal) {
-    if (spellings.empty()) return;
-    if (respell_) {
-        // The stand-in first letter back to V (u once folded).
-        std::vector<std::string> own = spellings;
-        for (auto& s : own)
-            if (s.starts_with('x')) s[0] = 'u';
-        std::string written = segmented;
-        if (written.starts_with('X')) written[0] = 'V';
-        respell_ = false;
-        add(lemma, description, written, own, code, nonPersonal);
-        respell_ = true;
-        return;
-    }
+std::uint32_t FormIndex::describe(const std::string& description) {
     auto [it, added] =
         descriptionIds_.emplace(description, static_cast<std::uint32_t>(descriptions_.size()));
     if (added) descriptions_.push_back(description);
-    const auto id = static_cast<std::uint32_t>(analyses_.size());
-    for (const auto& s : spellings) {
-        auto& ids = index_[s];
-        // A form written twice for one cell (a variant equal to the form) counts once.
-        bool known = false;
-        for (auto other : ids)
-            known = known || (analyses_[other].lemma == lemma &&
-                              analyses_[other].description == it->second &&
-                              analyses_[other].segmented == segmented);
-        if (!known) ids.push_back(id);
+    return it->second;
+}
+
+void FormIndex::add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
+                    int code) {
+    auto spellings = spellingsOf(segmented);
+    add(lemma, description, std::move(segmented), std::move(spellings), code, 0);
+}
+
+void FormIndex::add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
+                    std::vector<std::string> spellings, int code, int nonPersonal) {
+    if (spellings.empty()) return;
+    if (respell_) {
+        // The stand-in first letter back to V (u once folded).
+        for (auto& s : spellings)
+            if (s.starts_with('x')) s[0] = 'u';
+        if (segmented.starts_with('X')) segmented[0] = 'V';
     }
-    analyses_.push_back({lemma, it->second, segmented, code, nonPersonal});
+    const auto id = static_cast<std::uint32_t>(analyses_.size());
+    analyses_.push_back({lemma, description, std::move(segmented), code, nonPersonal});
+    for (const auto& s : spellings) file(s, id);
+}
+
+namespace {
+
+// FNV-1a: short keys, hashed once each when added and once for each lookup.
+std::uint64_t hashOf(std::string_view s) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+std::size_t FormIndex::slotOf(std::string_view spelling, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint32_t k = slots_[i];
+        if (k == 0) return i;
+        const Key& key = keys_[k - 1];
+        if (key.hash == hash && key.length == spelling.size() &&
+            std::string_view(keyText_).substr(key.text, key.length) == spelling)
+            return i;
+    }
+}
+
+void FormIndex::growSlots() {
+    std::vector<std::uint32_t> slots(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+        std::size_t i = keys_[k].hash & mask;
+        while (slots[i] != 0) i = (i + 1) & mask;
+        slots[i] = static_cast<std::uint32_t>(k + 1);
+    }
+    slots_ = std::move(slots);
+}
+
+void FormIndex::file(std::string_view spelling, std::uint32_t analysis) {
+    // At most half the slots in use keeps the probes short.
+    if ((keys_.size() + 1) * 2 > slots_.size()) growSlots();
+    const std::uint64_t hash = hashOf(spelling);
+    const std::size_t slot = slotOf(spelling, hash);
+    const auto posting = static_cast<std::uint32_t>(postings_.size());
+    if (slots_[slot] == 0) {
+        keys_.push_back({hash, static_cast<std::uint32_t>(keyText_.size()),
+                         static_cast<std::uint32_t>(spelling.size()), posting, posting});
+        keyText_.append(spelling);
+        slots_[slot] = static_cast<std::uint32_t>(keys_.size());
+        postings_.push_back({analysis, kNone});
+        return;
+    }
+    Key& key = keys_[slots_[slot] - 1];
+    // A form written twice for one cell (a variant equal to the form) counts once.
+    const Analysis& added = analyses_[analysis];
+    for (std::uint32_t p = key.first; p != kNone; p = postings_[p].second) {
+        const Analysis& other = analyses_[postings_[p].first];
+        if (other.lemma == added.lemma && other.description == added.description &&
+            other.segmented == added.segmented)
+            return;
+    }
+    postings_[key.count].second = posting;
+    key.count = posting;
+    postings_.push_back({analysis, kNone});
+}
+
+void FormIndex::finish() {
+    ids_.clear();
+    ids_.reserve(postings_.size());
+    for (Key& key : keys_) {
+        const auto first = static_cast<std::uint32_t>(ids_.size());
+        for (std::uint32_t p = key.first; p != kNone; p = postings_[p].second)
+            ids_.push_back(postings_[p].first);
+        key.first = first;
+        key.count = static_cast<std::uint32_t>(ids_.size()) - first;
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(postings_);
+    std::vector<std::uint32_t>().swap(describedKeys_);
 }
 
 namespace {
@@ -304,7 +396,10 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
                                       verb.labels.presente.value_or(std::string()),
                                       verb.labels.perfecto.value_or(std::string()),
                                       verb.labels.supino.value_or(std::string())};
-    for (const NpRequest& request : kNpRequests) {
+    for (std::size_t n = 0; n < std::size(kNpRequests); ++n) {
+        const NpRequest& request = kNpRequests[n];
+        // The descriptions of this request, each made once: kNpDescriptions keys each.
+        const std::size_t keys = kNpDescriptionKeys + n * kNpDescriptions;
         verbal::NpOptions options;
         for (NpOption o : {request.cls, request.tense, request.voice}) options.setSelected(o);
         const int asked = verbal::formCode(options);
@@ -313,21 +408,23 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
         // infinitive is passive): that form is asked for under its own code. A form shown
         // with a note is borrowed from another verb (fio's active forms are facio's).
         if (!r.built || !r.messages.empty() || verbal::formCode(r.options) != asked) continue;
-        const std::string name = lowerFirst(r.name.value_or(std::string()));
+        auto name = [&] { return lowerFirst(r.name.value_or(std::string())); };
         const verbal::NpRows& rows = r.rows;
         switch (request.cls) {
             case NpOption::Infinitivo:
                 if (rows.laForma1.empty()) {
-                    add(lemma, name, rows.laForma, rowSpellings(rows.laForma, false), 0, asked);
+                    add(lemma, describe(keys, name), rows.laForma,
+                        rowSpellings(rows.laForma, false), 0, asked);
                 } else {
                     const std::string* row[] = {&rows.laForma1, &rows.laForma, &rows.laForma3};
                     for (std::size_t g = 0; g < 3; ++g) {
                         if (g == 2 && *row[2] == *row[0]) continue;
-                        const std::string genders = g == 0 && *row[2] == *row[0]
-                                                        ? "masculino y neutro"
-                                                        : kCompoundRowNames[g];
-                        add(lemma, name + ", con esse (" + genders + ")", *row[g],
-                            rowSpellings(*row[g], true), 0, asked);
+                        const bool both = g == 0 && *row[2] == *row[0];
+                        const auto description = describe(keys + 1 + (both ? 3 : g), [&] {
+                            return name() + ", con esse (" +
+                                   (both ? "masculino y neutro" : kCompoundRowNames[g]) + ")";
+                        });
+                        add(lemma, description, *row[g], rowSpellings(*row[g], true), 0, asked);
                     }
                 }
                 break;
@@ -337,26 +434,35 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
                     {&rows.laForma1, "genitivo"},
                     {&rows.laForma, "dativo"},
                     {&rows.laForma3, "ablativo"}};
-                for (const auto& [row, caseName] : cases)
-                    add(lemma, name + ", " + caseName, *row, rowSpellings(*row, false), 0, asked);
+                for (std::size_t c = 0; c < 4; ++c) {
+                    const auto& [row, caseName] = cases[c];
+                    add(lemma, describe(keys + c, [&] { return name() + ", " + caseName; }), *row,
+                        rowSpellings(*row, false), 0, asked);
+                }
                 break;
             }
             case NpOption::Supino:
-                add(lemma, name + (asked == 331 ? ", en -um" : ", en -u"), rows.laForma,
-                    rowSpellings(rows.laForma, false), 0, asked);
+                add(lemma,
+                    describe(keys,
+                             [&] { return name() + (asked == 331 ? ", en -um" : ", en -u"); }),
+                    rows.laForma, rowSpellings(rows.laForma, false), 0, asked);
                 break;
             case NpOption::Participio:
             case NpOption::Gerundivo: {
-                const std::string declined = request.cls == NpOption::Gerundivo
-                                                 ? "gerundivo (participio de futuro pasivo)"
-                                                 : name;
+                auto declined = [&] {
+                    return request.cls == NpOption::Gerundivo
+                               ? std::string("gerundivo (participio de futuro pasivo)")
+                               : name();
+                };
                 const verbal::VerbalDeclension table =
                     verbal::declineVerbalForm(rows.laForma1, rows.laForma);
                 for (std::size_t row = 0; row < verbal::kDeclensionRows; ++row)
                     for (std::size_t g = 0; g < 3; ++g) {
                         const std::string& cell = table.cells[row][g];
-                        add(lemma, declined + ", " + kCellNames[row] + " " + kColumnNames[g], cell,
-                            cellSpellings(cell), 0, asked);
+                        const auto description = describe(keys + row * 3 + g, [&] {
+                            return declined() + ", " + kCellNames[row] + " " + kColumnNames[g];
+                        });
+                        add(lemma, description, cell, cellSpellings(cell), 0, asked);
                     }
                 break;
             }
@@ -369,6 +475,15 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
 FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
                            const verbal::LessonSource& lessons) {
     FormIndex x;
+    // Room for what the dictionary makes (about 100 analyses and 55 spellings an entry), so
+    // that the build seldom copies what it holds.
+    x.analyses_.reserve(entries.size() * 100);
+    x.postings_.reserve(entries.size() * 140);
+    x.keys_.reserve(entries.size() * 64);
+    x.keyText_.reserve(entries.size() * 64 * 10);
+    std::size_t slots = 1024;
+    while (slots < entries.size() * 128) slots *= 2;
+    x.slots_.assign(slots, 0);
     // The tense names of the 24 codes, read once.
     std::array<std::string, 24> tenseNames{};
     for (std::size_t i = 0; i < kLessonCodes.size(); ++i)
@@ -432,8 +547,10 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
                 if (!persons) continue;
                 for (std::size_t p = 0; p < 6; ++p)
                     if (!persons->forms[p].empty())
-                        x.add(id, tenseNames[i] + ", " + kPersonNames[p], persons->forms[p].text(),
-                              kLessonCodes[i]);
+                        x.add(id,
+                              x.describe(i * 6 + p,
+                                         [&] { return tenseNames[i] + ", " + kPersonNames[p]; }),
+                              persons->forms[p].text(), kLessonCodes[i]);
             }
             x.addNonPersonal(id, verb);
             x.respell_ = false;
@@ -446,7 +563,8 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
                 // noun screen cannot decline, by its dictionary form.
                 if (isPronounHead(e.head)) continue;
                 x.add(x.addLemma(std::move(lemma)),
-                      lex.pronoun ? "forma del enunciado" : "forma invariable", properCase(e.head));
+                      x.describe(lex.pronoun ? "forma del enunciado" : "forma invariable"),
+                      properCase(e.head));
                 continue;
             }
             lemma.forms = *forms;
@@ -459,17 +577,21 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
                 for (std::size_t c = 0; c < 3; ++c) {
                     if (c > 0 && !p.genderColumns) break;
                     for (Cell cell : nominal::kAllCells) {
-                        const std::string form = table.text(nominal::kAllColumns[c], cell);
+                        std::string form = table.text(nominal::kAllColumns[c], cell);
                         if (form.empty()) continue;
-                        std::string description = kCellNames[static_cast<std::size_t>(cell)];
-                        if (p.genderColumns) description += std::string(" ") + kColumnNames[c];
-                        x.add(id, description + kDegreeNames[d], form);
+                        x.add(id,
+                              x.describe(caseKey(cell, c, p.genderColumns, d),
+                                         [&] {
+                                             return caseDescription(cell, c, p.genderColumns) +
+                                                    kDegreeNames[d];
+                                         }),
+                              std::move(form));
                     }
                 }
             }
         } else {
             // Prepositions, adverbs, conjunctions, interjections: the headword itself.
-            x.add(x.addLemma(std::move(lemma)), "forma invariable", properCase(e.head));
+            x.add(x.addLemma(std::move(lemma)), x.describe("forma invariable"), properCase(e.head));
         }
     }
 
@@ -496,22 +618,28 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
         for (std::size_t c = 0; c < 3; ++c) {
             if (c > 0 && !genders) break;
             for (Cell cell : nominal::kAllCells) {
-                const std::string form = pp.forms.text(nominal::kAllColumns[c], cell);
+                std::string form = pp.forms.text(nominal::kAllColumns[c], cell);
                 if (form.empty()) continue;
-                std::string description = kCellNames[static_cast<std::size_t>(cell)];
-                if (genders) description += std::string(" ") + kColumnNames[c];
-                x.add(id, description, form);
+                x.add(id,
+                      x.describe(caseKey(cell, c, genders, 0),
+                                 [&] { return caseDescription(cell, c, genders); }),
+                      std::move(form));
             }
         }
     }
+    x.finish();
     return x;
 }
 
 std::vector<const Analysis*> FormIndex::lookup(std::string_view form) const {
     std::vector<const Analysis*> out;
-    const auto it = index_.find(foldForm(form));
-    if (it == index_.end()) return out;
-    for (auto id : it->second) out.push_back(&analyses_[id]);
+    if (slots_.empty()) return out;
+    const std::string folded = foldForm(form);
+    const std::uint32_t k = slots_[slotOf(folded, hashOf(folded))];
+    if (k == 0) return out;
+    const Key& key = keys_[k - 1];
+    out.reserve(key.count);
+    for (std::uint32_t i = 0; i < key.count; ++i) out.push_back(&analyses_[ids_[key.first + i]]);
     return out;
 }
 

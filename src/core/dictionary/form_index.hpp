@@ -79,23 +79,52 @@ class FormIndex {
     const std::string& description(const Analysis& a) const { return descriptions_[a.description]; }
     std::size_t lemmaCount() const { return lemmas_.size(); }
     std::size_t analysisCount() const { return analyses_.size(); }
-    std::size_t spellingCount() const { return index_.size(); }
+    std::size_t spellingCount() const { return keys_.size(); }
 
   private:
     std::uint32_t addLemma(Lemma lemma);
-    void add(std::uint32_t lemma, const std::string& description, const std::string& segmented,
-             int code = 0);
+    // The id of a description, made once: `key` names it among the descriptions the build
+    // writes again and again ("genitivo singular" for every noun), so that its text is built
+    // and compared only the first time.
+    template <typename Make>
+    std::uint32_t describe(std::size_t key, Make make);
+    std::uint32_t describe(const std::string& description);
+    void add(std::uint32_t lemma, std::uint32_t description, std::string segmented, int code = 0);
     // An analysis found under the spellings given (the forms whose segmentation spellingsOf
     // does not read: "AMA-NT-I (-E)", "ESSE  /  ED-E-RE").
-    void add(std::uint32_t lemma, const std::string& description, const std::string& segmented,
-             const std::vector<std::string>& spellings, int code, int nonPersonal);
+    void add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
+             std::vector<std::string> spellings, int code, int nonPersonal);
     void addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb);
+    // The spelling's key (made when it is new) and its analyses, in the order they were added.
+    void file(std::string_view spelling, std::uint32_t analysis);
+    // The slot of a spelling in slots_: its key's, or the empty one where it would go.
+    std::size_t slotOf(std::string_view spelling, std::uint64_t hash) const;
+    void growSlots();
+    // Puts every key's analyses side by side in ids_, once every form is added.
+    void finish();
 
     std::vector<Lemma> lemmas_;
     std::vector<std::string> descriptions_;
     std::unordered_map<std::string, std::uint32_t> descriptionIds_;
+    std::vector<std::uint32_t> describedKeys_;  // describe(key, ...): the id, or none yet
     std::vector<Analysis> analyses_;
-    std::unordered_map<std::string, std::vector<std::uint32_t>> index_;
+
+    // The spellings: an open-addressing hash table (linear probing) of keys whose texts lie
+    // one after another in keyText_, each with its analyses in ids_. A lookup is one hash and
+    // a probe or two, without an allocation.
+    struct Key {
+        std::uint64_t hash;
+        std::uint32_t text;    // offset in keyText_
+        std::uint32_t length;  // of the text
+        std::uint32_t first;   // in ids_ (while building: the first posting)
+        std::uint32_t count;   // (while building: the last posting)
+    };
+    std::string keyText_;
+    std::vector<Key> keys_;
+    std::vector<std::uint32_t> slots_;  // a key's index + 1; 0 for an empty slot
+    std::vector<std::uint32_t> ids_;
+    // While building: each key's analyses as a chain (analysis, next posting).
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> postings_;
     bool respell_ = false;  // the forms being added stand in for volo, volas (see build)
 };
 
