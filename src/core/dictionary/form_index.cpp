@@ -435,7 +435,9 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
                     {&rows.laForma, "dativo"},
                     {&rows.laForma3, "ablativo"}};
                 for (std::size_t c = 0; c < 4; ++c) {
-                    const auto& [row, caseName] = cases[c];
+                    // clang 14 cannot capture a structured binding.
+                    const std::string* row = cases[c].first;
+                    const char* caseName = cases[c].second;
                     add(lemma, describe(keys + c, [&] { return name() + ", " + caseName; }), *row,
                         rowSpellings(*row, false), 0, asked);
                 }
