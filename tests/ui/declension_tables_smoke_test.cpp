@@ -73,6 +73,30 @@ class DeclensionTablesSmokeTest : public QObject {
         QVERIFY(p.messages.isEmpty());
     }
 
+    // A pupil without a mouse reaches "Declinación completa" with Tab from
+    // the word list and presses it with Space.
+    void theTableButtonIsReachedByKeyboard() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* dictionary = p.navigator.viewOf("Diccionario");
+        p.navigator.act(*p.session.find("Padre"), [](Screen& s) { s.onClick("SSCommand1"); });
+        type(dictionary, "Text1", "rosa");
+        p.navigator.act(*p.session.find("Diccionario"),
+                        [](Screen& s) { s.onKeyEnter("ListaPalabras"); });
+        auto* morfo = dictionary->findChild<QAbstractButton*>("MorfoA");
+        QVERIFY(morfo->isVisibleTo(dictionary));
+        QApplication::setActiveWindow(dictionary->window());
+        QVERIFY(QTest::qWaitForWindowActive(dictionary->window()));
+        QWidget* list = dictionary->findChild<QWidget*>("ListaPalabras");
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        for (int i = 0; i < 8 && QApplication::focusWidget() != morfo; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(morfo));
+        QTest::keyClick(morfo, Qt::Key_Space);
+        QVERIFY(p.navigator.viewOf("DeclinacionSustantivos"));
+    }
+
     void printsTheTableToAPdfFile() {
         UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);

@@ -68,6 +68,11 @@ void PictureButton::paintEvent(QPaintEvent*) {
                                     : dictart::State::Normal;
     QPainter p(this);
     p.drawPixmap(rect(), dictart::tool(tool_, state, width() * devicePixelRatio()));
+    if (hasFocus()) {
+        // A button reached with Tab shows it, as the standard buttons do.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
 }
 
 FolderButton::FolderButton(QWidget* parent, const char* name) : QAbstractButton(parent) {
@@ -177,7 +182,11 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator)
     auto* claseRow = new QHBoxLayout;
     claseRow->addWidget(clase);
     claseRow->addStretch();
-    claseRow->addWidget(new PictureButton(info, "MorfoA", Tool::Declension));
+    // The only way to the declension tables: Tab reaches it and Space presses
+    // it, so that a pupil without a mouse gets there too.
+    auto* morfo = new PictureButton(info, "MorfoA", Tool::Declension);
+    morfo->setFocusPolicy(Qt::StrongFocus);
+    claseRow->addWidget(morfo);
     infoLayout->addLayout(claseRow);
     auto* caracteristica =
         makeLabel(info, "Caracteristica", QColor(0, 0, 0), makeFont("Sans Serif", 10, true));
