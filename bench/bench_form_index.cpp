@@ -42,9 +42,10 @@ BENCHMARK(BM_BuildFormIndex)->Unit(benchmark::kMillisecond);
 
 void BM_LookUpForms(benchmark::State& state) {
     static const auto index = dictionary::FormIndex::build(entries(), lessons());
-    const std::vector<std::string> forms{"amabantur", "regum",  "melioribus", "tulisset",
-                                         "Amābantur", "eunt",   "rosae",      "xyzzy",
-                                         "iuvenis",   "VOLVIT", "huius",      "fuerunt"};
+    const std::vector<std::string> forms{"amabantur", "regum",    "melioribus", "tulisset",
+                                         "Amābantur", "eunt",     "rosae",      "xyzzy",
+                                         "iuvenis",   "VOLVIT",   "huius",      "fuerunt",
+                                         "amantium",  "hortandi", "amatum",     "ferre"};
     std::size_t found = 0;
     for (auto _ : state)
         for (const auto& f : forms) found += index.lookup(f).size();

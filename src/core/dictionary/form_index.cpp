@@ -232,24 +232,28 @@ std::uint64_t hashOf(std::string_view s) {
 }  // namespace
 
 std::size_t FormIndex::slotOf(std::string_view spelling, std::uint64_t hash) const {
+    // A slot holds the key's number and the upper half of its hash: most keys that do not
+    // match are passed over without reading them.
     const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t tag = hash & ~std::uint64_t{0xFFFFFFFF};
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const std::uint32_t k = slots_[i];
-        if (k == 0) return i;
-        const Key& key = keys_[k - 1];
-        if (key.hash == hash && key.length == spelling.size() &&
+        const std::uint64_t slot = slots_[i];
+        if (slot == 0) return i;
+        if ((slot & ~std::uint64_t{0xFFFFFFFF}) != tag) continue;
+        const Key& key = keys_[(slot & 0xFFFFFFFF) - 1];
+        if (key.length == spelling.size() &&
             std::string_view(keyText_).substr(key.text, key.length) == spelling)
             return i;
     }
 }
 
 void FormIndex::growSlots() {
-    std::vector<std::uint32_t> slots(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+    std::vector<std::uint64_t> slots(slots_.empty() ? 1024 : slots_.size() * 2, 0);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t k = 0; k < keys_.size(); ++k) {
         std::size_t i = keys_[k].hash & mask;
         while (slots[i] != 0) i = (i + 1) & mask;
-        slots[i] = static_cast<std::uint32_t>(k + 1);
+        slots[i] = slotValue(k);
     }
     slots_ = std::move(slots);
 }
@@ -264,11 +268,11 @@ void FormIndex::file(std::string_view spelling, std::uint32_t analysis) {
         keys_.push_back({hash, static_cast<std::uint32_t>(keyText_.size()),
                          static_cast<std::uint32_t>(spelling.size()), posting, posting});
         keyText_.append(spelling);
-        slots_[slot] = static_cast<std::uint32_t>(keys_.size());
+        slots_[slot] = slotValue(keys_.size() - 1);
         postings_.push_back({analysis, kNone});
         return;
     }
-    Key& key = keys_[slots_[slot] - 1];
+    Key& key = keys_[(slots_[slot] & 0xFFFFFFFF) - 1];
     // A form written twice for one cell (a variant equal to the form) counts once.
     const Analysis& added = analyses_[analysis];
     for (std::uint32_t p = key.first; p != kNone; p = postings_[p].second) {
@@ -484,7 +488,7 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
     x.keys_.reserve(entries.size() * 64);
     x.keyText_.reserve(entries.size() * 64 * 10);
     std::size_t slots = 1024;
-    while (slots < entries.size() * 128) slots *= 2;
+    while (slots < entries.size() * 64) slots *= 2;
     x.slots_.assign(slots, 0);
     // The tense names of the 24 codes, read once.
     std::array<std::string, 24> tenseNames{};
@@ -637,9 +641,9 @@ std::vector<const Analysis*> FormIndex::lookup(std::string_view form) const {
     std::vector<const Analysis*> out;
     if (slots_.empty()) return out;
     const std::string folded = foldForm(form);
-    const std::uint32_t k = slots_[slotOf(folded, hashOf(folded))];
-    if (k == 0) return out;
-    const Key& key = keys_[k - 1];
+    const std::uint64_t slot = slots_[slotOf(folded, hashOf(folded))];
+    if (slot == 0) return out;
+    const Key& key = keys_[(slot & 0xFFFFFFFF) - 1];
     out.reserve(key.count);
     for (std::uint32_t i = 0; i < key.count; ++i) out.push_back(&analyses_[ids_[key.first + i]]);
     return out;

@@ -121,7 +121,11 @@ class FormIndex {
     };
     std::string keyText_;
     std::vector<Key> keys_;
-    std::vector<std::uint32_t> slots_;  // a key's index + 1; 0 for an empty slot
+    // The upper half of a key's hash and its index + 1; 0 for an empty slot.
+    std::vector<std::uint64_t> slots_;
+    std::uint64_t slotValue(std::size_t key) const {
+        return (keys_[key].hash & ~std::uint64_t{0xFFFFFFFF}) | (key + 1);
+    }
     std::vector<std::uint32_t> ids_;
     // While building: each key's analyses as a chain (analysis, next posting).
     std::vector<std::pair<std::uint32_t, std::uint32_t>> postings_;
