@@ -30,6 +30,13 @@ class AnalizarSmokeTest : public QObject {
         QTRY_VERIFY(list->count() >= 1);
         QVERIFY(list->item(0)->text().startsWith("Reg- -um"));
         QVERIFY(text(view, "Entrada").contains("Rex"));
+        // The arrow keys choose another reading, which the form below follows.
+        type(view, "Text1", "amatum");
+        QTRY_VERIFY(list->count() == 6);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTRY_COMPARE(list->currentRow(), 1);
+        QVERIFY(text(view, "Forma").contains(list->item(1)->text().section("): ", 1)));
         QTest::mouseClick(view->findChild<QPushButton*>("Cerrar"), Qt::LeftButton);
         QTRY_VERIFY(program.navigator.viewOf("Analizar") == nullptr);
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/common/screen.hpp"
 #include "ui/common/widgets.hpp"
 
 namespace latin::ui {
@@ -53,6 +54,15 @@ AnalizarView::AnalizarView(Screen& screen, Navigator& navigator) : ScreenView(sc
     buttons->addWidget(makeButton(this, "Cerrar", 110));
     outer->addLayout(buttons);
     bindControls();
+    // The arrow keys choose a reading as a click does: the form and entry below follow it, and
+    // Enter opens the reading chosen.
+    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        forward([row](Screen& s) {
+            s.form()["Lista"].listIndex = row;
+            s.onClick("Lista");
+        });
+    });
 }
 
 }  // namespace latin::ui
