@@ -16,6 +16,7 @@
 #include "core/verbal/lesson_data.hpp"
 #include "core/verbal/nonpersonal_forms.hpp"
 #include "core/verbal/verbal_declension.hpp"
+#include "data/database.hpp"
 
 namespace latin::dictionary {
 namespace {
@@ -39,6 +40,20 @@ bool found(std::string_view form, const std::string& headword, const std::string
     for (const Analysis* a : index().lookup(form))
         if (index().lemma(*a).headword == headword && a->segmented == segmented) return true;
     return false;
+}
+
+// The build the program starts at its start is the one every caller then gets.
+TEST(FormIndex, ABuildStartedInTheBackgroundIsTheOneUsed) {
+    const DataPaths elsewhere{QUIRENDA_TEST_DATA_DIR "/."};
+    prepareFormIndex(elsewhere);
+    prepareFormIndex(elsewhere);
+    const FormIndex& x = formIndexFor(elsewhere);
+    EXPECT_EQ(&x, &formIndexFor(elsewhere));
+    EXPECT_FALSE(x.lookup("amatarum").empty());
+    // Data that cannot be read leaves nothing behind but the error formIndexFor reports.
+    const DataPaths missing{"/nonexistent"};
+    prepareFormIndex(missing);
+    EXPECT_THROW(formIndexFor(missing), data::DataError);
 }
 
 TEST(FormIndex, FoldsCaseLettersAccentsAndMacrons) {

@@ -3,8 +3,10 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/verbal/lesson_data.hpp"
@@ -12,15 +14,53 @@
 
 namespace latin::dictionary {
 
+namespace {
+
+// The indexes built in this run, by data files; the mutex lets a build started at program
+// start finish before another caller reads them.
+struct Built {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<FormIndex>> indexes;
+};
+Built& built() {
+    static Built b;
+    return b;
+}
+
+// The builds started by prepareFormIndex, joined at exit before the indexes go.
+struct Background {
+    std::vector<std::thread> threads;
+    ~Background() {
+        for (auto& t : threads)
+            if (t.joinable()) t.join();
+    }
+};
+
+}  // namespace
+
 const FormIndex& formIndexFor(const DataPaths& paths) {
-    static std::map<std::string, std::unique_ptr<FormIndex>> built;
-    auto& slot = built[paths.dictionary() + "\n" + paths.lessons()];
+    Built& b = built();
+    const std::lock_guard lock(b.mutex);
+    auto& slot = b.indexes[paths.dictionary() + "\n" + paths.lessons()];
     if (!slot) {
         const verbal::LessonTables lessons(paths.lessons());
         slot = std::make_unique<FormIndex>(
             FormIndex::build(readDictionary(paths.dictionary()), lessons));
     }
     return *slot;
+}
+
+void prepareFormIndex(const DataPaths& paths) {
+    // Made first, so that it outlives the threads (statics go in the reverse order).
+    built();
+    static Background background;
+    background.threads.emplace_back([paths] {
+        try {
+            formIndexFor(paths);
+        } catch (...) {
+            // formIndexFor says what is wrong when the pupil asks for the index.
+        }
+    });
 }
 
 void printAnalyses(const FormIndex& index, std::string_view form, std::ostream& out) {

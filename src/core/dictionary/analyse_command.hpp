@@ -14,6 +14,11 @@ namespace latin::dictionary {
 // (throws data::DataError when a data file cannot be read).
 const FormIndex& formIndexFor(const DataPaths& paths);
 
+// Starts building that index on a thread of its own, so that it is ready before the pupil first
+// asks for it (the program calls it at start); formIndexFor then waits for this build instead
+// of starting another. A build that fails here is tried again, and reported, by formIndexFor.
+void prepareFormIndex(const DataPaths& paths);
+
 // One line per analysis: form, headword, word class, analysis, segmented form, meaning,
 // separated by tabs; a form without any gets one line that says so.
 void printAnalyses(const FormIndex& index, std::string_view form, std::ostream& out);

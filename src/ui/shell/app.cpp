@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "core/common/version.hpp"
+#include "core/dictionary/analyse_command.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
 #include "data/data_files.hpp"
@@ -61,6 +62,8 @@ int runProgram(int argc, char** argv) {
     registerWorkingScreens(session);
     Navigator navigator(session);
     registerAllViews(navigator);
+    // The "¿Qué forma es?" index is built while the pupil reads the welcome screen.
+    dictionary::prepareFormIndex(paths);
     session.start();
     navigator.renderAll();
     return app.exec();
