@@ -71,7 +71,7 @@ NounStem nounTableStem(std::string_view w, std::string_view t) {
     if (contains(t, "IS ")) {
         // The letters of a genitive ending written after a hyphen ("-ONIS"
         // gives "ON"), which replace the headword's last one or two letters.
-        const std::string_view ending = dropFirst(before(t, "IS "), 1);
+        const std::string ending = dropFirst(before(t, "IS "), 1);
         const bool hyphen = startsWith(t, "-");
         if (!endsWith(w, "e") && startsWith(t, "-IS ")) set(dropLast(w, 2), 3);
         if (endsWith(w, "e") && startsWith(t, "-IS ")) set(dropLast(w, 1), 3);
