@@ -3,19 +3,23 @@
 // is one pupil action on one of the windows shown, chosen by control name from the window's own
 // form (typing, Enter, Esc, clicks, timer ticks, pointer moves, list choices,
 // closing, and the opening of any registered screen, as links and command
-// bars do). New screens are covered as soon as they are registered. Loading
-// the dictionary is the slow part of a session, so it happens only in the
-// sessions that reach it (the loading message's timer, or its button).
+// bars do). New screens are covered as soon as they are registered. Every
+// session starts afresh, but the whole tables its screens load (the
+// dictionary, the lesson tables) are read from the files once per process and
+// shared, so that a session costs what its own events cost.
 //
 // Action line: byte 0 the action, byte 1 the window, byte 2 the control,
 // bytes 3.. the typed text or the list line. Numbers count from '0' (digitAt).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/dictionary/analyse_command.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "data/database.hpp"
 #include "fuzz_input.hpp"
 
 namespace {
@@ -81,9 +85,18 @@ const DataPaths& dataPaths() {
     return paths;
 }
 
+const std::shared_ptr<data::TableCache>& tablesOfTheRun() {
+    static const auto tables = std::make_shared<data::TableCache>();
+    return tables;
+}
+
 // A pupil event on a window, then what it asked for, as the hosts do it.
 struct Pupil {
     Session session{dataPaths()};
+    Pupil() {
+        session.shareTables(tablesOfTheRun());
+        registerWorkingScreens(session);
+    }
     void act(Screen& screen, const std::function<void(Screen&)>& event) {
         event(screen);
         if (session.isOpen(&screen)) session.dispatch(screen);
@@ -158,10 +171,21 @@ void perform(Pupil& run, const std::string& line) {
 
 }  // namespace
 
+// The index of every form ("¿Qué forma es?", a dictionary search for a form
+// that is not a headword) is built at its first use and kept for the process:
+// built here, that one-off cost stays out of the time each session is allowed.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    try {
+        (void)dictionary::formIndexFor(dataPaths());
+    } catch (const data::DataError&) {
+        // The sessions then meet the same damaged file and must say so.
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput in(data, size);
     Pupil run;
-    registerWorkingScreens(run.session);
     run.session.start();
     for (std::size_t i = 0; i < kMaxActions && !in.done(); ++i) perform(run, in.line());
     // The pupil leaves: every window closes, newest first (a closing window

@@ -64,15 +64,20 @@ Where& Where::orWhere(std::vector<Condition> allOf) {
 Recordset::Recordset(std::vector<std::string> fields, std::vector<std::vector<std::string>> rows,
                      std::string file)
     : fields_(std::move(fields)),
-      rows_(std::move(rows)),
-      pos_(rows_.empty() ? -1 : 0),
+      rows_(rows.empty() ? nullptr : std::make_shared<const Rows>(std::move(rows))),
+      pos_(rows_ ? 0 : -1),
       file_(std::move(file)) {}
 
+const Recordset::Rows& Recordset::rows() const {
+    static const Rows none;
+    return rows_ ? *rows_ : none;
+}
+
 void Recordset::moveFirst() {
-    pos_ = rows_.empty() ? -1 : 0;
+    pos_ = rows().empty() ? -1 : 0;
 }
 void Recordset::moveLast() {
-    pos_ = rows_.empty() ? -1 : recordCount() - 1;
+    pos_ = rows().empty() ? -1 : recordCount() - 1;
 }
 void Recordset::moveNext() {
     pos_ = std::min(pos_ + 1, recordCount());
@@ -85,10 +90,10 @@ void Recordset::move(long n) {
 }
 
 bool Recordset::eof() const {
-    return rows_.empty() || pos_ >= recordCount();
+    return rows().empty() || pos_ >= recordCount();
 }
 bool Recordset::bof() const {
-    return rows_.empty() || pos_ < 0;
+    return rows().empty() || pos_ < 0;
 }
 
 long Recordset::absolutePosition() const {
@@ -121,14 +126,14 @@ int Recordset::requiredColumn(const std::string& name) const {
 const std::string& Recordset::field(const std::string& name) const {
     const int c = requiredColumn(name);
     if (eof() || bof()) throw std::out_of_range("no current row");
-    return rows_[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(c)];
+    return rows()[static_cast<std::size_t>(pos_)][static_cast<std::size_t>(c)];
 }
 
 bool Recordset::findFirst(const std::string& fieldName, std::int64_t number) {
     const int c = requiredColumn(fieldName);
     const std::string wanted = std::to_string(number);
     for (long i = 0; i < recordCount(); ++i) {
-        if (rows_[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] == wanted) {
+        if (rows()[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)] == wanted) {
             pos_ = i;
             return true;
         }
@@ -273,6 +278,21 @@ Recordset Database::select(const std::string& table, const Where& where) const {
     std::vector<std::string> names;
     for (int c = 0; c < n; ++c) names.emplace_back(sqlite3_column_name(s.stmt, c));
     return Recordset(std::move(names), std::move(rows), fileName());
+}
+
+// --------------------------------------------------------------- TableCache
+
+Recordset TableCache::table(const std::string& path, const std::string& table) {
+    const auto key = std::make_pair(path, table);
+    auto it = tables_.find(key);
+    if (it == tables_.end()) it = tables_.emplace(key, Database::open(path).select(table)).first;
+    Recordset copy = it->second;
+    copy.moveFirst();
+    return copy;
+}
+
+Recordset wholeTable(const std::string& path, const std::string& table, TableCache* cache) {
+    return cache ? cache->table(path, table) : Database::open(path).select(table);
 }
 
 long Database::countRows(const std::string& table, const std::string& condition) const {

@@ -3,8 +3,10 @@
 // value in a query is a bound parameter; every table is read in an explicit
 // order that the record sets keep. Record sets hold their rows in memory, so
 // they stay valid after the file is closed, as the screens that keep them open
-// expect.
+// expect. The rows never change once read: copies of a record set share them
+// and keep only a position of their own.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -63,7 +65,7 @@ class Recordset {
 
     bool eof() const;  // after the last row (or empty)
     bool bof() const;  // before the first row (or empty)
-    long recordCount() const { return static_cast<long>(rows_.size()); }
+    long recordCount() const { return static_cast<long>(rows().size()); }
 
     // Zero-based position of the current row; -1 at eof/bof.
     long absolutePosition() const;
@@ -87,9 +89,12 @@ class Recordset {
     int column(const std::string& name) const;
     int requiredColumn(const std::string& name) const;
 
+    using Rows = std::vector<std::vector<std::string>>;
+    const Rows& rows() const;
+
     std::vector<std::string> fields_;
-    std::vector<std::vector<std::string>> rows_;
-    long pos_ = -1;  // -1: bof; size: eof
+    std::shared_ptr<const Rows> rows_;  // null: no rows
+    long pos_ = -1;                     // -1: bof; size: eof
     std::string file_;
 };
 
@@ -130,6 +135,23 @@ class Database {
     sqlite3* db_ = nullptr;
     std::string path_;
 };
+
+// Whole tables kept once read, for a program that runs many sessions on the
+// same files (the screens fuzzer loads the dictionary once, not once a
+// session). Not for the program itself, which reads its files afresh each
+// time, as a pupil who repairs a file expects. A table that cannot be read is
+// not kept: the next read tries the file again and fails the same way.
+class TableCache {
+  public:
+    Recordset table(const std::string& path, const std::string& table);
+
+  private:
+    std::map<std::pair<std::string, std::string>, Recordset> tables_;
+};
+
+// Every row of a table, from the cache when there is one, else from the file.
+// Throws DataError as Database::open and select do.
+Recordset wholeTable(const std::string& path, const std::string& table, TableCache* cache);
 
 // The Spanish message for a data file that cannot be used.
 std::string damagedFileMessage(const std::string& fileName);

@@ -265,8 +265,7 @@ void Diccionario::setText1(const std::string& text) {
 void Diccionario::onLoad() {
     check("opcOrdenAlfabetico", false);
     try {
-        const auto db = data::Database::open(paths_.dictionary());
-        selection_ = db.select(kTable);
+        selection_ = data::wholeTable(paths_.dictionary(), kTable, tables_.get());
     } catch (const data::DataError& e) {
         message(e.what());
         return;
@@ -279,18 +278,22 @@ void Diccionario::onLoad() {
 
     // How many rows each folder's group has, so that a folder knows whether
     // the list already holds its whole group.
+    std::vector<int> codes;
+    codes.reserve(static_cast<std::size_t>(count));
+    for (whole_.moveFirst(); !whole_.eof(); whole_.moveNext()) {
+        int code = 0;
+        try {
+            code = wordCodeOf(whole_.field("CLAVE1"));
+        } catch (const std::exception&) {
+        }
+        codes.push_back(code);
+    }
     for (const auto& f : wordClassFilters()) {
         if (!f.control.starts_with("Command") || !f.below) continue;
-        std::size_t n = 0;
-        for (whole_.moveFirst(); !whole_.eof(); whole_.moveNext()) {
-            int code = 0;
-            try {
-                code = wordCodeOf(whole_.field("CLAVE1"));
-            } catch (const std::exception&) {
-            }
-            if (code > f.above && code < f.below) ++n;
-        }
-        groupSizes_[std::string(f.control)] = n;
+        groupSizes_[std::string(f.control)] =
+            static_cast<std::size_t>(std::count_if(codes.begin(), codes.end(), [&](int code) {
+                return code > f.above && code < f.below;
+            }));
     }
     whole_.moveFirst();
 
@@ -307,6 +310,12 @@ std::size_t Diccionario::fillWordLists(data::Recordset& rows, bool alsoSearchLis
     auto& list = ctl("ListaPalabras").items;
     complete = true;
     std::size_t listed = 0;
+    // Thousands of headwords: room for them at once rather than as they come.
+    const auto rest =
+        static_cast<std::size_t>(std::max(0L, rows.recordCount() - rows.absolutePosition()));
+    list.reserve(list.size() + rest);
+    falseList_.reserve(falseList_.size() + rest);
+    if (alsoSearchList) searchList_.reserve(searchList_.size() + rest);
     for (; !rows.eof(); rows.moveNext()) {
         std::string headword;
         try {

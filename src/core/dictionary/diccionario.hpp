@@ -69,6 +69,10 @@ class Diccionario : public Screen {
         formAnalyses_ = std::move(analyses);
     }
 
+    // Where the whole word table comes from when the window loads: the file, or tables read
+    // once and shared (see Session::shareTables).
+    void shareTables(std::shared_ptr<data::TableCache> tables) { tables_ = std::move(tables); }
+
     RecentListView recentListView() const;
     // The control a visible tip label was shown for, so that the view can
     // place the tip beside it.
@@ -127,6 +131,7 @@ class Diccionario : public Screen {
     void hideTip(const std::string& label) { ctl(label).visible = false; }
 
     DataPaths paths_;
+    std::shared_ptr<data::TableCache> tables_;
     data::Recordset selection_;            // the rows listed in ListaPalabras
     data::Recordset whole_;                // every row, in ListaBusqueda's order
     std::vector<std::string> falseList_;   // listapalabrasFalsa

@@ -291,6 +291,7 @@ void registerDictionaryScreens(Session& session) {
         // At program start the main window is not shown yet: the dictionary
         // then waits minimised beside it.
         auto d = std::make_unique<Diccionario>(s.paths(), !s.mainWindowVisible());
+        d->shareTables(s.sharedTables());
         const DataPaths paths = s.paths();
         d->setFormAnalyses([paths](const std::string& form) {
             std::vector<std::string> lines;

@@ -222,7 +222,8 @@ void printJson(const Screen* screen, const std::vector<Event>& events, std::ostr
     out << "}\n";
 }
 
-Run::Run(const DataPaths& paths) : session(paths) {
+Run::Run(const DataPaths& paths, std::shared_ptr<data::TableCache> tables) : session(paths) {
+    session.shareTables(std::move(tables));
     registerWorkingScreens(session);
     session.setObserver(&recorder);
     session.start();
@@ -276,7 +277,7 @@ std::vector<Command> commands() {
 }
 
 int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostream& out,
-         std::ostream& err) {
+         std::ostream& err, std::shared_ptr<data::TableCache> tables) {
     bool asJson = false;
     std::vector<std::string> rest;
     for (const auto& a : args) {
@@ -315,7 +316,7 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
             printEvents(events, out);
         return kExitDataFile;
     }
-    Run run(paths);
+    Run run(paths, std::move(tables));
     // "help:SCREEN [link:LABEL]..." after another subcommand's actions opens
     // that grammar dialog from the screen the subcommand left on show.
     auto helpAt = std::find_if(rest.begin() + 1, rest.end(),

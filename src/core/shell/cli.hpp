@@ -7,6 +7,7 @@
 // "Name<TAB>text" per visible label or text box with text, in control order.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,7 +75,8 @@ void printJson(const Screen* screen, const std::vector<Event>& events, std::ostr
 // A fresh program run up to the main window, as a pupil reaches it: the
 // welcome screen, "&Comenzar", the loading message's timer.
 struct Run {
-    explicit Run(const DataPaths& paths);
+    // tables: see Session::shareTables.
+    explicit Run(const DataPaths& paths, std::shared_ptr<data::TableCache> tables = nullptr);
     Session session;
     Recorder recorder;
     // Runs an event on a screen and carries out its requests.
@@ -111,8 +113,9 @@ std::vector<Command> commands();
 // that links them adds them before it calls main.
 void addCommand(Command command);
 
-// The whole driver: parses global options, runs a subcommand, prints.
+// The whole driver: parses global options, runs a subcommand, prints. tables: the whole tables
+// shared with earlier runs in the same process (the fuzz target's), or none.
 int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostream& out,
-         std::ostream& err);
+         std::ostream& err, std::shared_ptr<data::TableCache> tables = nullptr);
 
 }  // namespace latin::cli

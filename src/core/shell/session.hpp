@@ -14,6 +14,10 @@
 #include "core/common/data_paths.hpp"
 #include "core/common/screen.hpp"
 
+namespace latin::data {
+class TableCache;
+}
+
 namespace latin {
 
 class Padre;
@@ -87,6 +91,11 @@ class Session {
     bool mainWindowVisible() const;
 
     const DataPaths& paths() const { return paths_; }
+    // Tables its screens read once and share with other sessions (the screens fuzzer's); none
+    // by default, and then each screen reads its file when it loads. Set before the screens
+    // are registered.
+    void shareTables(std::shared_ptr<data::TableCache> tables) { tables_ = std::move(tables); }
+    const std::shared_ptr<data::TableCache>& sharedTables() const { return tables_; }
     bool quitRequested() const { return quit_; }
 
   private:
@@ -95,6 +104,7 @@ class Session {
     void toggleDictionary();
 
     DataPaths paths_;
+    std::shared_ptr<data::TableCache> tables_;
     std::map<std::string, Factory> factories_;
     std::vector<std::unique_ptr<Screen>> open_;
     std::set<std::string> singleWindows_;

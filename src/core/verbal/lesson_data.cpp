@@ -24,13 +24,12 @@ void LessonData::check() const {
     (void)db.columns("IRREG");
 }
 
-LessonTables::LessonTables(const std::string& lessonFile) {
-    const data::Database db = data::Database::open(lessonFile);
-    data::Recordset datos = db.select("DATOS");
+LessonTables::LessonTables(const std::string& lessonFile, data::TableCache* cache) {
+    data::Recordset datos = data::wholeTable(lessonFile, "DATOS", cache);
     for (datos.moveFirst(); !datos.eof(); datos.moveNext())
         tenses_.emplace(datos.field("TIEMPO"),
                         data::TenseName{datos.field("NOMEN"), datos.field("TRADUCCION")});
-    data::Recordset irreg = db.select("IRREG");
+    data::Recordset irreg = data::wholeTable(lessonFile, "IRREG", cache);
     for (irreg.moveFirst(); !irreg.eof(); irreg.moveNext())
         irregular_.emplace(std::make_pair(upper(irreg.field("VERBO")), irreg.field("TIEMPO")),
                            Persons{irreg.field("PER1"), irreg.field("PER2"), irreg.field("PER3"),
@@ -50,7 +49,7 @@ std::optional<Persons> LessonTables::irregular(std::string_view verb, int code) 
 }
 
 const LessonTables& SessionLessons::tables() const {
-    if (!tables_) tables_ = std::make_unique<LessonTables>(file_);
+    if (!tables_) tables_ = std::make_unique<LessonTables>(file_, cache_.get());
     return *tables_;
 }
 

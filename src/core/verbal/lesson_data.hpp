@@ -17,6 +17,10 @@
 #include "core/verbal/personal_forms.hpp"
 #include "data/lessons.hpp"
 
+namespace latin::data {
+class TableCache;
+}
+
 namespace latin::verbal {
 
 class LessonSource {
@@ -51,7 +55,8 @@ class LessonData : public LessonSource {
 // first row finds it.
 class LessonTables : public LessonSource {
   public:
-    explicit LessonTables(const std::string& lessonFile);
+    // cache: where the whole tables come from when given (see data::TableCache).
+    explicit LessonTables(const std::string& lessonFile, data::TableCache* cache = nullptr);
 
     std::optional<data::TenseName> tense(int code) const override;
     std::optional<Persons> irregular(std::string_view verb, int code) const override;
@@ -67,7 +72,9 @@ class LessonTables : public LessonSource {
 // question until it can, so that each screen can tell the pupil.
 class SessionLessons : public LessonSource {
   public:
-    explicit SessionLessons(std::string lessonFile) : file_(std::move(lessonFile)) {}
+    explicit SessionLessons(std::string lessonFile,
+                            std::shared_ptr<data::TableCache> cache = nullptr)
+        : file_(std::move(lessonFile)), cache_(std::move(cache)) {}
 
     std::optional<data::TenseName> tense(int code) const override { return tables().tense(code); }
     std::optional<Persons> irregular(std::string_view verb, int code) const override {
@@ -79,6 +86,7 @@ class SessionLessons : public LessonSource {
   private:
     const LessonTables& tables() const;
     std::string file_;
+    std::shared_ptr<data::TableCache> cache_;
     mutable std::unique_ptr<LessonTables> tables_;
 };
 

@@ -42,7 +42,8 @@ class SessionVerbScreens : public verbal::VerbScreens {
 // The verbal screens' presenters and their command-line subcommands.
 void registerVerbalScreens(Session& session) {
     // The lesson data is read once per session and shared by its screens.
-    auto lessons = std::make_shared<verbal::SessionLessons>(session.paths().lessons());
+    auto lessons =
+        std::make_shared<verbal::SessionLessons>(session.paths().lessons(), session.sharedTables());
     session.registerScreen(screens::kDescriptivo, [lessons](Session& s) {
         return std::make_unique<verbal::Descriptivo>(
             s.paths(), std::make_shared<SessionVerbScreens>(s), lessons);
