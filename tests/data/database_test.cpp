@@ -120,6 +120,30 @@ TEST_F(Fixture, FilesOpenReadOnly) {
     EXPECT_EQ(db.select("IRREG").recordCount(), 5);
 }
 
+// Copies share the rows they were read with but move on their own; the cache
+// reads a table once, hands it out from its first row, and keeps no failure.
+TEST_F(Fixture, CopiesAndTheTableCacheShareRowsNotPositions) {
+    Recordset a = Database::open(path).select("IRREG");
+    a.moveLast();
+    Recordset b = a;
+    b.moveFirst();
+    EXPECT_EQ(a.field("PER1"), "-");
+    EXPECT_EQ(b.field("PER1"), "SUM");
+    b.moveLast();
+    EXPECT_EQ(&a.field("PER1"), &b.field("PER1"));  // the same row, not a copy of it
+
+    TableCache cache;
+    Recordset first = wholeTable(path, "IRREG", &cache);
+    first.moveLast();
+    fs::remove(path);  // read once: the cache no longer needs the file
+    const Recordset again = wholeTable(path, "IRREG", &cache);
+    EXPECT_EQ(column(again, "PER1"),
+              (std::vector<std::string>{"SUM", "FERO", "FEREBAM", "EO", "-"}));
+    EXPECT_EQ(again.absolutePosition(), 0);
+    EXPECT_THROW((void)wholeTable(path, "PRACTICA", &cache), DataError);
+    EXPECT_THROW((void)wholeTable(path, "IRREG", nullptr), DataError);
+}
+
 TEST(DataFiles, MissingOrDamagedFilesGiveASpanishMessageNamingTheFile) {
     const auto dir = fs::temp_directory_path();
     const std::string missing = (dir / "no-such-dir" / "base1.mdb").string();
