@@ -135,10 +135,68 @@ class NominalSmokeTest : public QObject {
         QCOMPARE(pressAccessKey(v->findChild<QWidget*>("Text1"), 'O'), QString("Nuevo"));
     }
 
+    // The longest forms are whole at 1024 x 768: every shown label holds its
+    // text, each cell's column as wide as its form needs. Choosing a degree
+    // does not move the tables, and a 500-letter word widens nothing.
+    void longestFormsAreWholeAt1024() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        p.padre->window()->resize(1024, 768);
+        ScreenView* v = p.press("Command1", "Aprender");
+        settle(v);
+        auto enter = [&](const QString& a, const QString& b, const QString& c = {}) {
+            QTest::mouseClick(v->findChild<QPushButton*>("Nuevo"), Qt::LeftButton);
+            type(v, "Text1", a);
+            type(v, "Text2", b);
+            if (!c.isEmpty()) type(v, "Text3", c);
+            QTest::qWait(1200);  // the layout timer
+        };
+        struct Case {
+            const char* words[3];
+            const char* degree;
+            const char* cell;
+            const char* form;
+        };
+        const Case cases[] = {
+            {{"agricola", "agricolae", ""}, nullptr, "GenitivoPlural", "Agricol-a-rum(- -um)"},
+            {{"domus", "domus", ""}, nullptr, "GenitivoPlural", "Dom-u-um (-o-rum)"},
+            {{"benevolus", "benevola", "benevolum"},
+             "Superlativo",
+             "GenitivoNP",
+             "Benevol-ent-issim-orum"},
+            {{"benevolus", "benevola", "benevolum"},
+             "Comparativo",
+             "GenitivoFP",
+             "Benevol-ent-ior-um"},
+        };
+        for (const Case& c : cases) {
+            enter(c.words[0], c.words[1], c.words[2]);
+            QRect tables = v->findChild<QWidget*>("FormasDeSingular")->geometry();
+            if (c.degree) {
+                choose(v, c.degree);
+                QTest::qWait(50);
+                QCOMPARE(v->findChild<QWidget*>("FormasDeSingular")->geometry(), tables);
+            }
+            QCOMPARE(text(v, c.cell), QString(c.form));
+            const QStringList cut = cutLabels(v);
+            QVERIFY2(cut.isEmpty(), qPrintable(c.words[0] + (": " + cut.join("; "))));
+            p.picture(QString("aprender_1024_") + c.words[0] + (c.degree ? c.degree : ""));
+        }
+
+        const QSize frame = v->findChild<QWidget*>("Frame3")->size();
+        const QSize box = v->findChild<QWidget*>("Text1")->size();
+        const QString longWord = QString("a").repeated(497) + "tus";
+        enter(longWord, "longa", "longum");
+        QTest::qWait(50);
+        QCOMPARE(v->findChild<QWidget*>("Frame3")->size(), frame);
+        QCOMPARE(v->findChild<QWidget*>("Text1")->size(), box);
+        QVERIFY(v->width() <= 1024);
+    }
+
     void aPronounWordOpensThePronounScreen() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1366, 768);
+        p.padre->window()->resize(1024, 768);
         ScreenView* v = p.press("Command1", "Aprender");
         type(v, "Text1", "vos");
         ScreenView* pronouns = p.navigator.viewOf("Aprend2");
@@ -161,6 +219,9 @@ class NominalSmokeTest : public QObject {
         QCOMPARE(text(pronouns, "AcusativoFS"), QString("Hanc"));
         QVERIFY(shown(pronouns, "NominativoNP"));
         QVERIFY(!shown(pronouns, "traduccion1"));
+        settle(pronouns);
+        const QStringList cut = cutLabels(pronouns);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         p.picture("aprend2_hic");
     }
 };

@@ -185,6 +185,8 @@ class NonPersonalSmokeTest : public QObject {
             QCOMPARE(v->findChild<QWidget*>(green)->geometry(),
                      v->findChild<QWidget*>(stem)->geometry());
         QCOMPARE(text(v, "LaForma1"), QString("HORTAT-UM   ESSE (Fuisse)"));
+        const QStringList cut = cutLabels(v);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         p.picture("nopersonales_1024");
     }
 };

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
 #include "ui/common/screen_view.hpp"
@@ -133,6 +135,33 @@ inline void checkAccessKeys(ScreenView* v, const char* from, std::initializer_li
         if (auto* still = box ? v->findChild<QLineEdit*>(from) : nullptr)
             for (const QChar typed : {QChar(k.letter).toLower(), QChar(k.letter).toUpper()})
                 QVERIFY(still->text() != before + typed);
+    }
+}
+
+// The names of the shown labels of a screen whose one-line text is wider
+// than the label, or that stick out of the screen: cut for the pupil.
+inline QStringList cutLabels(ScreenView* v) {
+    QStringList cut;
+    for (QLabel* l : v->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(v) || l->text().isEmpty() || l->wordWrap()) continue;
+        const int needed = l->fontMetrics().horizontalAdvance(l->text()) + std::max(0, l->indent());
+        const QRect r(l->mapTo(v, QPoint(0, 0)), l->size());
+        if (needed > l->contentsRect().width() || !v->rect().contains(r))
+            cut << QString("%1 \"%2\" (%3 > %4)")
+                       .arg(l->objectName(), l->text())
+                       .arg(needed)
+                       .arg(l->contentsRect().width());
+    }
+    return cut;
+}
+
+// The window settled at the size a pupil sees (a maximised child window
+// reaches its size in a few steps).
+inline void settle(QWidget* w) {
+    QSize size;
+    for (int i = 0; i < 20 && size != w->size(); ++i) {
+        size = w->size();
+        QTest::qWait(60);
     }
 }
 

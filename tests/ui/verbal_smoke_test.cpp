@@ -150,6 +150,8 @@ class VerbalSmokeTest : public QObject {
               std::pair{"TemaSupino", "Verde3"}})
             QCOMPARE(v->findChild<QWidget*>(green)->geometry(),
                      v->findChild<QWidget*>(stem)->geometry());
+        const QStringList cut = cutLabels(v);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         p.picture("descriptivo_1024");
     }
 
@@ -174,6 +176,8 @@ class VerbalSmokeTest : public QObject {
         QCOMPARE(text(v, "Label2"), QString("FU-I"));
         QCOMPARE(text(v, "Label7"), QString("FU-ERUNT  (-ERE)"));
         QCOMPARE(text(v, "Label1"), QString("Pretérito perfecto de indicativo activo"));
+        QStringList cut = cutLabels(v);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         p.picture("irregular_sum_411");
         // The other screen keeps its own choice.
         ScreenView* first = p.navigator.viewOf(*open[0]);

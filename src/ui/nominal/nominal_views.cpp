@@ -11,6 +11,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "core/common/screen.hpp"
 #include "core/nominal/aprender.hpp"
 #include "core/nominal/case_table.hpp"
@@ -29,11 +33,65 @@ QFont plain() {
     return makeFont("MS Sans Serif", 9.75);
 }
 
-QLabel* formLabel(QWidget* parent, const std::string& name) {
-    auto* l = makeLabel(parent, name.c_str(), kDarkBlue, boldFont());
-    l->setMinimumWidth(120);
+// A label whose width does not follow its text: as wide as `sample`, the
+// longest text it shows of a real word, or wider when there is room. A word
+// typed longer than any Latin one is cut rather than widening the screen.
+QLabel* widthOf(QLabel* l, const QString& sample) {
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(sample) + 4);
+    l->setSizePolicy(QSizePolicy::Ignored, l->sizePolicy().verticalPolicy());
     return l;
 }
+
+QLabel* formLabel(QWidget* parent, const std::string& name) {
+    // The longest form of the tables, the genitive plural of a superlative.
+    return widthOf(makeLabel(parent, name.c_str(), kDarkBlue, boldFont()),
+                   QStringLiteral("Benevol-ent-issim-orum"));
+}
+
+// The singular and plural frames side by side where the width holds both,
+// one above the other where it does not (three columns of long forms at
+// 1024 wide): every form stays whole.
+class CaseTables : public QWidget {
+  public:
+    explicit CaseTables(QWidget* parent) : QWidget(parent) {
+        row_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        row_->setContentsMargins(0, 0, 0, 0);
+    }
+    void add(QWidget* frame) {
+        row_->addWidget(frame, 1);
+        frames_.push_back(frame);
+    }
+    // Never wider than the widest frame: the frames go one above the other
+    // rather than widening the screen.
+    QSize minimumSizeHint() const override {
+        QSize size = QWidget::minimumSizeHint();
+        int widest = 0;
+        for (QWidget* f : frames_) widest = std::max(widest, f->minimumSizeHint().width());
+        size.setWidth(widest);
+        return size;
+    }
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) arrange();
+        return QWidget::event(event);
+    }
+
+  private:
+    void arrange() {
+        int sideBySide = row_->spacing() * (static_cast<int>(frames_.size()) - 1);
+        for (QWidget* f : frames_) sideBySide += f->minimumSizeHint().width();
+        const auto direction =
+            width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (row_->direction() != direction) {
+            row_->setDirection(direction);
+            updateGeometry();
+        }
+    }
+
+    QBoxLayout* row_;
+    std::vector<QWidget*> frames_;
+};
 
 QPushButton* button(QWidget* parent, const char* name, int minWidth = 110) {
     return makeButton(parent, name, minWidth);
@@ -72,6 +130,7 @@ QGroupBox* caseFrame(QWidget* parent, bool plural) {
         const std::string line = "traduccion" + std::to_string(firstTitle + static_cast<int>(i));
         grid->addWidget(makeLabel(frame, line.c_str(), kGreen, plain()), row, 2, 1, 2);
     }
+    grid->setColumnStretch(0, 0);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(3, 1);
@@ -91,6 +150,21 @@ NominalView::NominalView(Screen& screen, Navigator& navigator) : ScreenView(scre
     sendEnterToScreen();
 }
 
+bool NominalView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        if (auto it = tipBeside_.find(static_cast<QWidget*>(watched)); it != tipBeside_.end()) {
+            QWidget* tip = it->first;
+            const QWidget* control = it->second;
+            tip->adjustSize();
+            const QRect at = control->geometry();
+            const int room = tip->parentWidget()->width() - tip->width() - 2;
+            tip->move(std::max(0, std::min(at.right() + 6, room)),
+                      at.center().y() - tip->height() / 2);
+            tip->raise();
+        }
+    return ScreenView::eventFilter(watched, event);
+}
+
 QLineEdit* NominalView::makeBox(QWidget* parent, const char* name) {
     auto* box = new EnunciadoLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -100,11 +174,9 @@ QLineEdit* NominalView::makeBox(QWidget* parent, const char* name) {
 }
 
 QWidget* NominalView::buildCaseTables(QWidget* parent) {
-    auto* holder = new QWidget(parent);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(caseFrame(holder, false), 3);
-    row->addWidget(caseFrame(holder, true), 3);
+    auto* holder = new CaseTables(parent);
+    holder->add(caseFrame(holder, false));
+    holder->add(caseFrame(holder, true));
     return holder;
 }
 
@@ -145,7 +217,9 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
     c->addWidget(informa, 0, 1, Qt::AlignTop);
     c->addWidget(makeLabel(frame2, "Declinacion", kBlue, makeFont("MS Sans Serif", 9.75, true)), 1,
                  0, 1, 2);
-    c->addWidget(makeLabel(frame2, "comun", kRed, boldFont()), 2, 0, 1, 2);
+    c->addWidget(widthOf(makeLabel(frame2, "comun", kRed, boldFont()),
+                         QStringLiteral("LEXEMA:     BENEVOL-")),
+                 2, 0, 1, 2);
     auto* vocal = makeLabel(frame2, "VocalTematica", kGreen, makeFont("MS Sans Serif", 9.75, true));
     vocal->setWordWrap(true);
     c->addWidget(vocal, 3, 0, 1, 2);
@@ -154,36 +228,46 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
 
     auto* frame3 = makeFrame(this, "Frame3");
     auto* s = new QGridLayout(frame3);
-    s->addWidget(makeLabel(frame3, "Parte", kRed, boldFont(), Qt::AlignCenter), 0, 0);
-    s->addWidget(makeLabel(frame3, "Verde", kGreen, boldFont(), Qt::AlignCenter), 0, 0);
-    frame3->setMinimumWidth(200);
+    const QString stems = QStringLiteral("BENEVOLA- /  BENEVOLO-");
+    s->addWidget(widthOf(makeLabel(frame3, "Parte", kRed, boldFont(), Qt::AlignCenter), stems), 0,
+                 0);
+    s->addWidget(widthOf(makeLabel(frame3, "Verde", kGreen, boldFont(), Qt::AlignCenter), stems), 0,
+                 0);
     middle->addWidget(frame3, 2);
 
-    auto* degrees = new QVBoxLayout;
+    // The degrees and, beside them, the structure of the degree chosen: one
+    // row, so that the tables below keep their place whatever is chosen.
     auto* grado = makeFrame(this, "GradoT");
-    auto* g = new QGridLayout(grado);
-    int row = 0;
-    for (const char* option : {"Positivo", "Comparativo", "Superlativo"}) {
-        g->addWidget(makeOption(grado, option), row++, 0, 1, 2);
-    }
-    g->addWidget(button(grado, "Command4", 180), row, 0);
-    g->addWidget(makeTipLabel(grado, "Clip1"), row, 1, Qt::AlignLeft);
-    degrees->addWidget(grado);
-    // At most one structure frame shows at a time: they share one place.
+    auto* g = new QVBoxLayout(grado);
+    for (const char* option : {"Positivo", "Comparativo", "Superlativo"})
+        g->addWidget(makeOption(grado, option));
+    auto* command4 = button(grado, "Command4", 180);
+    g->addWidget(command4, 0, Qt::AlignLeft);
+    // The tip floats beside its button, over the frame's free corner,
+    // instead of widening the frame while it shows.
+    auto* clip1 = makeTipLabel(grado, "Clip1");
+    clip1->installEventFilter(this);
+    tipBeside_[clip1] = command4;
+    grado->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    middle->addWidget(grado, 3, Qt::AlignTop);
+    // At most one structure frame shows at a time: they share one place,
+    // their labels as wide as the longest text, none taller than the degrees.
     auto* structures = new QGridLayout;
     auto structure = [&](const char* frame, std::initializer_list<const char*> labels) {
         auto* box = makeFrame(this, frame);
         auto* l = new QVBoxLayout(box);
-        for (const char* label : labels) l->addWidget(makeLabel(box, label, kDarkBlue, boldFont()));
-        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-        structures->addWidget(box, 0, 0);
+        for (const char* label : labels)
+            l->addWidget(widthOf(makeLabel(box, label, kDarkBlue, boldFont()),
+                                 QStringLiteral("Morfema de Superl.:  -ent-ISSIM-")));
+        structures->addWidget(box, 0, 0, Qt::AlignTop);
     };
     structure("EstructuraP", {"Parte1p", "Parte2p"});
     structure("EstructuraC", {"Parte1", "Parte2", "Parte3"});
     structure("EstructuraS", {"Parte1s", "Parte2s", "Parte3s"});
-    degrees->addLayout(structures);
-    degrees->addStretch();
-    middle->addLayout(degrees, 3);
+    auto* structureColumn = new QVBoxLayout;
+    structureColumn->addLayout(structures);
+    structureColumn->addStretch();
+    middle->addLayout(structureColumn, 3);
     outer->addLayout(middle);
 
     outer->addWidget(buildCaseTables(this), 1);

@@ -1,5 +1,6 @@
 #pragma once
 // The noun and adjective screen and the pronoun screen as widgets.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ class NominalView : public ScreenView {
     NominalView(Screen& screen, Navigator& navigator);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Pop-up tips outside any layout, each placed beside its control when
+    // it shows: a tip then never widens the frame it shows in.
+    std::map<QWidget*, QWidget*> tipBeside_;
+
     // The singular and plural frames with their rows, columns and titles.
     QWidget* buildCaseTables(QWidget* parent);
     QLineEdit* makeBox(QWidget* parent, const char* name);
