@@ -187,6 +187,14 @@ class NonPersonalSmokeTest : public QObject {
         QCOMPARE(text(v, "LaForma1"), QString("HORTAT-UM   ESSE (Fuisse)"));
         const QStringList cut = cutLabels(v);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        // Each "?" at the end of the title line of the frame it explains.
+        for (const auto& [question, frame] :
+             {std::pair{"InformaClase", "FrameModo"}, std::pair{"InformaTiempo", "FrameTiempo"},
+              std::pair{"InformaBloqueo", "FrameVoz"}}) {
+            const QRect q = v->findChild<QWidget*>(question)->geometry();
+            const QRect f = v->findChild<QWidget*>(frame)->geometry();
+            QVERIFY2(f.contains(q) && q.right() == f.right() && q.top() == f.top(), question);
+        }
         p.picture("nopersonales_1024");
     }
 };

@@ -152,6 +152,16 @@ class VerbalSmokeTest : public QObject {
                      v->findChild<QWidget*>(stem)->geometry());
         const QStringList cut = cutLabels(v);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        // Each "?" at the end of the title line of the frame it explains;
+        // the supine's caption gone with its box.
+        for (const auto& [question, frame] :
+             {std::pair{"InformaTiempo", "FrameTiempo"}, std::pair{"InformaModo", "FrameModo"},
+              std::pair{"InformaBloqueo", "FrameVoz"}}) {
+            const QRect q = v->findChild<QWidget*>(question)->geometry();
+            const QRect f = v->findChild<QWidget*>(frame)->geometry();
+            QVERIFY2(f.contains(q) && q.right() == f.right() && q.top() == f.top(), question);
+        }
+        QVERIFY(!shown(v, "Label5"));
         p.picture("descriptivo_1024");
     }
 

@@ -94,8 +94,12 @@ class Descriptivo : public Screen {
     Enunciado enunciado() const;
     std::string& text(const std::string& name) { return form()[name].text; }
     const std::string& text(const std::string& name) const { return form()[name].text; }
-    void show(const std::string& name, bool on = true) { form()[name].visible = on; }
-    void hide(const std::string& name) { form()[name].visible = false; }
+    void show(const std::string& name, bool on = true) {
+        form()[name].visible = on;
+        // The supine's caption comes and goes with its box.
+        if (name == "Text5") form()["Label5"].visible = on;
+    }
+    void hide(const std::string& name) { show(name, false); }
     void enable(const std::string& name, bool on = true) { form()[name].enabled = on; }
     void say(std::string text);
 

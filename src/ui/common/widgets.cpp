@@ -1,5 +1,6 @@
 #include "ui/common/widgets.hpp"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 
 namespace latin::ui {
@@ -40,6 +41,15 @@ QGroupBox* makeFrame(QWidget* parent, const char* name) {
     auto* box = new QGroupBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
+}
+
+QLayout* withExplanation(QWidget* frame, QWidget* question) {
+    auto* cell = new QGridLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    cell->addWidget(frame, 0, 0);
+    cell->addWidget(question, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    question->raise();
+    return cell;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, int minWidth) {

@@ -54,4 +54,10 @@ QLabel* makeTipLabel(QWidget* parent, const char* name);
 // A frame (group box) named after its control.
 QGroupBox* makeFrame(QWidget* parent, const char* name);
 
+// A frame with the "?" that explains its options at the right end of its
+// title line, where it plainly belongs to that frame and to no other. The
+// "?" stays outside the frame (a sibling over its corner), so that a
+// disabled frame does not lock its explanation.
+QLayout* withExplanation(QWidget* frame, QWidget* question);
+
 }  // namespace latin::ui

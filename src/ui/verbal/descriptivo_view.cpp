@@ -31,7 +31,8 @@ QPushButton* button(QWidget* parent, const char* name, int minWidth = 120) {
 
 QPushButton* informa(QWidget* parent, const char* name) {
     auto* b = button(parent, name, 30);
-    b->setMaximumWidth(34);
+    // As tall as its frame's title line, at whose end it stands.
+    b->setFixedSize(30, 22);
     b->setFont(boldFont());
     return b;
 }
@@ -147,20 +148,17 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
         "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
         "FuturoPerfecto"};
     for (int i = 0; i < 6; ++i) t->addWidget(makeOption(frameTiempo, tenses[i]), i % 3, i / 3);
-    choices->addWidget(frameTiempo, 4);
-    choices->addWidget(keepPlace(informa(this, "InformaTiempo")), 0, Qt::AlignTop);
+    choices->addLayout(withExplanation(frameTiempo, keepPlace(informa(this, "InformaTiempo"))), 4);
     auto* frameModo = makeFrame(this, "FrameModo");
     auto* m = new QVBoxLayout(frameModo);
     for (const char* mood : {"Indicativo", "Subjuntivo", "Imperativo"})
         m->addWidget(makeOption(frameModo, mood));
-    choices->addWidget(frameModo, 2);
-    choices->addWidget(keepPlace(informa(this, "InformaModo")), 0, Qt::AlignTop);
+    choices->addLayout(withExplanation(frameModo, keepPlace(informa(this, "InformaModo"))), 2);
     auto* frameVoz = makeFrame(this, "FrameVoz");
     auto* vz = new QVBoxLayout(frameVoz);
     for (const char* voice : {"Activa", "Pasiva"}) vz->addWidget(makeOption(frameVoz, voice));
     vz->addStretch();
-    choices->addWidget(frameVoz, 2);
-    choices->addWidget(keepPlace(informa(this, "InformaBloqueo")), 0, Qt::AlignTop);
+    choices->addLayout(withExplanation(frameVoz, keepPlace(informa(this, "InformaBloqueo"))), 2);
     auto* ask = new QVBoxLayout;
     ask->addWidget(keepPlace(button(this, "Actualizar", 140)));
     ask->addWidget(keepPlace(button(this, "Auto", 140)));

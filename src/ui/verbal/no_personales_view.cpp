@@ -34,7 +34,8 @@ QRadioButton* option(QWidget* parent, const char* name) {
 
 QPushButton* informa(QWidget* parent, const char* name) {
     auto* b = button(parent, name, 30);
-    b->setMaximumWidth(34);
+    // As tall as its frame's title line, at whose end it stands.
+    b->setFixedSize(30, 22);
     b->setFont(boldFont());
     return b;
 }
@@ -154,22 +155,19 @@ NoPersonalesView::NoPersonalesView(Screen& screen, Navigator& navigator)
     m->addWidget(option(frameModo, "Supino"), 3, 0);
     m->addWidget(option(frameModo, "Participio"), 1, 1);
     m->addWidget(option(frameModo, "Gerundivo"), 2, 1);
-    choices->addWidget(frameModo, 4);
-    choices->addWidget(keepPlace(informa(this, "InformaClase")), 0, Qt::AlignTop);
+    choices->addLayout(withExplanation(frameModo, keepPlace(informa(this, "InformaClase"))), 4);
     auto* frameTiempo = makeFrame(this, "FrameTiempo");
     auto* t = new QVBoxLayout(frameTiempo);
     t->setSpacing(2);
     for (const char* tense : {"Presente", "Perfecto", "Futuro"})
         t->addWidget(option(frameTiempo, tense));
-    choices->addWidget(frameTiempo, 2);
-    choices->addWidget(keepPlace(informa(this, "InformaTiempo")), 0, Qt::AlignTop);
+    choices->addLayout(withExplanation(frameTiempo, keepPlace(informa(this, "InformaTiempo"))), 2);
     auto* frameVoz = makeFrame(this, "FrameVoz");
     auto* vz = new QVBoxLayout(frameVoz);
     vz->setSpacing(2);
     for (const char* voice : {"Activa", "Pasiva"}) vz->addWidget(option(frameVoz, voice));
     vz->addStretch();
-    choices->addWidget(frameVoz, 2);
-    choices->addWidget(keepPlace(informa(this, "InformaBloqueo")), 0, Qt::AlignTop);
+    choices->addLayout(withExplanation(frameVoz, keepPlace(informa(this, "InformaBloqueo"))), 2);
     outer->addLayout(choices);
 
     // The form: its name in a box, the heading with the first row beside it,

@@ -218,5 +218,22 @@ TEST(DescriptivoScreen, EscapeClosesBothScreensAndFreesTheExit) {
     EXPECT_TRUE(padre->form()["Salir"].enabled);
 }
 
+// The supine's caption is shown exactly while its box is: hidden for a
+// deponent and for sum, back for the next verb.
+TEST(DescriptivoScreen, TheSupineCaptionComesAndGoesWithItsBox) {
+    VerbPupil p;
+    EXPECT_TRUE(p.visible("Label5"));
+    for (const std::vector<std::string>& verb :
+         {std::vector<std::string>{"hortor", "hortaris", "", "hortatus sum"},
+          std::vector<std::string>{"sum", "es", "", "fui"}}) {
+        p.enunciate(verb);
+        EXPECT_FALSE(p.visible("Text5")) << verb[0];
+        EXPECT_FALSE(p.visible("Label5")) << verb[0];
+        p.click("OtroVerbo");
+        EXPECT_TRUE(p.visible("Text5")) << verb[0];
+        EXPECT_TRUE(p.visible("Label5")) << verb[0];
+    }
+}
+
 }  // namespace
 }  // namespace latin::testing
