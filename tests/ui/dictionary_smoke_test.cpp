@@ -1,6 +1,8 @@
 // The dictionary window's wiring with real widgets, offscreen: it loads with
 // the program, minimised, the main window's button restores it, a search and
 // Enter show an entry, and closing it offers the reload.
+#include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include "core/shell/session.hpp"
 #include "ui/common/screen_view.hpp"
 #include "ui/shell/navigator.hpp"
+#include "ui_program.hpp"
 
 using namespace latin;
 using namespace latin::ui;
@@ -69,6 +72,67 @@ class DictionarySmokeTest : public QObject {
         QVERIFY(!navigator.viewOf("Diccionario")->isMinimized());
         QVERIFY(toggle->isVisibleTo(padre));
         QVERIFY(messages.isEmpty());
+    }
+
+    // A new selection starts at the top of its list, whatever place a search
+    // had scrolled the list to.
+    void aSelectionShowsItsListFromTheTop() {
+        testing::UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* d = p.navigator.viewOf("Diccionario");
+        d->showNormal();
+        auto* words = d->findChild<QListWidget*>("ListaPalabras");
+        auto firstShown = [words] {
+            QTest::qWait(30);
+            return words->indexAt(QPoint(4, 4)).row();
+        };
+        testing::type(d, "Text1", "vita");
+        QCOMPARE(words->currentItem()->text(), QString("Vita"));
+        QVERIFY(firstShown() > 0);
+        QTest::mouseClick(d->findChild<QAbstractButton*>("Command5"), Qt::LeftButton);
+        QVERIFY(words->item(0)->text() != QString("A"));
+        QCOMPARE(firstShown(), 0);
+
+        testing::type(d, "Text1", "volo");
+        QVERIFY(firstShown() > 0);
+        for (QAction* a : d->findChildren<QAction*>())
+            if (a->objectName() == "OpcTodo") a->trigger();
+        QCOMPARE(firstShown(), 0);
+        QVERIFY(p.messages.isEmpty());
+    }
+
+    // The tips stand beside their controls, off every list's rows, and a
+    // list's tip goes when its list is hidden.
+    void tipsStandBesideTheirControls() {
+        testing::UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* d = p.navigator.viewOf("Diccionario");
+        d->showNormal();
+        QTest::qWait(30);
+        auto pointAt = [d](const char* control) {
+            d->forward([control](Screen& s) { s.onPointerMove(control); });
+        };
+        const std::pair<const char*, const char*> tips[] = {
+            {"Text1", "Indica"},
+            {"BuscarA", "Indica"},
+            {"UltimasPalabrasBusqueda", "TipoLista"},
+        };
+        for (const auto& [control, label] : tips) {
+            pointAt(control);
+            auto* tip = d->findChild<QLabel*>(label);
+            QVERIFY2(tip->isVisible(), control);
+            const QRect at(tip->mapTo(d, QPoint(0, 0)), tip->size());
+            QVERIFY2(d->rect().contains(at), control);
+            for (auto* list : d->findChildren<QListWidget*>())
+                if (list->isVisible())
+                    QVERIFY2(!QRect(list->mapTo(d, QPoint(0, 0)), list->size()).intersects(at),
+                             control);
+        }
+        QVERIFY(d->findChild<QLabel*>("TipoLista")->isVisible());
+        for (QAction* a : d->findChildren<QAction*>())
+            if (a->objectName() == "opcVer") a->trigger();
+        QVERIFY(!d->findChild<QListWidget*>("UltimasPalabrasBusqueda")->isVisible());
+        QVERIFY(!d->findChild<QLabel*>("TipoLista")->isVisible());
     }
 };
 

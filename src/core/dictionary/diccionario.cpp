@@ -420,6 +420,17 @@ void Diccionario::applyWordClassFilter(const WordClassFilter& filter) {
 // ------------------------------------------------------------------- events
 
 void Diccionario::onClick(const std::string& control) {
+    click(control);
+    hideTipsOfHiddenControls();
+}
+
+void Diccionario::hideTipsOfHiddenControls() {
+    for (const auto& [label, anchor] : tipAnchors_)
+        if (ctl(label).visible && (!form().find(anchor) || !form().effectivelyVisible(anchor)))
+            hideTip(label);
+}
+
+void Diccionario::click(const std::string& control) {
     const Control* c = form().find(control);
     if (!c || !form().effectivelyEnabled(control) || !form().effectivelyVisible(control)) return;
 

@@ -129,6 +129,10 @@ class Diccionario : public Screen {
 
     void showTip(const std::string& label, const std::string& control, const std::string& text);
     void hideTip(const std::string& label) { ctl(label).visible = false; }
+    // A tip goes with its control: hidden once the control (a list, a bar)
+    // is hidden.
+    void hideTipsOfHiddenControls();
+    void click(const std::string& control);
 
     DataPaths paths_;
     std::shared_ptr<data::TableCache> tables_;

@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/dictionary/diccionario.hpp"
 #include "ui/common/widgets.hpp"
 #include "ui/shell/navigator.hpp"
@@ -215,6 +218,12 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator)
     buildMenus();
     bindControls();
 
+    // A new selection of words is shown from its first word, not at the
+    // place the list had reached before (after a search, say).
+    for (auto name : dictionary::Diccionario::kFolders)
+        if (auto* folder = qobject_cast<QAbstractButton*>(control(std::string(name))))
+            connect(folder, &QAbstractButton::clicked, this, [this] { showListFromTop(); });
+
     // The pupil's keyboard moves through the word list too: the presenter
     // always knows which entry is selected.
     connect(words, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -255,10 +264,17 @@ void DiccionarioView::buildMenus() {
         QAction* action = parent ? parent->addAction(q(e.caption)) : bar->addAction(q(e.caption));
         action->setObjectName(QString::fromStdString(name));
         action->setCheckable(e.checkable);
-        connect(action, &QAction::triggered, this,
-                [this, name] { forward([&](Screen& s) { s.onClick(name); }); });
+        connect(action, &QAction::triggered, this, [this, name] {
+            forward([&](Screen& s) { s.onClick(name); });
+            if (dictionary::wordClassFilter(name)) showListFromTop();
+        });
         actions_[name] = action;
     }
+}
+
+void DiccionarioView::showListFromTop() {
+    auto* words = findChild<QListWidget*>(QStringLiteral("ListaPalabras"));
+    if (words && words->currentRow() < 0) words->scrollToTop();
 }
 
 void DiccionarioView::render() {
@@ -283,12 +299,36 @@ void DiccionarioView::placeTip(const char* label) {
     const std::string anchorName = static_cast<dictionary::Diccionario&>(screen()).tipAnchor(label);
     QWidget* anchor = control(anchorName);
     if (!anchor) return;
-    // Below the control, kept inside the window.
-    QPoint at = anchor->mapTo(this, QPoint(anchor->width() / 3, anchor->height() + 2));
-    if (anchor->height() > 80)
-        at = anchor->mapTo(this, QPoint(8, 8));  // lists: inside their top corner
-    at.setX(std::min(at.x(), width() - tip->width() - 2));
-    at.setY(std::min(at.y(), height() - tip->height() - 2));
+    // Beside the control, never over the rows of a list: the first place,
+    // of right, below, left and above, that lies inside the window and off
+    // every list shown (the tip of a list itself stands beside it).
+    const QRect control(anchor->mapTo(this, QPoint(0, 0)), anchor->size());
+    const QSize size = tip->size();
+    const int gap = 3;
+    const QPoint places[] = {
+        {control.right() + gap, control.top() + std::min(4, control.height() / 4)},
+        {control.left() + std::min(control.width() / 3, 12), control.bottom() + gap},
+        {control.left() - gap - size.width(), control.top()},
+        {control.left(), control.top() - gap - size.height()},
+    };
+    std::vector<QRect> lists;
+    for (auto* list : findChildren<QListWidget*>())
+        if (list->isVisibleTo(this))
+            lists.emplace_back(list->mapTo(this, QPoint(0, 0)), list->size());
+    // The folder bar is too narrow for any place off the word list: its
+    // tips stand at its right.
+    QPoint at = places[0];
+    for (const QPoint& place : places) {
+        const QRect r(place, size);
+        if (!rect().contains(r)) continue;
+        if (std::any_of(lists.begin(), lists.end(),
+                        [&](const QRect& l) { return l.intersects(r); }))
+            continue;
+        at = place;
+        break;
+    }
+    at.setX(std::max(0, std::min(at.x(), width() - size.width() - 2)));
+    at.setY(std::max(0, std::min(at.y(), height() - size.height() - 2)));
     tip->move(at);
     tip->raise();
 }

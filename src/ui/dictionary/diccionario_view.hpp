@@ -57,6 +57,8 @@ class DiccionarioView : public ScreenView {
   private:
     void buildMenus();
     void placeTip(const char* label);
+    // The word list at its first row, unless a word is chosen in it.
+    void showListFromTop();
 
     std::map<std::string, QAction*> actions_;
     QLabel* traduccion_ = nullptr;
