@@ -87,17 +87,6 @@ class NonPersonalSmokeTest : public QObject {
         QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());
     }
 
-    static ScreenView* enterAmo(Program& p) {
-        QTest::mouseClick(p.padre->findChild<QAbstractButton*>("FormasNom"), Qt::LeftButton);
-        ScreenView* v = p.navigator.viewOf("NoPersonales");
-        type(v, "Text1", "amo");
-        type(v, "Text2", "amas");
-        QTest::keyClick(v->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
-        type(v, "Text4", "amavi");
-        type(v, "Text5", "amatum");
-        return v;
-    }
-
     // Each access key acts on this screen at the first press, before the
     // command bar's same letters. "&Flexión" and "&Formas Personales" share
     // F: while a participle or gerundive is shown the first press declines
@@ -106,7 +95,7 @@ class NonPersonalSmokeTest : public QObject {
     void accessKeysActOnTheScreenFirst() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        ScreenView* v = enterAmo(p);
+        ScreenView* v = enterAmo(p, "FormasNom", "NoPersonales");
         checkAccessKeys(v, "Text5",
                         {{'1', "Infinitivo"},
                          {'7', "Perfecto"},
@@ -127,7 +116,7 @@ class NonPersonalSmokeTest : public QObject {
 
         Program q;
         QTRY_VERIFY_WITH_TIMEOUT(q.ready(), 3000);
-        v = enterAmo(q);
+        v = enterAmo(q, "FormasNom", "NoPersonales");
         choose(v, "Participio");
         QCOMPARE(pressAccessKey(v->findChild<QWidget*>("DeclinAr"), 'F'),
                  QString("FormasPersonales"));

@@ -165,4 +165,17 @@ inline void settle(QWidget* w) {
     }
 }
 
+// Opens a verb screen from its command-bar button and types amo's five forms
+// as a pupil does (Enter in the third box, whose infinitive the screen writes).
+inline ScreenView* enterAmo(UiProgram& p, const char* button, const char* screen) {
+    QTest::mouseClick(p.padre->findChild<QAbstractButton*>(button), Qt::LeftButton);
+    ScreenView* v = p.navigator.viewOf(screen);
+    type(v, "Text1", "amo");
+    type(v, "Text2", "amas");
+    QTest::keyClick(v->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
+    type(v, "Text4", "amavi");
+    type(v, "Text5", "amatum");
+    return v;
+}
+
 }  // namespace latin::ui::testing

@@ -29,17 +29,6 @@ class VerbalSmokeTest : public QObject {
 
     using Program = testing::UiProgram;
 
-    static ScreenView* conjugateAmo(Program& p) {
-        QTest::mouseClick(p.padre->findChild<QAbstractButton*>("Conjuga"), Qt::LeftButton);
-        ScreenView* v = p.navigator.viewOf("Descriptivo");
-        type(v, "Text1", "amo");
-        type(v, "Text2", "amas");
-        QTest::keyClick(v->findChild<QLineEdit*>("Text3"), Qt::Key_Return);
-        type(v, "Text4", "amavi");
-        type(v, "Text5", "amatum");
-        return v;
-    }
-
   private Q_SLOTS:
     void aVerbIsConjugated() {
         Program p;
@@ -92,7 +81,7 @@ class VerbalSmokeTest : public QObject {
     void personalFormsAccessKeys() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        ScreenView* v = conjugateAmo(p);
+        ScreenView* v = enterAmo(p, "Conjuga", "Descriptivo");
         checkAccessKeys(v, "Text5",
                         {{'2', "Imperfecto"},
                          {'3', "Futuro"},
@@ -116,7 +105,7 @@ class VerbalSmokeTest : public QObject {
 
         Program q;
         QTRY_VERIFY_WITH_TIMEOUT(q.ready(), 3000);
-        v = conjugateAmo(q);
+        v = enterAmo(q, "Conjuga", "Descriptivo");
         QCOMPARE(pressAccessKey(v->findChild<QWidget*>("Text5"), 'F'), QString("FormasNominales"));
         QTRY_VERIFY_WITH_TIMEOUT(q.navigator.viewOf("NoPersonales"), 2000);
     }

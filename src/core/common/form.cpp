@@ -70,4 +70,17 @@ bool Form::effectivelyVisible(std::string_view name) const {
     return c == nullptr;
 }
 
+void addCloseAndPrintButtons(Form& f, const std::string& closeName, const std::string& closeHint,
+                             const std::string& printName, const std::string& printHint) {
+    Control& vale = f.add(makeControl(closeName, ControlKind::Button, "&Vale", {}, {}, closeHint));
+    vale.tip = "Cerrar ventana";
+    vale.tipLabel = "Clip";
+    Control& print =
+        f.add(makeControl(printName, ControlKind::Button, "&Imprimir", {}, {}, printHint));
+    print.tip = "Imprimir ventana";
+    print.tipLabel = "Clip";
+    f.add(makeControl("Clip", ControlKind::Label)).visible = false;
+    f.focus = closeName;
+}
+
 }  // namespace latin

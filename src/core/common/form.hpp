@@ -72,4 +72,10 @@ class Form {
     std::vector<Control> controls_;
 };
 
+// The "&Vale" and "&Imprimir" buttons every table and help window closes
+// and prints with, their pop-up tips shown on one hidden "Clip" label; the
+// window opens with the focus on "&Vale".
+void addCloseAndPrintButtons(Form& f, const std::string& closeName, const std::string& closeHint,
+                             const std::string& printName, const std::string& printHint);
+
 }  // namespace latin

@@ -13,17 +13,9 @@ EntryTableScreen::EntryTableScreen(std::string name, std::string caption, EntryT
 }
 
 void EntryTableScreen::addButtons() {
-    Form& f = form();
-    Control& vale = f.add("Cerrar", ControlKind::Button, "&Vale");
-    vale.hint = "Activa este botón para cerrar este cuadro y continuar.";
-    vale.tip = "Cerrar ventana";
-    vale.tipLabel = "Clip";
-    Control& print = f.add("Imprimir", ControlKind::Button, "&Imprimir");
-    print.hint = "Activa este botón para 'IMPRIMIR' esta ventana.";
-    print.tip = "Imprimir ventana";
-    print.tipLabel = "Clip";
-    f.add("Clip", ControlKind::Label).visible = false;
-    f.focus = "Cerrar";
+    addCloseAndPrintButtons(form(), "Cerrar",
+                            "Activa este botón para cerrar este cuadro y continuar.", "Imprimir",
+                            "Activa este botón para 'IMPRIMIR' esta ventana.");
 }
 
 void EntryTableScreen::addMissingNumberPanel(const char* frame, const char* caption,

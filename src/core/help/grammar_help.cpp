@@ -95,15 +95,7 @@ GrammarHelp::GrammarHelp(const help::HelpPage& page, const CaptionOf& captionOf)
             c->hidesTips = attributes.hidesTips;
         }
     }
-    Control& vale =
-        f.add(makeControl(page.closeName, ControlKind::Button, "&Vale", {}, {}, page.closeHint));
-    vale.tip = "Cerrar ventana";
-    vale.tipLabel = "Clip";
-    Control& imprimir = f.add(
-        makeControl(page.printName, ControlKind::Button, "&Imprimir", {}, {}, page.printHint));
-    imprimir.tip = "Imprimir ventana";
-    imprimir.tipLabel = "Clip";
-    f.add(makeControl("Clip", ControlKind::Label)).visible = false;
+    addCloseAndPrintButtons(f, page.closeName, page.closeHint, page.printName, page.printHint);
 
     // The example is read once, now: later changes on the working screen do
     // not reach an open dialog.

@@ -48,16 +48,8 @@ DeclinarForm::DeclinarForm(DeclensionRequest request)
         f.add("Caso" + std::to_string(row + 1), ControlKind::Label, kRowTitles[row]);
         for (const char* cell : kDeclensionLabels[row]) f.add(cell, ControlKind::Label);
     }
-    Control& vale = f.add("Vale", ControlKind::Button, "&Vale");
-    vale.hint = "Activa este botón para cerrar este cuadro y continuar.";
-    vale.tip = "Cerrar ventana";
-    vale.tipLabel = "Clip";
-    Control& print = f.add("Command1", ControlKind::Button, "&Imprimir");
-    print.hint = "Activa este botón para 'IMPRIMIR' esta ventana.";
-    print.tip = "Imprimir ventana";
-    print.tipLabel = "Clip";
-    f.add("Clip", ControlKind::Label).visible = false;
-    f.focus = "Vale";
+    addCloseAndPrintButtons(f, "Vale", "Activa este botón para cerrar este cuadro y continuar.",
+                            "Command1", "Activa este botón para 'IMPRIMIR' esta ventana.");
 }
 
 void DeclinarForm::onLoad() {
