@@ -101,8 +101,10 @@ int runDictionary(const std::vector<std::string>& args, cli::Run& run, std::ostr
             run.act(dictionary, [](Screen& s) { s.onKeyEnter("ListaPalabras"); });
         } else if (arg == "table") {
             if (!dictionary.form().effectivelyVisible("MorfoA")) {
+                // Asking for what the screen does not offer is wrong usage, as
+                // clicking a hidden button would be.
                 err << "quirenda-cli: la palabra mostrada no tiene tabla de declinación\n";
-                return 1;
+                return 2;
             }
             run.click(dictionary, "MorfoA");
             run.shown = openTable(run);

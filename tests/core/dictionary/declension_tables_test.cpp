@@ -217,7 +217,7 @@ TEST(TablesCli, TablePrintAndVale) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::main({"dictionary", "search:amo", "show", "table"},
                         DataPaths{QUIRENDA_TEST_DATA_DIR}, out, err),
-              1);
+              cli::kExitUsage);
     EXPECT_NE(err.str().find("no tiene tabla"), std::string::npos);
 }
 
