@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../core/nominal/nominal_pupil.hpp"
+#include "core/dictionary/enunciado_of.hpp"
 #include "data/database.hpp"
 
 namespace latin::testing {
@@ -48,69 +49,10 @@ std::string name(const Entry& e) {
            std::to_string(e.code);
 }
 
-std::string trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
-
-bool isVowel(char c) {
-    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
-}
-
-// An abbreviated form written onto the headword, as a dictionary reader does:
-// the form takes over from the letters of the headword it starts with again
-// (PULCHER -CHRA, ACCUSATOR -ORIS, ROSA -AE, ADVERSARIUS -II), or else from
-// the headword's last vowel (AGMEN -INIS, ARTIFEX -ICIS, CORPUS -ORIS).
-std::optional<std::string> expandAbbreviated(const std::string& head, const std::string& tail) {
-    if (tail.empty() || head.empty()) return std::nullopt;
-    const std::size_t n = head.size();
-    if (tail.size() >= 2)
-        for (std::size_t k = 2; k <= std::min<std::size_t>(4, n); ++k)
-            if (head.compare(n - k, 2, tail, 0, 2) == 0) return head.substr(0, n - k) + tail;
-    for (std::size_t k = 1; k <= std::min<std::size_t>(3, n); ++k)
-        if (head[n - k] == tail[0]) return head.substr(0, n - k) + tail;
-    std::size_t cut = n;
-    while (cut > 0 && !isVowel(head[cut - 1])) --cut;
-    if (cut == 0) return std::nullopt;
-    return head.substr(0, cut - 1) + tail;
-}
-
-// The forms an entry's enunciado names, headword first, as the pupil types
-// them. The enunciado ends at the first ":"; notes in brackets are not forms
-// ("COMPLURA (COMPLURIA)" is typed COMPLURA), and neither is anything after a
-// ";" (MILLE's plural). Nothing when a form cannot be written out.
+// The forms an entry's enunciado names, headword first, in capitals, as the
+// dictionary's own reader writes them out for the screens.
 std::optional<std::vector<std::string>> enunciadoForms(const Entry& e) {
-    const std::size_t colon = e.text.find(':');
-    if (colon == std::string::npos) return std::nullopt;
-    std::string bare;
-    int depth = 0;
-    for (char c : e.text.substr(0, colon)) {
-        if (c == ';') break;
-        if (c == '(')
-            ++depth;
-        else if (c == ')')
-            depth = std::max(0, depth - 1);
-        else if (depth == 0)
-            bare += c;
-    }
-    std::vector<std::string> forms{e.head};
-    std::size_t from = 0;
-    while (from <= bare.size()) {
-        std::size_t comma = bare.find(',', from);
-        if (comma == std::string::npos) comma = bare.size();
-        const std::string part = trimmed(bare.substr(from, comma - from));
-        from = comma + 1;
-        if (part.empty()) continue;
-        if (part[0] == '-') {
-            const auto full = expandAbbreviated(e.head, part.substr(1));
-            if (!full) return std::nullopt;
-            forms.push_back(*full);
-        } else {
-            forms.push_back(part);
-        }
-    }
-    return forms;
+    return dictionary::nominalParts(e.head, e.text);
 }
 
 TEST(DictionaryNominals, EnunciadosExpandIntoTheFormsThePupilTypes) {
