@@ -7,6 +7,9 @@ namespace latin {
 SegmentedForm SegmentedForm::parse(std::string_view written) {
     SegmentedForm f;
     if (written.empty()) return f;
+    // Every paradigm of the dictionary parses some hundred thousand forms: one
+    // allocation for the pieces instead of one per growth.
+    f.pieces.reserve(static_cast<std::size_t>(std::count(written.begin(), written.end(), '-')) + 1);
     std::size_t from = 0;
     for (;;) {
         const auto hyphen = written.find('-', from);
