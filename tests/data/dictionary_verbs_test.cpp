@@ -192,12 +192,12 @@ std::optional<std::string> replay(const std::vector<std::string>& parts) {
         p.enter(box);
         offered = offered || p.visible("Vale");
     }
-    std::vector<std::string> said = p.messages();
+    std::vector<std::string> said = p.newMessages();
     if (p.visible("Vale"))
         p.click("Vale");
     else if (offered)
         p.seguir();
-    for (auto& m : p.messages()) said.push_back("on \"&Seguir\": " + m);
+    for (auto& m : p.newMessages()) said.push_back("on \"&Seguir\": " + m);
     if (!said.empty()) return "refused: " + said.front();
     for (const char* stem : {"TemaPresente", "TemaPerfecto", "TemaSupino", "Conjugacion"})
         if (trimmed(p.caption(stem)).empty()) return std::string("no ") + stem;

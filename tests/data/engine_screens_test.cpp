@@ -105,7 +105,7 @@ TEST(EngineAndScreens, EveryVerbConjugatesAsTheScreenShowsIt) {
         // "&Seguir" confirms the stems, whether or not the screen offered it
         // (a full regular enunciado withdraws it at the fifth form).
         p.seguir();
-        const auto said = p.messages();
+        const auto said = p.newMessages();
         if (!verb.ok() || !said.empty()) continue;  // refusals are the screen's own business
         const std::string name = joined(*forms);
         const auto& l = verb.labels;
@@ -119,7 +119,7 @@ TEST(EngineAndScreens, EveryVerbConjugatesAsTheScreenShowsIt) {
         for (int code : kLessonCodes) {
             p.consult(code);
             const auto r = p.screen().request();
-            const auto messages = p.messages();
+            const auto messages = p.newMessages();
             if (r.code() != code) continue;  // an option locked for this verb
             const auto key = *tenseKeyOfCode(code);
             const auto result = verbal::conjugate(verb, key, lessons);

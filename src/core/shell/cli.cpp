@@ -226,9 +226,21 @@ Run::Run(const DataPaths& paths, std::shared_ptr<data::TableCache> tables) : ses
     session.shareTables(std::move(tables));
     registerWorkingScreens(session);
     session.setObserver(&recorder);
+    startToMainWindow(session, recorder);
+}
+
+void startToMainWindow(Session& session, Recorder& recorder) {
     session.start();
-    if (Screen* welcome = session.find(screens::kPresentacion)) click(*welcome, "Command1");
-    if (Screen* loading = session.find(screens::kMensaje)) fireTimer(*loading, "Timer1");
+    const auto act = [&](Screen& s, const std::function<void(Screen&)>& event) {
+        event(s);
+        if (session.isOpen(&s)) session.dispatch(s);
+    };
+    if (Screen* welcome = session.find(screens::kPresentacion))
+        act(*welcome, [](Screen& s) { s.onClick("Command1"); });
+    if (Screen* loading = session.find(screens::kMensaje)) {
+        const Control* timer = loading->form().find("Timer1");
+        if (timer && timer->enabled) act(*loading, [](Screen& s) { s.onTimer("Timer1"); });
+    }
     // Reaching the main window is the starting point of every subcommand, not
     // one of its actions: only what happens from here on is printed, except
     // the messages start-up showed (a data file that could not be read).

@@ -98,6 +98,11 @@ struct Run {
     std::function<void(const Screen&, std::ostream&)> printWindow;
 };
 
+// Starts the program as a pupil does, up to its main window: the welcome
+// screen's button, the loading message's timer. The session's observer is the
+// recorder, which keeps only the messages shown on the way.
+void startToMainWindow(Session& session, Recorder& recorder);
+
 struct Command {
     std::string name;
     std::string usage;        // Spanish, one line per form

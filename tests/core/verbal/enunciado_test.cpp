@@ -147,7 +147,7 @@ TEST(Enunciado, TypingCompletesAndDerivesTheStems) {
         EXPECT_EQ(p.caption("Text5"), c.boxes[3]);
         EXPECT_EQ(p.visible("Text5"), c.fifthShown);
         expectLabels(p, c.labels);
-        EXPECT_TRUE(p.messages().empty());
+        EXPECT_TRUE(p.newMessages().empty());
     }
 }
 
@@ -167,14 +167,14 @@ TEST(Enunciado, SumLocksThePassiveAndHidesTheSpecialType) {
     EXPECT_TRUE(p.visible("OtroVerbo"));
     EXPECT_FALSE(p.visible("Vale"));
     p.click("InformaBloqueo");
-    EXPECT_EQ(p.messages(),
+    EXPECT_EQ(p.newMessages(),
               std::vector<std::string>{
                   "El verbo SUM es un verbo defectivo: no tiene formas de voz pasiva"});
 
     VerbPupil adsum;
     adsum.enunciate({"Adsum"});
     adsum.click("InformaBloqueo");
-    EXPECT_EQ(adsum.messages(),
+    EXPECT_EQ(adsum.newMessages(),
               std::vector<std::string>{
                   "El verbo 'ADSUM', como los verbos compuestos de SUM, es un verbo defectivo: "
                   "no tiene formas de voz pasiva"});
@@ -217,7 +217,7 @@ TEST(Enunciado, SeguirIsOfferedBetweenFourthAndFifthForm) {
 TEST(Enunciado, PerfectNotInIAtTheSupineIsRefused) {
     VerbPupil p;
     p.enunciate({"Amo", "Amas", "", "Amavit", "Amatum"});
-    EXPECT_EQ(p.messages(),
+    EXPECT_EQ(p.newMessages(),
               std::vector<std::string>{"Antes de continuar debes corregir la cuarta forma del "
                                        "enunciado: debe terminar en -'I'."});
 }
@@ -277,9 +277,9 @@ TEST(Enunciado, SeguirChecksAndDerives) {
         for (std::size_t i : {0, 2, 1, 4, 3})
             if (i < c.forms.size()) p.type("Text" + std::to_string(i + 1), c.forms[i]);
         const Labels before = labelsOf(p);
-        p.messages();
+        p.newMessages();
         p.seguir();
-        const auto messages = p.messages();
+        const auto messages = p.newMessages();
         if (c.message.empty()) {
             EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
             expectLabels(p, c.labels);
@@ -307,7 +307,7 @@ TEST(Enunciado, NuevoClearsTheScreenForAnotherVerb) {
     EXPECT_EQ(p.caption("TiempoModoVoz"), "");
     EXPECT_EQ(p.form().focus, "Text1");
     EXPECT_FALSE(p.running("Timer2"));
-    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(p.newMessages().empty());
     // And the next verb goes as well as the first.
     p.enunciate({"Lego", "Legis", "", "Legi", "Lectum"});
     EXPECT_EQ(p.caption("TemaSupino"), "LECT-");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../pupil.hpp"
 #include "core/shell/cli.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
@@ -20,18 +21,12 @@ using Six = std::array<std::string, 6>;
 using verbal::IrregularVerb;
 
 // A pupil at a fresh irregular verbs screen.
-class IrregularPupil {
+class IrregularPupil : public testing::ScreenPupil {
   public:
-    IrregularPupil() : session_(DataPaths{QUIRENDA_TEST_DATA_DIR}) {
-        registerVerbalScreens(session_);
-        session_.setObserver(&recorder_);
-        screen_ = session_.open(screens::kIrregular);
-    }
-
-    const Form& form() const { return screen_->form(); }
-    const std::string& caption(const std::string& c) const { return form()[c].text; }
-    void click(const std::string& control) {
-        session_.act(*screen_, [&](Screen& s) { s.onClick(control); });
+    IrregularPupil() : ScreenPupil(DataPaths{QUIRENDA_TEST_DATA_DIR}) {
+        registerVerbalScreens(session());
+        screen_ = session().open(screens::kIrregular);
+        keepTo(screen_);
     }
 
     // The options of a code as a pupil clicks them: tense, mood, voice.
@@ -50,17 +45,8 @@ class IrregularPupil {
         for (std::size_t i = 0; i < 6; ++i) out[i] = caption("Label" + std::to_string(i + 2));
         return out;
     }
-    std::vector<std::string> messages() {
-        std::vector<std::string> out;
-        for (const auto& e : recorder_.events)
-            if (e.kind == "message") out.push_back(e.text);
-        recorder_.events.clear();
-        return out;
-    }
 
   private:
-    Session session_;
-    cli::Recorder recorder_;
     Screen* screen_ = nullptr;
 };
 
@@ -75,7 +61,7 @@ TEST(Irregular, OpensOnPresentIndicativeActiveAndSumShowsItsStoredRow) {
     EXPECT_EQ(p.caption("Label1"), "Presente de indicativo activo");
     EXPECT_EQ(p.caption("Traduccion"), "Amo");
     EXPECT_EQ(p.persons(), (Six{"SUM", "ES", "EST", "SUMUS", "ESTIS", "SUNT"}));
-    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(p.newMessages().empty());
 }
 
 struct FormsCase {
@@ -157,7 +143,7 @@ TEST(Irregular, FormsOfEachVerbAndCode) {
         p.click(c.button);
         EXPECT_EQ(p.persons(), c.forms) << c.button << " " << c.code;
         EXPECT_FALSE(p.caption("Label1").empty()) << c.button << " " << c.code;
-        EXPECT_TRUE(p.messages().empty()) << c.button << " " << c.code;
+        EXPECT_TRUE(p.newMessages().empty()) << c.button << " " << c.code;
     }
 }
 
@@ -188,10 +174,11 @@ TEST(Irregular, RefusalsShowTheirMessageAndEmptyTheLabels) {
     for (const auto& c : kCases) {
         IrregularPupil p;
         p.click("Command1");
-        p.messages();
+        p.newMessages();
         p.choose(c.code);
         p.click(c.button);
-        EXPECT_EQ(p.messages(), std::vector<std::string>{c.message}) << c.button << " " << c.code;
+        EXPECT_EQ(p.newMessages(), std::vector<std::string>{c.message})
+            << c.button << " " << c.code;
         EXPECT_EQ(p.persons(), kEmpty) << c.button << " " << c.code;
         EXPECT_EQ(p.caption("Label1"), "") << c.button;
         EXPECT_EQ(p.caption("Traduccion"), "") << c.button;

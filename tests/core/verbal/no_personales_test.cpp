@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../pupil.hpp"
 #include "core/common/text.hpp"
 #include "core/shell/cli.hpp"
 #include "core/shell/screen_registry.hpp"
@@ -22,56 +23,30 @@ const Forms kAmo{"amo", "amas", "amare", "amavi", "amatum"};
 
 // A pupil at the non-personal forms screen, opened from the command bar of a
 // program started as a pupil starts it.
-class Pupil {
+class Pupil : public testing::ScreenPupil {
   public:
-    Pupil() : run_(DataPaths{QUIRENDA_TEST_DATA_DIR}) {
-        screen_ = run_.openFromCommandBar("FormasNom", screens::kNoPersonales);
+    Pupil() : ScreenPupil(DataPaths{QUIRENDA_TEST_DATA_DIR}) {
+        registerWorkingScreens(session());
+        startProgram();
+        screen_ = openFromCommandBar("FormasNom", screens::kNoPersonales);
+        keepTo(screen_);
     }
 
     Screen& screen() { return *screen_; }
-    cli::Run& run() { return run_; }
-    const Form& form() const { return screen_->form(); }
-    const std::string& caption(const std::string& c) const { return form()[c].text; }
-    bool visible(const std::string& c) const { return form()[c].visible; }
-    bool enabled(const std::string& c) const { return form().effectivelyEnabled(c); }
-    bool selected(const std::string& c) const { return form()[c].selected; }
-
-    void type(const std::string& box, const std::string& text) {
-        run_.act(*screen_, [&](Screen& s) { s.onTextChanged(box, text); });
-    }
-    void enter(const std::string& box) {
-        run_.act(*screen_, [&](Screen& s) { s.onKeyEnter(box); });
-    }
-    void click(const std::string& control) { run_.click(*screen_, control); }
     void seguir() {
-        run_.act(*screen_, [](Screen& s) { static_cast<verbal::NoPersonales&>(s).onVale(); });
+        act([](Screen& s) { static_cast<verbal::NoPersonales&>(s).onVale(); });
     }
     // Boxes typed in the order given, without Enter: an enunciado that the
     // change behaviours would otherwise correct.
     void typeAll(const std::vector<std::pair<std::string, std::string>>& boxes) {
         for (const auto& [box, text] : boxes) type(box, text);
     }
+    // The blinking timer, fired whether it runs or not.
     void tick() {
-        run_.act(*screen_, [](Screen& s) { s.onTimer("Timer1"); });
+        act([](Screen& s) { s.onTimer("Timer1"); });
     }
     // Each form into its box, then Enter unless the change filled the next.
-    void enunciate(const Forms& forms) {
-        for (std::size_t i = 0; i < forms.size(); ++i) {
-            const std::string box = "Text" + std::to_string(i + 1);
-            if (!visible(box) || normalizeBox(caption(box)) == normalizeBox(forms[i])) continue;
-            const std::string next = "Text" + std::to_string(i + 2);
-            const std::string before = form().has(next) ? caption(next) : std::string();
-            type(box, forms[i]);
-            if (!form().has(next) || caption(next) == before) enter(box);
-        }
-    }
-    std::vector<std::string> messages() {
-        std::vector<std::string> out;
-        for (const auto& e : run_.recorder.events)
-            if (e.kind == "message") out.push_back(e.text);
-        run_.recorder.events.clear();
-        return out;
-    }
+    void enunciate(const Forms& forms) { pasteForms(forms); }
     // The shown form: name, rows that are shown and not empty, translation.
     std::vector<std::string> shownForm() const {
         std::vector<std::string> out{caption("TiempoModoVoz")};
@@ -85,7 +60,6 @@ class Pupil {
     }
 
   private:
-    cli::Run run_;
     Screen* screen_ = nullptr;
 };
 
@@ -108,7 +82,7 @@ TEST(NoPersonalesScreen, OpensWithItsCaptionAndControls) {
     EXPECT_EQ(p.caption("Futuro"), " &8  Futuro");
     EXPECT_EQ(p.form()["Finalizar"].tooltip, "Finalizar");
     // The exit of the main window is locked while the screen is open.
-    EXPECT_FALSE(p.run().session.mainWindow()->form()["Salir"].enabled);
+    EXPECT_FALSE(p.session().mainWindow()->form()["Salir"].enabled);
 }
 
 // The fourth form opens the forms stage at once with the present infinitive.
@@ -134,7 +108,7 @@ TEST(NoPersonalesScreen, TypingTheVerbShowsItsPresentInfinitive) {
                                     "AMA-ND-UM   ESSE (Fuisse)", "Haber de ser amado"}));
     p.click("Presente");
     EXPECT_EQ(p.shownForm(), (Forms{"Infinitivo de presente pasivo", "AMA-RI", "Ser amado"}));
-    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(p.newMessages().empty());
 }
 
 TEST(NoPersonalesScreen, EntryOfTheCompletedAndDeponentVerbs) {
@@ -221,7 +195,7 @@ TEST(NoPersonalesScreen, EntryOfTheCompletedAndDeponentVerbs) {
         EXPECT_EQ(p.caption("LaForma"), "FI-E-RI");
         p.click("Activa");
         EXPECT_EQ(p.caption("LaForma"), "FACE-RE");
-        EXPECT_EQ(p.messages(),
+        EXPECT_EQ(p.newMessages(),
                   (Forms{"Este verbo no tiene infinitivo de presente activo propio, para la voz "
                          "activa se utiliza el verbo FACIO"}));
     }
@@ -275,17 +249,17 @@ TEST(NoPersonalesScreen, SeguirChecksTheEnunciadoAndMovesTheFocus) {
         SCOPED_TRACE(c.message);
         Pupil p;
         p.typeAll(c.boxes);
-        p.messages();
+        p.newMessages();
         const std::string focus = p.form().focus;
         p.seguir();
-        EXPECT_EQ(p.messages(), Forms{c.message});
+        EXPECT_EQ(p.newMessages(), Forms{c.message});
         EXPECT_EQ(p.form().focus, c.focus.empty() ? focus : c.focus);
     }
     // Accepted: every label derived again, "&Nuevo" offered with the focus.
     Pupil p;
     p.enunciate({"capio", "capis", "capere", "cepi", "captum"});
     p.seguir();
-    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(p.newMessages().empty());
     EXPECT_EQ(p.caption("TemaPresente"), "CAPI-");
     EXPECT_EQ(p.caption("TemaPerfecto"), "CEP-");
     EXPECT_EQ(p.caption("TemaSupino"), "CAPT-");
@@ -305,10 +279,10 @@ TEST(NoPersonalesScreen, ARefusedFormLeavesNoRowsBehind) {
     p.click("Futuro");
     p.click("Pasiva");
     ASSERT_EQ(p.caption("LaForma1"), "AMA-ND-UM   ESSE (Fuisse)");
-    p.messages();
+    p.newMessages();
     p.click("Presente");
-    EXPECT_EQ(p.messages(), (Forms{"Los verbos semideponentes NO TIENEN INFINITIVO DE PRESENTE "
-                                   "PASIVO: todas sus formas de 'infectum' son activas"}));
+    EXPECT_EQ(p.newMessages(), (Forms{"Los verbos semideponentes NO TIENEN INFINITIVO DE PRESENTE "
+                                      "PASIVO: todas sus formas de 'infectum' son activas"}));
     for (const char* row : {"LaForma0", "LaForma1", "LaForma", "LaForma3"})
         EXPECT_EQ(p.caption(row), "") << row;
     EXPECT_FALSE(p.visible("Cabecera"));
@@ -361,12 +335,12 @@ TEST(NoPersonalesScreen, TheThreeQuestionMarksExplainInOrder) {
         Pupil p;
         p.type("Text1", "sum");
         p.type("Text2", "x");
-        p.messages();
+        p.newMessages();
         p.click("InformaBloqueo");
-        EXPECT_EQ(p.messages(),
+        EXPECT_EQ(p.newMessages(),
                   (Forms{"El verbo 'SUM' es un verbo defectivo: no tiene formas de voz pasiva"}));
         p.click("InformaClase");
-        EXPECT_EQ(p.messages(),
+        EXPECT_EQ(p.newMessages(),
                   (Forms{"El verbo 'SUM' es defectivo: le faltan muchas formas, entre ellas las "
                          "correspondientes al GERUNDIO, GERUNDIVO y SUPINO."}));
         // With the present participle chosen, its own reason comes first.
@@ -374,7 +348,7 @@ TEST(NoPersonalesScreen, TheThreeQuestionMarksExplainInOrder) {
         f["Infinitivo"].selected = false;
         f["Participio"].selected = true;
         p.click("InformaBloqueo");
-        EXPECT_EQ(p.messages(),
+        EXPECT_EQ(p.newMessages(),
                   (Forms{"Todos los PARTICIPIOS DE PRESENTE son activos. No existen formas "
                          "pasivas.",
                          "El verbo 'SUM' es un verbo defectivo: no tiene formas de voz pasiva"}));
@@ -383,13 +357,13 @@ TEST(NoPersonalesScreen, TheThreeQuestionMarksExplainInOrder) {
         Pupil p;
         p.type("Text1", "possum");
         p.type("Text2", "x");
-        p.messages();
+        p.newMessages();
         p.click("InformaTiempo");
-        EXPECT_EQ(p.messages(),
+        EXPECT_EQ(p.newMessages(),
                   (Forms{"El verbo 'POSSUM' es defectivo: le faltan muchas formas, entre ellas "
                          "las correspondientes a las formas nominales en tiempo FUTURO."}));
         p.click("InformaBloqueo");
-        EXPECT_EQ(p.messages(),
+        EXPECT_EQ(p.newMessages(),
                   (Forms{"El verbo 'POSSUM', como los verbos compuestos de SUM, es un verbo "
                          "defectivo: no tiene formas de voz pasiva"}));
     }
@@ -397,34 +371,35 @@ TEST(NoPersonalesScreen, TheThreeQuestionMarksExplainInOrder) {
         Pupil p;
         p.type("Text1", "malo");
         p.type("Text2", "x");
-        p.messages();
+        p.newMessages();
         p.click("InformaClase");
-        EXPECT_EQ(p.messages(), (Forms{"El verbo 'MALO' es un verbo defectivo: solo tiene algunos "
-                                       "infinitivos como formas nominales."}));
+        EXPECT_EQ(p.newMessages(),
+                  (Forms{"El verbo 'MALO' es un verbo defectivo: solo tiene algunos "
+                         "infinitivos como formas nominales."}));
         p.click("InformaBloqueo");
-        EXPECT_EQ(p.messages(), (Forms{"El verbo MALO, como 'compuesto de VOLO', es un verbo "
-                                       "defectivo: no tiene formas de voz pasiva"}));
+        EXPECT_EQ(p.newMessages(), (Forms{"El verbo MALO, como 'compuesto de VOLO', es un verbo "
+                                          "defectivo: no tiene formas de voz pasiva"}));
     }
     {
         Pupil p;
         p.enunciate({"hortor", "hortaris", "", "hortatus sum"});
-        p.messages();
+        p.newMessages();
         p.click("InformaBloqueo");
-        EXPECT_EQ(p.messages(), (Forms{"Los verbos DEPONENTES son defectivos: sólo tienen un "
-                                       "infinitivo de presente -morfológicamente pasivo pero "
-                                       "semánticamente activo-."}));
+        EXPECT_EQ(p.newMessages(), (Forms{"Los verbos DEPONENTES son defectivos: sólo tienen un "
+                                          "infinitivo de presente -morfológicamente pasivo pero "
+                                          "semánticamente activo-."}));
     }
     {
         // Volo: the voice lock is explained outside the present only.
         Pupil p;
         p.type("Text1", "volo");
         p.type("Text2", "x");
-        p.messages();
+        p.newMessages();
         p.click("InformaBloqueo");
-        EXPECT_TRUE(p.messages().empty());
+        EXPECT_TRUE(p.newMessages().empty());
         p.click("Perfecto");
         p.click("InformaBloqueo");
-        EXPECT_EQ(p.messages(),
+        EXPECT_EQ(p.newMessages(),
                   (Forms{"El verbo VOLO es un verbo defectivo: no tiene formas de voz pasiva"}));
     }
 }
@@ -503,7 +478,7 @@ TEST(NoPersonalesScreen, NuevoStartsAgain) {
     EXPECT_EQ(p.caption("TemaPresente"), " ");
     EXPECT_FALSE(p.form()["Timer1"].enabled);
     EXPECT_EQ(p.form().focus, "Text1");
-    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(p.newMessages().empty());
     // And a new verb goes through as on a fresh screen.
     p.enunciate({"lego", "legis", "legere", "legi", "lectum"});
     EXPECT_EQ(p.caption("LaForma"), "LEG-E-RE");
@@ -512,12 +487,11 @@ TEST(NoPersonalesScreen, NuevoStartsAgain) {
 
 TEST(NoPersonalesScreen, EscapeClosesBothVerbScreensAndFreesTheExit) {
     Pupil p;
-    cli::Run& run = p.run();
-    run.session.open(screens::kDescriptivo);
-    run.act(p.screen(), [](Screen& s) { s.onKeyEscape(); });
-    EXPECT_FALSE(isOpen(run, screens::kNoPersonales));
-    EXPECT_FALSE(isOpen(run, screens::kDescriptivo));
-    EXPECT_TRUE(run.session.mainWindow()->form()["Salir"].enabled);
+    p.session().open(screens::kDescriptivo);
+    p.escape();
+    EXPECT_FALSE(p.find(screens::kNoPersonales));
+    EXPECT_FALSE(p.find(screens::kDescriptivo));
+    EXPECT_TRUE(p.session().mainWindow()->form()["Salir"].enabled);
 }
 
 TEST(NoPersonalesScreen, HelpLinksAndFlexionAreRequests) {

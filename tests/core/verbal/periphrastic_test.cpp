@@ -147,13 +147,13 @@ TEST(Periphrastic, RefusalsAndVerbsWithoutTheStemsItNeeds) {
 TEST(Periphrastic, OnTheScreenAVerbWithoutSupineLosesItsEarlierForms) {
     VerbPupil p;
     p.enunciate({"timeo", "times", "timere", "timui"});
-    p.messages();
+    p.newMessages();
     p.consult(111);
     ASSERT_EQ(p.caption("PrimeraS"), "TIME--O");
     p.click("Perifrastica");
     p.click("Actualizar");
     EXPECT_EQ(p.persons(), Six{});
-    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(p.newMessages().empty());
     // Amo keeps building both voices with the box ticked.
     VerbPupil amo;
     amo.enunciate({"amo", "amas", "amare", "amavi", "amatum"});

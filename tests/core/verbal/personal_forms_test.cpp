@@ -30,7 +30,7 @@ void expectForms(const FormsCase& c) {
     p.enunciate(c.verb);
     p.consult(c.code);
     EXPECT_EQ(p.persons(), c.forms);
-    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(p.newMessages().empty());
 }
 
 TEST(PersonalForms, AmoInEveryTenseMoodAndVoice) {
@@ -219,13 +219,13 @@ TEST(PersonalForms, RefusalsShowTheirMessage) {
         p.consult(111);
         const Six before = p.persons();
         ASSERT_NE(before, Six{});
-        p.messages();
+        p.newMessages();
         p.consult(c.code);
         if (c.message.empty()) {
-            EXPECT_TRUE(p.messages().empty());
+            EXPECT_TRUE(p.newMessages().empty());
             continue;
         }
-        EXPECT_EQ(p.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(p.newMessages(), std::vector<std::string>{c.message});
         EXPECT_EQ(p.persons(), c.emptiesForms ? Six{} : before);
     }
 }
@@ -237,7 +237,7 @@ TEST(PersonalForms, DeponentsHaveNoActive) {
     // if it is made.
     p.screen().form()["Activa"].enabled = true;
     p.consult(111);
-    EXPECT_EQ(p.messages(),
+    EXPECT_EQ(p.newMessages(),
               std::vector<std::string>{
                   "Los verbos deponentes NO TIENEN FORMAS PERSONALES ACTIVAS: sus formas "
                   "pasivas tienen 'valor significativo activo'."});
@@ -247,7 +247,7 @@ TEST(PersonalForms, FacioRefusalSelectsTheActive) {
     VerbPupil p;
     p.enunciate({"Facio", "Facis", "Facere", "Feci", "Factum"});
     p.consult(121);
-    p.messages();
+    p.newMessages();
     EXPECT_TRUE(p.selected("Activa"));
     EXPECT_EQ(p.persons(), Six{});
 }

@@ -53,10 +53,10 @@ TEST(Requests, RefusedRequestMakesConsultarBlinkInAutomaticMode) {
     p.tick("Timer2");
     EXPECT_FALSE(p.visible("Actualizar"));
     p.tick("Timer2");
-    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(p.newMessages().empty());
     EXPECT_EQ(p.persons(), present);
     p.click("Actualizar");
-    EXPECT_EQ(p.messages(), Messages{"El verbo VOLO no tiene formas del modo IMPERATIVO"});
+    EXPECT_EQ(p.newMessages(), Messages{"El verbo VOLO no tiene formas del modo IMPERATIVO"});
 }
 
 TEST(Requests, ChoicesLockWhatCannotGoWithThem) {
@@ -72,7 +72,7 @@ TEST(Requests, ChoicesLockWhatCannotGoWithThem) {
     EXPECT_TRUE(p.visible("InformaTiempo"));
     p.click("InformaTiempo");
     EXPECT_EQ(
-        p.messages(),
+        p.newMessages(),
         Messages{"El MODO SUBJUNTIVO no tiene tiempo futuro, ni de 'infectum' ni de 'perfectum'."});
 
     p.click("Indicativo");
@@ -84,8 +84,8 @@ TEST(Requests, ChoicesLockWhatCannotGoWithThem) {
          {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto", "FuturoPerfecto"})
         EXPECT_FALSE(p.enabled(t)) << t;
     p.click("InformaTiempo");
-    EXPECT_EQ(p.messages(), Messages{"El IMPERATIVO no tiene tiempo imperfecto ni tiempos de "
-                                     "perfecto: sólo tiene PRESENTE Y FUTURO."});
+    EXPECT_EQ(p.newMessages(), Messages{"El IMPERATIVO no tiene tiempo imperfecto ni tiempos de "
+                                        "perfecto: sólo tiene PRESENTE Y FUTURO."});
 
     VerbPupil q;
     q.enunciate(kAmo);
@@ -94,8 +94,9 @@ TEST(Requests, ChoicesLockWhatCannotGoWithThem) {
     EXPECT_FALSE(q.enabled("Imperativo"));
     EXPECT_TRUE(q.selected("Indicativo"));
     q.click("InformaModo");
-    EXPECT_EQ(q.messages(), Messages{"El tiempo FUTURO del sistema de 'perfectum' no existe NI EN "
-                                     "MODO SUBJUNTIVO NI EN IMPERATIVO."});
+    EXPECT_EQ(q.newMessages(),
+              Messages{"El tiempo FUTURO del sistema de 'perfectum' no existe NI EN "
+                       "MODO SUBJUNTIVO NI EN IMPERATIVO."});
 }
 
 TEST(Requests, FioIsActiveInThePresentAndPassiveInThePerfect) {
@@ -115,7 +116,7 @@ TEST(Requests, FioIsActiveInThePresentAndPassiveInThePerfect) {
     EXPECT_EQ(p.caption("Traduccion"), "Amé / He amado");
     EXPECT_EQ(p.caption("PrimeraS"), "FACT-US, -A         SUM");
     p.click("InformaBloqueo");
-    const auto m = p.messages();
+    const auto m = p.newMessages();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(
         m[0].starts_with("El verbo 'FIO' se utiliza exclusivamente en el sistema de 'infectum'"))
@@ -161,7 +162,7 @@ TEST(Requests, PeriphrasticBoxLocksTheImperative) {
     p.click("Perifrastica");
     EXPECT_FALSE(p.enabled("Imperativo"));
     p.click("InformaModo");
-    EXPECT_EQ(p.messages(),
+    EXPECT_EQ(p.newMessages(),
               Messages{"En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO; y, además, el "
                        "tiempo IMPERFECTO no existe en MODO IMPERATIVO."});
     p.click("Presente");
@@ -192,17 +193,17 @@ TEST(Requests, VoiceLockExplanations) {
     for (const auto& c : cases) {
         VerbPupil p;
         p.enunciate(c.verb);
-        p.messages();
+        p.newMessages();
         p.click("InformaBloqueo");
-        EXPECT_EQ(p.messages(), c.messages) << c.verb.front();
+        EXPECT_EQ(p.newMessages(), c.messages) << c.verb.front();
     }
     VerbPupil fero;
     fero.enunciate({"Fero"});
     fero.click("Imperativo");
     EXPECT_FALSE(fero.enabled("Pasiva"));
     fero.click("InformaBloqueo");
-    EXPECT_EQ(fero.messages(), Messages{"El verbo 'FERO', es irregular y defectivo: no tiene "
-                                        "formas pasivas de IMPERATIVOS PASIVOS."});
+    EXPECT_EQ(fero.newMessages(), Messages{"El verbo 'FERO', es irregular y defectivo: no tiene "
+                                           "formas pasivas de IMPERATIVOS PASIVOS."});
     fero.click("Indicativo");
     EXPECT_TRUE(fero.enabled("Pasiva"));
     EXPECT_FALSE(fero.visible("InformaBloqueo"));
