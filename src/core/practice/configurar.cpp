@@ -84,7 +84,7 @@ void Configurar::onClick(const std::string& control) {
     if (c->kind == ControlKind::Option)
         select(control);
     else if (control == "Command3")
-        onCommand3();
+        command3Clicked();
 }
 
 void Configurar::select(const std::string& option) {
@@ -143,7 +143,7 @@ Choice Configurar::choice() const {
     return c;
 }
 
-void Configurar::onCommand3() {
+void Configurar::command3Clicked() {
     if (form()["Total"].selected) {
         start(data::Where::all());
         return;

@@ -25,7 +25,7 @@ class Configurar : public Screen {
     void onUnload() override;
 
     // The start button.
-    void onCommand3();
+    void command3Clicked();
 
     // The option chosen in each group after the defaults of a partial
     // selection; what the start button selects.

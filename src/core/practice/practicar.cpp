@@ -252,14 +252,14 @@ void Practicar::pickNextQuestion() {
     showQuestion();
 }
 
-void Practicar::onReloj() {
+void Practicar::relojFired() {
     // The verdict blinks between its normal and its greyed look.
     Control& m = form()["Mensaje"];
     m.enabled = !m.enabled;
 }
 
 void Practicar::onTimer(const std::string& timer) {
-    if (timer == "Reloj" && form()["Reloj"].enabled) onReloj();
+    if (timer == "Reloj" && form()["Reloj"].enabled) relojFired();
 }
 
 void Practicar::onClick(const std::string& control) {

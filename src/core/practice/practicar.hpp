@@ -32,7 +32,7 @@ class Practicar : public Screen {
     void pickNextQuestion();  // Siguiente
     void answer(int option);  // Option1 .. Option4
     void chooseLevel(int level);
-    void onReloj();
+    void relojFired();
 
     int level() const { return level_; }
     long position() const { return rows_.absolutePosition(); }

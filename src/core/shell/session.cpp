@@ -66,13 +66,13 @@ Screen* Session::open(const std::string& name) {
     if (observer_) observer_->screenOpened(*screen);
     screen->onLoad();
     if (auto* padre = mainWindow(); padre && name == screens::kDiccionario)
-        padre->onDictionaryLoaded();
+        padre->dictionaryLoaded();
     if (name == screens::kPadre && offers(screens::kDiccionario)) {
         auto* padre = static_cast<Padre*>(screen);
         if (find(screens::kDiccionario))
-            padre->onDictionaryLoaded();
+            padre->dictionaryLoaded();
         else
-            padre->onDictionaryClosed();
+            padre->dictionaryClosed();
     }
     notifyScreensChanged();
     if (isOpen(screen)) dispatch(*screen);
@@ -93,7 +93,7 @@ void Session::close(Screen* screen) {
     // list, so that a closing step cannot close the screen twice.
     for (const auto& e : effects) perform(nullptr, e);
     if (name == screens::kDiccionario)
-        if (auto* padre = mainWindow()) padre->onDictionaryClosed();
+        if (auto* padre = mainWindow()) padre->dictionaryClosed();
     notifyScreensChanged();
 }
 

@@ -73,16 +73,16 @@ Presentacion::Presentacion() : Screen(screens::kPresentacion) {
 }
 
 void Presentacion::onClick(const std::string& control) {
-    if (control == "Command1") onCommand1();
-    if (control == "Command2") onCommand2();
+    if (control == "Command1") command1Clicked();
+    if (control == "Command2") command2Clicked();
 }
 
-void Presentacion::onCommand1() {
+void Presentacion::command1Clicked() {
     emit(OpenScreen{screens::kMensaje});
     emit(CloseSelf{});
 }
 
-void Presentacion::onCommand2() {
+void Presentacion::command2Clicked() {
     emit(CloseSelf{});
     emit(QuitProgram{});
 }
@@ -104,10 +104,10 @@ void Mensaje::onLoad() {
 }
 
 void Mensaje::onTimer(const std::string& timer) {
-    if (timer == "Timer1") onTimer1();
+    if (timer == "Timer1") timer1Fired();
 }
 
-void Mensaje::onTimer1() {
+void Mensaje::timer1Fired() {
     if (!form()["Timer1"].enabled) return;
     emit(SetBusyPointer{});
     emit(LoadDictionary{});
@@ -210,14 +210,14 @@ void Padre::onScreensChanged(const std::vector<std::string>& openScreens) {
     form()["Salir"].enabled = !locked;
 }
 
-void Padre::onDictionaryLoaded() {
+void Padre::dictionaryLoaded() {
     if (!form()["SSCommand1"].visible) {
         form()["SSCommand1"].visible = true;
         form()["SSCommand2"].visible = false;
     }
 }
 
-void Padre::onDictionaryClosed() {
+void Padre::dictionaryClosed() {
     form()["SSCommand2"].visible = true;
     form()["SSCommand1"].visible = false;
 }

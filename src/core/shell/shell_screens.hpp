@@ -30,8 +30,8 @@ class Presentacion : public Screen {
   public:
     Presentacion();
     void onClick(const std::string& control) override;
-    void onCommand1();  // "&Comenzar"
-    void onCommand2();  // "&Terminar"
+    void command1Clicked();  // "&Comenzar"
+    void command2Clicked();  // "&Terminar"
 };
 
 class Mensaje : public Screen {
@@ -40,7 +40,7 @@ class Mensaje : public Screen {
     void onLoad() override;
     void onUnload() override;
     void onTimer(const std::string& timer) override;
-    void onTimer1();
+    void timer1Fired();
 
   private:
     bool welcomeVisible_;
@@ -57,8 +57,8 @@ class Padre : public Screen {
     void onScreensChanged(const std::vector<std::string>& openScreens) override;
 
     // The dictionary window sets the button pair when it loads or closes.
-    void onDictionaryLoaded();
-    void onDictionaryClosed();
+    void dictionaryLoaded();
+    void dictionaryClosed();
 
   private:
     std::set<std::string> available_;

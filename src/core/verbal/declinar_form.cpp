@@ -61,21 +61,21 @@ void DeclinarForm::onLoad() {
 }
 
 void DeclinarForm::onClick(const std::string& control) {
-    if (control == "Vale") onVale();
-    if (control == "Command1") onCommand1();
+    if (control == "Vale") valeClicked();
+    if (control == "Command1") command1Clicked();
 }
 
 // The window has no cancel button of its own; Esc closes it as "Vale" does,
 // as every dialog box does.
 void DeclinarForm::onKeyEscape() {
-    onVale();
+    valeClicked();
 }
 
-void DeclinarForm::onVale() {
+void DeclinarForm::valeClicked() {
     emit(CloseSelf{});
 }
 
-void DeclinarForm::onCommand1() {
+void DeclinarForm::command1Clicked() {
     form()["Clip"].visible = false;
     emit(SetBusyPointer{});
     emit(PrintWindow{{"Vale", "Command1", "Clip"}});

@@ -42,8 +42,8 @@ class DeclinarForm : public Screen {
     void onClick(const std::string& control) override;
     void onKeyEscape() override;
 
-    void onVale();      // closes the window
-    void onCommand1();  // prints the window's image, without its buttons
+    void valeClicked();      // closes the window
+    void command1Clicked();  // prints the window's image, without its buttons
 
   private:
     DeclensionRequest request_;

@@ -360,7 +360,7 @@ void NoPersonales::onClick(const std::string& control) {
         return;
     }
     if (control == "Vale")
-        onVale();
+        valeClicked();
     else if (control == "OtroVerbo")
         otroVerboClicked();
     else if (control == "Finalizar")
@@ -394,7 +394,7 @@ void NoPersonales::onKeyEscape() {
 }
 
 void NoPersonales::onTimer(const std::string& timer) {
-    if (timer == "Timer1") onTimer1();
+    if (timer == "Timer1") timer1Fired();
 }
 
 // -------------------------------------------------------------------- boxes
@@ -659,7 +659,7 @@ void NoPersonales::steady(const std::string& stem, const std::string& green) {
     show(stem);
 }
 
-void NoPersonales::onTimer1() {
+void NoPersonales::timer1Fired() {
     if (!form()["Timer1"].enabled) return;
     const int code = formCode(options());
     auto blinkOnly = [&](int which) {
@@ -775,7 +775,7 @@ void NoPersonales::applyResult(const NonPersonalResult& r) {
 
 // ------------------------------------------------------------------ buttons
 
-void NoPersonales::onVale() {
+void NoPersonales::valeClicked() {
     for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"})
         setBox(box, normalizeBox(text(box)));
     const EntryClass cls = classifyEntry(enunciado(), Stage::Seguir);

@@ -28,9 +28,9 @@ class NoPersonales : public Screen {
     void onTimer(const std::string& timer) override;
 
     // Timer1's tick: the stem the form shown is built on blinks.
-    void onTimer1();
+    void timer1Fired();
     // "&Seguir": checks the enunciado and derives every label again.
-    void onVale();
+    void valeClicked();
     // Rebuilds the form of the class option selected (the infinitive when
     // none is).
     void refreshCurrentForm();

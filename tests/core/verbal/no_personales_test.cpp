@@ -34,7 +34,7 @@ class Pupil : public testing::ScreenPupil {
 
     Screen& screen() { return *screen_; }
     void seguir() {
-        act([](Screen& s) { static_cast<verbal::NoPersonales&>(s).onVale(); });
+        act([](Screen& s) { static_cast<verbal::NoPersonales&>(s).valeClicked(); });
     }
     // Boxes typed in the order given, without Enter: an enunciado that the
     // change behaviours would otherwise correct.
