@@ -101,8 +101,9 @@ class DictionarySmokeTest : public QObject {
         QVERIFY(p.messages.isEmpty());
     }
 
-    // The tips stand beside their controls, off every list's rows, and a
-    // list's tip goes when its list is hidden.
+    // The tips stand beside their controls, off every list's rows and off the
+    // other folders, and go when their control is hidden or the pointer
+    // leaves the window.
     void tipsStandBesideTheirControls() {
         testing::UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
@@ -112,27 +113,51 @@ class DictionarySmokeTest : public QObject {
         auto pointAt = [d](const char* control) {
             d->forward([control](Screen& s) { s.onPointerMove(control); });
         };
+        auto rectOf = [d](QWidget* w) { return QRect(w->mapTo(d, QPoint(0, 0)), w->size()); };
         const std::pair<const char*, const char*> tips[] = {
-            {"Text1", "Indica"},
-            {"BuscarA", "Indica"},
-            {"UltimasPalabrasBusqueda", "TipoLista"},
+            {"Text1", "Indica"},    {"BuscarA", "Indica"},
+            {"Command2", "Indica"}, {"Command3", "Indica"},
+            {"Command4", "Indica"}, {"Command5", "Indica"},
+            {"Command6", "Indica"}, {"UltimasPalabrasBusqueda", "TipoLista"},
         };
+        const QStringList folders{"Command2", "Command3", "Command4", "Command5", "Command6"};
         for (const auto& [control, label] : tips) {
             pointAt(control);
             auto* tip = d->findChild<QLabel*>(label);
             QVERIFY2(tip->isVisible(), control);
-            const QRect at(tip->mapTo(d, QPoint(0, 0)), tip->size());
+            const QRect at = rectOf(tip);
             QVERIFY2(d->rect().contains(at), control);
+            QVERIFY2(rectOf(d->findChild<QWidget*>(control)).adjusted(-6, -6, 6, 6).intersects(at),
+                     control);
             for (auto* list : d->findChildren<QListWidget*>())
-                if (list->isVisible())
-                    QVERIFY2(!QRect(list->mapTo(d, QPoint(0, 0)), list->size()).intersects(at),
-                             control);
+                if (list->isVisible()) QVERIFY2(!rectOf(list).intersects(at), control);
+            for (const QString& folder : folders)
+                if (folder != control)
+                    QVERIFY2(!rectOf(d->findChild<QWidget*>(folder)).intersects(at), control);
+            // The whole text shows: a wrapped tip needs no more room than it has.
+            if (tip->wordWrap())
+                QVERIFY2(tip->heightForWidth(tip->width()) <= tip->height(), control);
+            else
+                QVERIFY2(tip->sizeHint().width() <= tip->width(), control);
         }
         QVERIFY(d->findChild<QLabel*>("TipoLista")->isVisible());
         for (QAction* a : d->findChildren<QAction*>())
             if (a->objectName() == "opcVer") a->trigger();
         QVERIFY(!d->findChild<QListWidget*>("UltimasPalabrasBusqueda")->isVisible());
         QVERIFY(!d->findChild<QLabel*>("TipoLista")->isVisible());
+
+        pointAt("Command4");
+        QVERIFY(d->findChild<QLabel*>("Indica")->isVisible());
+        for (QAction* a : d->findChildren<QAction*>())
+            if (a->objectName() == "OpcBarra") a->trigger();
+        QVERIFY(!d->findChild<QWidget*>("Picture1")->isVisible());
+        QVERIFY(!d->findChild<QLabel*>("Indica")->isVisible());
+
+        pointAt("Text1");
+        QVERIFY(d->findChild<QLabel*>("Indica")->isVisible());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(d, &leave);
+        QVERIFY(!d->findChild<QLabel*>("Indica")->isVisible());
     }
 };
 

@@ -31,6 +31,16 @@ QString q(std::string_view s) {
 }
 
 const QColor kTipYellow(255, 255, 225);
+// Between a control and its tip.
+constexpr int kTipGap = 3;
+
+// A tip's size when its words wrap within `width` (its one-pixel border
+// included), centred line by line.
+QSize wrappedTipSize(const QString& text, const QFont& font, int width) {
+    const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, width - 2, 10000),
+                                                    Qt::TextWordWrap | Qt::AlignHCenter, text);
+    return {std::min(width, r.width() + 2), r.height() + 2};
+}
 
 QLabel* tipLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -42,6 +52,8 @@ QLabel* tipLabel(QWidget* parent, const char* name) {
     l->setPalette(pal);
     l->setFrameShape(QFrame::Box);
     l->setLineWidth(1);
+    // The pointer goes through a tip to the control beneath it.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->hide();
     return l;
 }
@@ -146,9 +158,38 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator)
     auto* folders = panel(this, "Picture1");
     auto* folderColumn = new QVBoxLayout(folders);
     folderColumn->setContentsMargins(3, 6, 3, 6);
-    for (auto name : dictionary::Diccionario::kFolders)
-        folderColumn->addWidget(new FolderButton(folders, std::string(name).c_str()));
+    int folderWidth = 0;
+    for (auto name : dictionary::Diccionario::kFolders) {
+        auto* folder = new FolderButton(folders, std::string(name).c_str());
+        folderWidth = folder->width();
+        folderColumn->addWidget(folder, 0, Qt::AlignHCenter);
+    }
     folderColumn->addStretch();
+    // Beside the folder bar there are only the lists, so a folder's tip
+    // stands inside the bar, under its folder, wrapped to the bar's width:
+    // the bar is as wide as the longest word of those tips and leaves room
+    // for a tip between two folders, so that no tip hides a folder.
+    {
+        const QFontMetrics metrics(font());
+        int widest = 0;
+        for (auto name : dictionary::Diccionario::kFolders)
+            for (const QString& word : q(screen.form()[std::string(name)].tip)
+                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+        // The width a tip wraps to: the bar's inside less a little air.
+        const int wrap =
+            std::max(folderWidth + 2, widest + 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 6);
+        folders->setFixedWidth(wrap + 4 + 6 + 2 * folders->frameWidth());
+        int tallest = 0;
+        for (std::size_t i = 0; i + 1 < std::size(dictionary::Diccionario::kFolders); ++i)
+            tallest = std::max(
+                tallest,
+                wrappedTipSize(
+                    q(screen.form()[std::string(dictionary::Diccionario::kFolders[i])].tip), font(),
+                    wrap)
+                    .height());
+        folderColumn->setSpacing(tallest + 2 * kTipGap);
+    }
     body->addWidget(folders);
 
     auto* left = new QVBoxLayout;
@@ -295,28 +336,46 @@ void DiccionarioView::render() {
 void DiccionarioView::placeTip(const char* label) {
     auto* tip = qobject_cast<QLabel*>(control(label));
     if (!tip || !tip->isVisibleTo(this)) return;
-    tip->adjustSize();
     const std::string anchorName = static_cast<dictionary::Diccionario&>(screen()).tipAnchor(label);
     QWidget* anchor = control(anchorName);
     if (!anchor) return;
+    const QRect control(anchor->mapTo(this, QPoint(0, 0)), anchor->size());
+
+    // A folder's tip: under its folder (over it when the window is too low),
+    // wrapped to the folder bar's width, in the room left between folders.
+    QWidget* bar = anchor->parentWidget();
+    if (bar && bar->objectName() == QLatin1String("Picture1")) {
+        const QRect inside(bar->mapTo(this, bar->contentsRect().topLeft()),
+                           bar->contentsRect().size());
+        const QSize size = wrappedTipSize(tip->text(), tip->font(), inside.width() - 4);
+        tip->setWordWrap(true);
+        tip->setAlignment(Qt::AlignCenter);
+        tip->resize(size);
+        const int x = inside.left() + (inside.width() - size.width()) / 2;
+        int y = control.bottom() + 1 + kTipGap;
+        if (y + size.height() > inside.bottom()) y = control.top() - kTipGap - size.height();
+        tip->move(x, y);
+        tip->raise();
+        return;
+    }
+
+    tip->setWordWrap(false);
+    tip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tip->adjustSize();
     // Beside the control, never over the rows of a list: the first place,
     // of right, below, left and above, that lies inside the window and off
     // every list shown (the tip of a list itself stands beside it).
-    const QRect control(anchor->mapTo(this, QPoint(0, 0)), anchor->size());
     const QSize size = tip->size();
-    const int gap = 3;
     const QPoint places[] = {
-        {control.right() + gap, control.top() + std::min(4, control.height() / 4)},
-        {control.left() + std::min(control.width() / 3, 12), control.bottom() + gap},
-        {control.left() - gap - size.width(), control.top()},
-        {control.left(), control.top() - gap - size.height()},
+        {control.right() + kTipGap, control.top() + std::min(4, control.height() / 4)},
+        {control.left() + std::min(control.width() / 3, 12), control.bottom() + kTipGap},
+        {control.left() - kTipGap - size.width(), control.top()},
+        {control.left(), control.top() - kTipGap - size.height()},
     };
     std::vector<QRect> lists;
     for (auto* list : findChildren<QListWidget*>())
         if (list->isVisibleTo(this))
             lists.emplace_back(list->mapTo(this, QPoint(0, 0)), list->size());
-    // The folder bar is too narrow for any place off the word list: its
-    // tips stand at its right.
     QPoint at = places[0];
     for (const QPoint& place : places) {
         const QRect r(place, size);
@@ -331,6 +390,13 @@ void DiccionarioView::placeTip(const char* label) {
     at.setY(std::max(0, std::min(at.y(), height() - size.height() - 2)));
     tip->move(at);
     tip->raise();
+}
+
+void DiccionarioView::leaveEvent(QEvent* event) {
+    ScreenView::leaveEvent(event);
+    // A tip belongs to the control under the pointer: none once the pointer
+    // has left the window.
+    forward([](Screen& s) { s.onPointerMove(""); });
 }
 
 void DiccionarioView::changeEvent(QEvent* event) {

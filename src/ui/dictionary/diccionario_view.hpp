@@ -53,6 +53,7 @@ class DiccionarioView : public ScreenView {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void buildMenus();
