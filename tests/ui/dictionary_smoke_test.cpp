@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -158,6 +159,92 @@ class DictionarySmokeTest : public QObject {
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(d, &leave);
         QVERIFY(!d->findChild<QLabel*>("Indica")->isVisible());
+    }
+
+    // The menus by keyboard, with the focus in the search box: Alt and a
+    // menu's letter opens it, an entry of the bar without a menu acts; in a
+    // menu, an entry's own letter acts and a submenu's letter opens it; a
+    // letter two entries share highlights the first and then the next,
+    // acting on neither, so that Enter decides.
+    void menuKeys() {
+        testing::UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* d = p.navigator.viewOf("Diccionario");
+        d->showNormal();
+        d->activateWindow();
+        QTest::qWait(30);
+        auto* text1 = d->findChild<QLineEdit*>("Text1");
+        // What the keys typed in `path` acted on: a menu they opened, an
+        // entry they pressed, or "~" and the entry they only highlighted.
+        auto press = [&](const QString& path) {
+            QString acted;
+            QList<QMetaObject::Connection> links;
+            for (QAction* a : d->findChildren<QAction*>())
+                links << connect(a, &QAction::triggered, a, [&acted, a] {
+                    if (acted.isEmpty()) acted = a->objectName();
+                });
+            text1->setFocus();
+            QWidget* popup = nullptr;
+            for (qsizetype i = 0; i < path.size() && acted.isEmpty(); ++i) {
+                popup = QApplication::activePopupWidget();
+                const QChar key = path[i].toUpper();
+                // Through the window, as the system delivers a key: to the
+                // open menu, if there is one.
+                QTest::sendKeyEvent(QTest::Click, (popup ? popup : d)->windowHandle(),
+                                    Qt::Key(key.unicode()), QString(path[i].toLower()),
+                                    popup ? Qt::NoModifier : Qt::AltModifier);
+                QTest::qWait(1);
+            }
+            for (const auto& link : links) disconnect(link);
+            auto* now = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (acted.isEmpty() && now && now != popup)
+                acted = now->objectName();
+            else if (acted.isEmpty() && now && now->activeAction())
+                acted = "~" + now->activeAction()->objectName();
+            while (QWidget* open = QApplication::activePopupWidget()) open->close();
+            return acted;
+        };
+        const std::pair<const char*, const char*> keys[] = {
+            {"A", "menu:Archivo"},
+            {"AC", "~OpcCopiar"},  // "&Copiar en el portapapeles", then "&Cerrar el diccionario"
+            {"ACC", "~OpcSalir"},
+            {"AI", "menu:opcImprimir"},
+            {"V", "menu:menuVer"},
+            {"VB", "~OpcBarra"},  // "Ver &barra de carpetas", then "&Borrar lista ..."
+            {"VBB", "~opcBorrar"},
+            {"VH", "OpcHerramientas"},
+            {"VH", "OpcHerramientas"},
+            {"VV", "opcVer"},
+            {"VV", "opcVer"},
+            {"VÚ", "menu:menuOrden"},
+            {"VÚA", "opcOrdenAlfabetico"},
+            {"VÚO", "opcOrdenBusqueda"},
+            {"E", "menu:menuSeleccionar"},
+            {"ES", "menu:menuSustantivos"},
+            {"ES3", "OpcTerceraD"},
+            {"EST", "OpcTodasD"},
+            {"EA", "menu:menuAdjetivos"},
+            {"EAP", "OpcPrimeraA"},
+            {"EV", "menu:menuVerbos"},
+            {"EVC", "OpcMixtaC"},
+            {"EP", "menu:menuInvariables"},
+            {"EPA", "opcAdverbios"},
+            {"ET", "OpcTodo"},
+            {"N", "OpcAnalizar"},
+            {"Y", "Ayuda"},
+            {"D", "OpcAcerca"},
+        };
+        for (const auto& [path, acted] : keys) QCOMPARE(press(QString(path)), QString(acted));
+        // Highlighting acted on nothing; the entries pressed did their work.
+        QVERIFY(d->findChild<QWidget*>("Picture1")->isVisible());
+        QVERIFY(d->findChild<QWidget*>("Picture2")->isVisible());
+        QVERIFY(!d->isMinimized());
+        QVERIFY(p.navigator.viewOf("Analizar"));
+        QVERIFY(p.session.find("Ayudgeneral"));
+        QVERIFY(p.session.find("AcercaDe"));
+        // "&Todo", the last selection, shows every word again.
+        QVERIFY(d->findChild<QListWidget*>("ListaPalabras")->count() > 2000);
+        QVERIFY(p.messages.isEmpty());
     }
 };
 

@@ -94,6 +94,28 @@ class HelpSmokeTest : public QObject {
         }
     }
 
+    // "&Imprimir" and "&Vale" by their keys on every grammar dialog, with the
+    // focus where the dialog puts it; the dialogs are windows of their own, out
+    // of the command bar's reach.
+    void everyDialogsKeys() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        for (const char* name : help::kGrammarDialogs) {
+            QVERIFY(p.session.open(name));
+            ScreenView* d = p.navigator.viewOf(name);
+            QVERIFY2(d, name);
+            QByteArray vale, print;
+            for (auto* b : d->findChildren<QPushButton*>()) {
+                if (b->text() == "&Vale") vale = b->objectName().toLatin1();
+                if (b->text() == "&Imprimir") print = b->objectName().toLatin1();
+            }
+            QVERIFY2(!vale.isEmpty() && !print.isEmpty(), name);
+            checkAccessKeys(d, vale.constData(),
+                            {{'I', print.constData()}, {'V', vale.constData()}});
+            QVERIFY2(!p.navigator.viewOf(name), name);
+        }
+    }
+
     void theProgramHelpShowsItsTopicsAndComesForward() {
         UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);

@@ -1,5 +1,6 @@
 // The shell's wiring with real widgets, offscreen: welcome screen, loading
 // message, main window, the exit button and the status strip.
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -11,9 +12,11 @@
 #include "ui/shell/app.hpp"
 #include "ui/shell/navigator.hpp"
 #include "ui/shell/shell_views.hpp"
+#include "ui_program.hpp"
 
 using namespace latin;
 using namespace latin::ui;
+using namespace latin::ui::testing;
 
 class ShellSmokeTest : public QObject {
     Q_OBJECT
@@ -65,6 +68,73 @@ class ShellSmokeTest : public QObject {
         QVERIFY(!session.find("Padre"));
         QVERIFY(navigator.viewOf("Presentacion"));
         QVERIFY(messages.isEmpty());
+    }
+
+    // "&Comenzar" and "&Terminar" by their keys.
+    void welcomeScreenKeys() {
+        for (const auto& [letter, button] :
+             {std::pair{'T', "Command2"}, std::pair{'C', "Command1"}}) {
+            Session session(DataPaths{QUIRENDA_TEST_DATA_DIR});
+            registerWorkingScreens(session);
+            Navigator navigator(session);
+            registerAllViews(navigator);
+            session.start();
+            navigator.renderAll();
+            ScreenView* welcome = navigator.viewOf("Presentacion");
+            QCOMPARE(accessLetters(welcome), QString("CT"));
+            QCOMPARE(pressAccessKey(welcome->findChild<QWidget*>("Command1"), letter),
+                     QString(button));
+            QVERIFY(!session.find("Presentacion"));
+            QCOMPARE(session.find("Mensaje") != nullptr, letter == 'C');
+        }
+    }
+
+    // Each key of the command bar opens its screen at the first press, and
+    // the screen, once closed, gives the focus back to the button that
+    // opened it, as a pupil at the keyboard expects.
+    void commandBarKeysAndTheFocusAfterAScreen() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        struct Key {
+            char letter;
+            const char* button;
+            const char* screen;
+        };
+        const Key keys[] = {
+            {'D', "Command1", "Aprender"},     {'E', "Command2", "Aprend2"},
+            {'P', "Conjuga", "Descriptivo"},   {'N', "FormasNom", "NoPersonales"},
+            {'I', "irregulares", "Irregular"}, {'R', "Practica", "Configurar"},
+        };
+        QString covered;
+        for (const Key& k : keys) covered += QChar(k.letter);
+        for (const QChar letter : accessLetters(p.padre))
+            QVERIFY2(covered.contains(letter), qPrintable(QString("sin probar: Alt+") + letter));
+        QWidget* start = p.padre->findChild<QWidget*>("ConfImpr");
+        for (const Key& k : keys) {
+            QCOMPARE(pressAccessKey(start, k.letter), QString(k.button));
+            ScreenView* v = p.navigator.viewOf(k.screen);
+            QVERIFY2(v, k.screen);
+            QWidget* window = v;
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget())) window = sub;
+            window->close();
+            QTRY_VERIFY(!p.navigator.viewOf(k.screen));
+            QTRY_COMPARE(p.padre->window()->focusWidget()
+                             ? p.padre->window()->focusWidget()->objectName()
+                             : QString(),
+                         QString(k.button));
+        }
+        // A screen opened while another is open gives the focus to the one
+        // left, not to the bar.
+        QCOMPARE(pressAccessKey(start, 'D'), QString("Command1"));
+        ScreenView* nouns = p.navigator.viewOf("Aprender");
+        QVERIFY(p.navigator.viewOf("Aprender"));
+        p.session.open("Irregular");
+        QVERIFY(p.navigator.viewOf("Irregular"));
+        p.navigator.viewOf("Irregular")->parentWidget()->close();
+        QTRY_VERIFY(!p.navigator.viewOf("Irregular"));
+        QVERIFY(nouns->isAncestorOf(p.padre->window()->focusWidget()) ||
+                nouns->parentWidget()->isAncestorOf(p.padre->window()->focusWidget()));
+        QVERIFY(p.messages.isEmpty());
     }
 
     void damagedDataFilesAreReportedInSpanish() {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -179,6 +181,10 @@ void Navigator::screenOpened(Screen& screen) {
     ScreenView* view = it->second.factory(screen, *this);
     views_[&screen] = view;
     if (it->second.placement == Placement::Child && workspace_) {
+        // A screen opened from the command bar gives the focus back to its
+        // button when it closes, where a keyboard pupil left it.
+        if (auto* from = qobject_cast<QAbstractButton*>(workspace_->window()->focusWidget()))
+            if (!workspace_->isAncestorOf(from)) openedFrom_[&screen] = from;
         QMdiSubWindow* sub = workspace_->addSubWindow(view);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setWindowTitle(view->windowTitle());
@@ -202,6 +208,18 @@ void Navigator::screenClosing(Screen& screen) {
         window->deleteLater();
     }
     if (view && view != window) view->deleteLater();
+    const QPointer<QWidget> from = openedFrom_[&screen];
+    openedFrom_.erase(&screen);
+    // Once the window has gone (the workspace moves the focus as it closes),
+    // and only when no other working screen is left to take the focus.
+    if (!from) return;
+    QTimer::singleShot(0, from, [this, from] {
+        if (!from || !from->isVisible() || !from->isEnabled() || !workspace_) return;
+        const auto subs = workspace_->subWindowList();
+        if (std::any_of(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return s->isVisible(); }))
+            return;
+        from->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void Navigator::screenChanged(Screen& screen) {
@@ -369,7 +387,16 @@ namespace {
 // an option is chosen, a button pressed, a label's box focused.
 void activate(const AccessTarget& target, bool focusOnly) {
     if (auto* bar = qobject_cast<QMenuBar*>(target.widget)) {
-        bar->setActiveAction(target.action);
+        // An entry of the bar without a menu acts at once. A menu opens once
+        // the key has been delivered: open at once, it would take the key
+        // press itself and act on its own entry with the same letter.
+        if (!target.action->menu() && !focusOnly) {
+            target.action->trigger();
+            return;
+        }
+        QTimer::singleShot(0, bar, [bar, action = QPointer<QAction>(target.action)] {
+            if (action) bar->setActiveAction(action);
+        });
     } else if (auto* button = qobject_cast<QAbstractButton*>(target.widget)) {
         if (button->focusPolicy() & Qt::TabFocus) button->setFocus(Qt::ShortcutFocusReason);
         if (!focusOnly) button->click();

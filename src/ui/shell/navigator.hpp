@@ -127,6 +127,9 @@ class Navigator : public QObject, public SessionObserver {
     std::map<const Screen*, QPointer<ScreenView>> views_;
     std::map<const Screen*, QPointer<QWidget>> windows_;  // the view or its sub-window
     std::map<const Screen*, QRect> placesBeforeAside_;
+    // The main window's button that opened a working screen, which takes the
+    // focus back when the screen closes.
+    std::map<const Screen*, QPointer<QWidget>> openedFrom_;
     QPointer<QMdiArea> workspace_;
     std::function<void(const std::string&)> drawStatus_;
     std::function<void(const std::string&)> messageSink_;
