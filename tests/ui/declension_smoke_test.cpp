@@ -45,7 +45,7 @@ class DeclensionSmokeTest : public QObject {
     void flexionOpensTheDeclensionOfTheParticipleShown() {
         UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1024, 768);
+        p.sizeTo(1024, 768);
         QTest::mouseClick(p.padre->findChild<QAbstractButton*>("FormasNom"), Qt::LeftButton);
         ScreenView* v = p.navigator.viewOf("NoPersonales");
         QVERIFY(v);

@@ -27,7 +27,7 @@ class HelpSmokeTest : public QObject {
     void aHelpAreaOpensItsDialogWithTheWordAndItsLinksStack() {
         UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1024, 768);
+        p.sizeTo(1024, 768);
         ScreenView* v = p.press("Command1", "Aprender");
         QVERIFY(v);
         type(v, "Text1", "rosa");

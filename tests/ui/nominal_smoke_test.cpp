@@ -27,7 +27,7 @@ class NominalSmokeTest : public QObject {
     void typingDeclinesAndTheTimersSwitchAndBlink() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1366, 768);
+        p.sizeTo(1366, 768);
         ScreenView* v = p.press("Command1", "Aprender");
         QVERIFY(v);
         type(v, "Text1", "rosa");
@@ -141,15 +141,27 @@ class NominalSmokeTest : public QObject {
     void longestFormsAreWholeAt1024() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1024, 768);
+        p.sizeTo(1024, 768);
         ScreenView* v = p.press("Command1", "Aprender");
         settle(v);
+        QWidget* singular = v->findChild<QWidget*>("FormasDeSingular");
+        // The screen lays its tables out on a timer after the analysis; on a
+        // busy machine that takes longer than its interval, so wait for the
+        // timer to have run and the tables to stand still.
+        auto laidOut = [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(!v->screen().form()["Timer1"].enabled, 10000);
+            QRect last;
+            for (int i = 0; i < 40 && singular->geometry() != last; ++i) {
+                last = singular->geometry();
+                QTest::qWait(100);
+            }
+        };
         auto enter = [&](const QString& a, const QString& b, const QString& c = {}) {
             QTest::mouseClick(v->findChild<QPushButton*>("Nuevo"), Qt::LeftButton);
             type(v, "Text1", a);
             type(v, "Text2", b);
             if (!c.isEmpty()) type(v, "Text3", c);
-            QTest::qWait(1200);  // the layout timer
+            laidOut();
         };
         struct Case {
             const char* words[3];
@@ -171,11 +183,11 @@ class NominalSmokeTest : public QObject {
         };
         for (const Case& c : cases) {
             enter(c.words[0], c.words[1], c.words[2]);
-            QRect tables = v->findChild<QWidget*>("FormasDeSingular")->geometry();
+            QRect tables = singular->geometry();
             if (c.degree) {
                 choose(v, c.degree);
-                QTest::qWait(50);
-                QCOMPARE(v->findChild<QWidget*>("FormasDeSingular")->geometry(), tables);
+                laidOut();
+                QCOMPARE(singular->geometry(), tables);
             }
             QCOMPARE(text(v, c.cell), QString(c.form));
             const QStringList cut = cutLabels(v);
@@ -187,7 +199,6 @@ class NominalSmokeTest : public QObject {
         const QSize box = v->findChild<QWidget*>("Text1")->size();
         const QString longWord = QString("a").repeated(497) + "tus";
         enter(longWord, "longa", "longum");
-        QTest::qWait(50);
         QCOMPARE(v->findChild<QWidget*>("Frame3")->size(), frame);
         QCOMPARE(v->findChild<QWidget*>("Text1")->size(), box);
         QVERIFY(v->width() <= 1024);
@@ -196,7 +207,7 @@ class NominalSmokeTest : public QObject {
     void aPronounWordOpensThePronounScreen() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1024, 768);
+        p.sizeTo(1024, 768);
         ScreenView* v = p.press("Command1", "Aprender");
         type(v, "Text1", "vos");
         ScreenView* pronouns = p.navigator.viewOf("Aprend2");

@@ -32,7 +32,7 @@ class NonPersonalSmokeTest : public QObject {
     void anInfinitiveIsShownAndTheVerbGoesBothWays() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1366, 768);
+        p.sizeTo(1366, 768);
         auto* bar = p.padre->findChild<QAbstractButton*>("FormasNom");
         QVERIFY(bar->isEnabled());
         QTest::mouseClick(bar, Qt::LeftButton);
@@ -131,7 +131,7 @@ class NonPersonalSmokeTest : public QObject {
     void fitsAt1024() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1024, 768);
+        p.sizeTo(1024, 768);
         QTest::mouseClick(p.padre->findChild<QAbstractButton*>("FormasNom"), Qt::LeftButton);
         ScreenView* v = p.navigator.viewOf("NoPersonales");
         QVERIFY(v);

@@ -26,7 +26,7 @@ class PracticeSmokeTest : public QObject {
     void configureAnswerAndEnd() {
         UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1024, 768);
+        p.sizeTo(1024, 768);
         ScreenView* c = p.press("Practica", "Configurar");
         QVERIFY(c);
         QVERIFY(c->isVisible());

@@ -43,6 +43,16 @@ struct UiProgram {
         padre = static_cast<PadreView*>(navigator.viewOf("Padre"));
         return padre && padre->isVisible();
     }
+    // The main window at the size of a pupil's screen. The program shows it
+    // maximised, and a maximised window takes the screen's size back at the
+    // platform's next turn, so it is made a normal window first and the test
+    // goes on only once the window has the size.
+    void sizeTo(int width, int height) {
+        QWidget* window = padre->window();
+        window->showNormal();
+        window->resize(width, height);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(width, height), 5000);
+    }
     // Presses a command-bar button and returns the view of the screen it opened.
     ScreenView* press(const char* button, const char* screen) {
         QTest::mouseClick(padre->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -159,7 +169,9 @@ inline QStringList cutLabels(ScreenView* v) {
 // reaches its size in a few steps).
 inline void settle(QWidget* w) {
     QSize size;
-    for (int i = 0; i < 20 && size != w->size(); ++i) {
+    int still = 0;
+    for (int i = 0; i < 60 && still < 3; ++i) {
+        still = size == w->size() ? still + 1 : 0;
         size = w->size();
         QTest::qWait(60);
     }

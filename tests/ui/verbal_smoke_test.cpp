@@ -33,7 +33,7 @@ class VerbalSmokeTest : public QObject {
     void aVerbIsConjugated() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1366, 768);
+        p.sizeTo(1366, 768);
         QTest::mouseClick(p.padre->findChild<QAbstractButton*>("Conjuga"), Qt::LeftButton);
         ScreenView* v = p.navigator.viewOf("Descriptivo");
         QVERIFY(v);
@@ -115,7 +115,7 @@ class VerbalSmokeTest : public QObject {
     void personalFormsFitAt1024() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1024, 768);
+        p.sizeTo(1024, 768);
         QTest::mouseClick(p.padre->findChild<QAbstractButton*>("Conjuga"), Qt::LeftButton);
         ScreenView* v = p.navigator.viewOf("Descriptivo");
         QVERIFY(v);
@@ -157,7 +157,7 @@ class VerbalSmokeTest : public QObject {
     void irregularScreens() {
         Program p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
-        p.padre->window()->resize(1024, 768);
+        p.sizeTo(1024, 768);
         auto* button = p.padre->findChild<QAbstractButton*>("irregulares");
         QTest::mouseClick(button, Qt::LeftButton);
         QTest::mouseClick(button, Qt::LeftButton);
