@@ -89,42 +89,50 @@ Request requestOf(const TenseKey& key) {
             static_cast<int>(key.mood) + 1};
 }
 
-Conjugated conjugate(const Verb& verb, const TenseKey& tense, const LessonSource& lessons,
-                     Conjugation kind) {
-    const Request r = requestOf(tense);
+std::optional<Refusal> refusalOf(const Verb& verb, const Request& r) {
     const Enunciado& e = verb.forms;
     if (!verb.ok()) return Refusal{verb.refusal, false, true};
-    if (const auto refusal = imperativeRefusal(e.first, tense.mood == Mood::Imperative))
+    if (const auto refusal = imperativeRefusal(e.first, r.mood == 3))
         return Refusal{*refusal, false, true};
     if (const auto refusal = voiceRefusal(e.first, e.fourth, r))
         return Refusal{*refusal, false, true};
+    return std::nullopt;
+}
+
+Conjugated formsOf(const Verb& verb, const Request& r, const LessonSource& lessons,
+                   Conjugation kind) {
+    const Enunciado& e = verb.forms;
     const auto segmented = [](const std::optional<Persons>& persons) {
         std::array<SegmentedForm, 6> out;
         if (persons)
             for (std::size_t i = 0; i < 6; ++i) out[i] = SegmentedForm::parse((*persons)[i]);
         return out;
     };
-    const string caption = [](const std::optional<string>& s) {
-        return s.value_or(string());
-    }(verb.labels.presente);
+    const auto caption = [](const std::optional<string>& s) { return s.value_or(string()); };
     if (kind == Conjugation::Periphrastic) {
-        const PeriphrasticInput in{e.first, e.second, verb.labels.presente.value_or(string()),
-                                   verb.labels.supino.value_or(string())};
+        const PeriphrasticInput in{e.first, e.second, caption(verb.labels.presente),
+                                   caption(verb.labels.supino)};
         const PeriphrasticResult result = buildPeriphrastic(in, r, lessons.lookup());
-        if (result.message) return Refusal{*result.message, false, false};
-        PersonForms out{segmented(result.persons), result.traduccion, result.clearsTraduccion};
-        return out;
+        if (result.message) return Refusal{*result.message, false, false, result.clearsTraduccion};
+        return PersonForms{segmented(result.persons), result.traduccion};
     }
     const VerbForms v{e.first,
                       e.second,
                       e.third,
                       e.fourth,
-                      caption,
-                      verb.labels.perfecto.value_or(string()),
-                      verb.labels.supino.value_or(string())};
+                      caption(verb.labels.presente),
+                      caption(verb.labels.perfecto),
+                      caption(verb.labels.supino)};
     const BuildResult result = buildPersonalForms(v, r, lessons.lookup());
     if (result.message) return Refusal{*result.message, result.selectsActiva, false};
-    return PersonForms{segmented(result.persons), result.traduccion, false};
+    return PersonForms{segmented(result.persons), result.traduccion};
+}
+
+Conjugated conjugate(const Verb& verb, const TenseKey& tense, const LessonSource& lessons,
+                     Conjugation kind) {
+    const Request r = requestOf(tense);
+    if (auto refusal = refusalOf(verb, r)) return *std::move(refusal);
+    return formsOf(verb, r, lessons, kind);
 }
 
 }  // namespace latin::verbal

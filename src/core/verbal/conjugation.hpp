@@ -43,19 +43,36 @@ struct PersonForms {
     // A model translation of the verb's own, when it has one (the passive of
     // eo, the periphrastic conjugation); otherwise the lesson's.
     std::optional<std::string> translation;
-    bool clearsTranslation = false;  // the periphrastic imperative has none
 };
 struct Refusal {
     std::string message;
-    bool selectsActiva = false;  // the screen falls back to the active voice
-    bool keepsForms = false;     // the refusal comes before any form is built
+    bool selectsActiva = false;      // the screen falls back to the active voice
+    bool keepsForms = false;         // the refusal comes before any form is built
+    bool clearsTranslation = false;  // the periphrastic imperative has none
 };
 using Conjugated = std::variant<PersonForms, Refusal>;
 
 enum class Conjugation { Simple, Periphrastic };
 
+// A verb conjugated in one tense, mood and voice: the refusals, then the
+// forms.
 Conjugated conjugate(const Verb& verb, const TenseKey& tense, const LessonSource& lessons,
                      Conjugation kind = Conjugation::Simple);
+
+// The two steps of conjugate, for the personal forms screen, which refuses a
+// request when it is made and builds its forms afterwards. Both take the
+// screen's option numbers, as the screen may ask with a choice left
+// incomplete (a 0) or with one that names no tense.
+//
+// The refusals that come before any form is built (keepsForms), in the
+// screen's order: the enunciado's own, volo's and malo's imperative, then
+// those by verb and voice. Nothing when the forms may be built.
+std::optional<Refusal> refusalOf(const Verb& verb, const Request& request);
+// The forms of a request refusalOf lets through, or the builders' own refusal
+// (which empties the six forms). A choice that names no tense builds six
+// empty forms, unless the periphrastic conjugation refuses it first.
+Conjugated formsOf(const Verb& verb, const Request& request, const LessonSource& lessons,
+                   Conjugation kind = Conjugation::Simple);
 
 // The screen's option numbers of a tense key.
 Request requestOf(const TenseKey& key);

@@ -1,12 +1,13 @@
 #include "core/verbal/descriptivo.hpp"
 
 #include <array>
+#include <variant>
 
 #include "core/common/text.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "core/verbal/conjugation.hpp"
 #include "core/verbal/conjugation_requests.hpp"
 #include "core/verbal/lesson_data.hpp"
-#include "core/verbal/periphrastic.hpp"
 #include "data/database.hpp"
 
 namespace latin::verbal {
@@ -652,8 +653,8 @@ void Descriptivo::optionClicked(const std::string& name) {
     for (std::size_t i = 0; i < kMoods.size(); ++i)
         if (name == kMoods[i]) return moodClicked(static_cast<int>(i) + 1);
     if (name == "Activa" || name == "Pasiva") return automaticStart();
-    if (name == "PeriNo") return buildForms();
-    if (name == "PeriSi") return buildPeriphrasticForms();
+    if (name == "PeriNo") return showForms(Conjugation::Simple);
+    if (name == "PeriSi") return showForms(Conjugation::Periphrastic);
 }
 
 void Descriptivo::tenseClicked(int tense) {
@@ -921,14 +922,9 @@ void Descriptivo::autoClicked() {
 }
 
 void Descriptivo::actualizarClicked() {
-    const string f = text("Text1");
-    if (const auto refusal = imperativeRefusal(f, selected("Imperativo"))) {
-        say(*refusal);
-        return;
-    }
     const Request r = request();
-    if (const auto refusal = voiceRefusal(f, text("Text4"), r)) {
-        say(*refusal);
+    if (const auto refusal = refusalOf(verb(), r)) {
+        say(refusal->message);
         return;
     }
     try {
@@ -940,12 +936,9 @@ void Descriptivo::actualizarClicked() {
 
 void Descriptivo::onTimer2() {
     if (!form()["Timer2"].enabled) return;
-    const string f = text("Text1");
-    if (f.empty() && selected("Imperativo")) unselect("Imperativo");
+    if (text("Text1").empty() && selected("Imperativo")) unselect("Imperativo");
     const Request r = request();
-    const bool refused = imperativeRefusal(f, selected("Imperativo")).has_value() ||
-                         voiceRefusal(f, text("Text4"), r).has_value();
-    if (refused) {
+    if (refusalOf(verb(), r)) {
         // "Cons&ultar" blinks until the pupil changes the request or presses
         // it to read the refusal.
         show("Actualizar", !form()["Actualizar"].visible);
@@ -990,47 +983,42 @@ void Descriptivo::showTenseAndForms(const Request& r, bool automatic) {
     select("PeriNo");
 }
 
-void Descriptivo::writePersons(const Persons* persons) {
+Verb Descriptivo::verb() const {
+    // The screen's state, not a fresh analysis: the stems are the captions
+    // the pupil sees, derived as the boxes were typed.
+    Verb v;
+    v.forms = enunciado();
+    v.entryClass = classifyEntry(v.forms, Stage::Seguir);
+    v.labels = {text("TemaPresente"), text("TemaPerfecto"), text("TemaSupino"), text("Conjugacion"),
+                text("VocalT")};
+    return v;
+}
+
+void Descriptivo::writePersons(const std::array<SegmentedForm, 6>* forms) {
     for (std::size_t i = 0; i < kPersonLabels.size(); ++i)
-        text(kPersonLabels[i]) = persons ? (*persons)[i] : string();
+        text(kPersonLabels[i]) = forms ? (*forms)[i].text() : string();
 }
 
-void Descriptivo::buildForms() {
+void Descriptivo::showForms(Conjugation kind) {
     if (text("Text1").empty()) return;
-    const VerbForms v{text("Text1"),        text("Text2"),        text("Text3"),     text("Text4"),
-                      text("TemaPresente"), text("TemaPerfecto"), text("TemaSupino")};
-    const LessonSource& data = *lessons_;
-    BuildResult result;
+    Conjugated result;
     try {
-        result = buildPersonalForms(v, request(), data.lookup());
+        result = formsOf(verb(), request(), *lessons_, kind);
     } catch (const data::DataError& e) {
         writePersons(nullptr);
         say(e.what());
         return;
     }
-    writePersons(result.persons ? &*result.persons : nullptr);
-    if (result.traduccion) text("Traduccion") = *result.traduccion;
-    if (result.message) say(*result.message);
-    if (result.selectsActiva) select("Activa");
-}
-
-void Descriptivo::buildPeriphrasticForms() {
-    if (text("Text1").empty()) return;
-    const PeriphrasticInput in{text("Text1"), text("Text2"), text("TemaPresente"),
-                               text("TemaSupino")};
-    const LessonSource& data = *lessons_;
-    PeriphrasticResult result;
-    try {
-        result = buildPeriphrastic(in, request(), data.lookup());
-    } catch (const data::DataError& e) {
-        writePersons(nullptr);
-        say(e.what());
+    if (const auto* forms = std::get_if<PersonForms>(&result)) {
+        writePersons(&forms->forms);
+        if (forms->translation) text("Traduccion") = *forms->translation;
         return;
     }
-    writePersons(result.persons ? &*result.persons : nullptr);
-    if (result.clearsTraduccion) text("Traduccion").clear();
-    if (result.traduccion) text("Traduccion") = *result.traduccion;
-    if (result.message) say(*result.message);
+    const auto& refusal = std::get<Refusal>(result);
+    writePersons(nullptr);
+    if (refusal.clearsTranslation) text("Traduccion").clear();
+    say(refusal.message);
+    if (refusal.selectsActiva) select("Activa");
 }
 
 // ------------------------------------------------------------- explanations

@@ -2,11 +2,13 @@
 // The personal forms screen: the pupil types a verb's enunciado, the screen
 // derives its stems and classification, and every choice of tense, mood and
 // voice writes the tense name, a model translation and the six forms.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "core/common/data_paths.hpp"
 #include "core/common/screen.hpp"
+#include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
 #include "core/verbal/personal_forms.hpp"
 #include "core/verbal/verb_analysis.hpp"
@@ -79,9 +81,11 @@ class Descriptivo : public Screen {
 
     // The consultation after its refusals: tense name, translation, forms.
     void showTenseAndForms(const Request& r, bool automatic);
-    void buildForms();
-    void buildPeriphrasticForms();
-    void writePersons(const Persons* persons);
+    // The six forms, model translation and refusal of the request the
+    // options make now, as the verbal engine conjugates the screen's verb.
+    void showForms(Conjugation kind);
+    void writePersons(const std::array<SegmentedForm, 6>* forms);
+    Verb verb() const;
 
     // Stems and their green copies.
     void applyLabels(const StemLabels& labels);
