@@ -149,6 +149,45 @@ TEST_F(Conjugating, ConjugatesRegularIrregularAndPeriphrasticForms) {
     EXPECT_NE(persons(periphrastic).front().find("UR"), std::string::npos);
 }
 
+// The personal forms screen refuses a request when it is made and builds its
+// forms afterwards, possibly with a choice left incomplete: the two steps
+// must add up to conjugate, and the forms step must not refuse again.
+TEST_F(Conjugating, RefusalsAndFormsAreTwoStepsOfConjugate) {
+    const auto amo = verbal::analyse({"amo", "amas", "amare", "amavi", "amatum"});
+    const auto hortor = verbal::analyse({"hortor", "hortaris", "hortari", "hortatus sum", ""});
+    for (const auto* verb : {&amo, &hortor}) {
+        for (int code : kLessonCodes) {
+            const auto key = *tenseKeyOfCode(code);
+            const verbal::Request r = verbal::requestOf(key);
+            const auto whole = verbal::conjugate(*verb, key, lessons());
+            if (const auto refusal = verbal::refusalOf(*verb, r)) {
+                ASSERT_TRUE(std::holds_alternative<verbal::Refusal>(whole)) << code;
+                EXPECT_EQ(std::get<verbal::Refusal>(whole).message, refusal->message) << code;
+                EXPECT_TRUE(refusal->keepsForms) << code;
+            } else {
+                EXPECT_EQ(persons(whole), persons(verbal::formsOf(*verb, r, lessons()))) << code;
+            }
+        }
+    }
+    // Hortor's active is refused by the first step only: the second is not
+    // asked for it again.
+    const verbal::Request active{1, 1, 1};
+    EXPECT_TRUE(verbal::refusalOf(hortor, active));
+    EXPECT_TRUE(
+        std::holds_alternative<verbal::PersonForms>(verbal::formsOf(hortor, active, lessons())));
+    // A choice without a mood names no tense: six empty forms.
+    const auto incomplete = verbal::formsOf(amo, verbal::Request{1, 1, 0}, lessons());
+    ASSERT_TRUE(std::holds_alternative<verbal::PersonForms>(incomplete));
+    for (const auto& f : std::get<verbal::PersonForms>(incomplete).forms) EXPECT_TRUE(f.empty());
+    // The periphrastic imperative is refused by the builder, which empties
+    // the translation as well as the forms.
+    const auto imperative = verbal::formsOf(amo, verbal::Request{1, 1, 3}, lessons(),
+                                            verbal::Conjugation::Periphrastic);
+    ASSERT_TRUE(std::holds_alternative<verbal::Refusal>(imperative));
+    EXPECT_TRUE(std::get<verbal::Refusal>(imperative).clearsTranslation);
+    EXPECT_FALSE(std::get<verbal::Refusal>(imperative).keepsForms);
+}
+
 TEST_F(Conjugating, TheLessonTablesAnswerAsTheFileDoes) {
     const verbal::LessonData file(std::string(QUIRENDA_TEST_DATA_DIR) + "/base1.mdb");
     for (int code : kLessonCodes) {
