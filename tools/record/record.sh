@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${1:?usage: record.sh BUILD_DIR OUT_DIR}
 out=${2:?usage: record.sh BUILD_DIR OUT_DIR}
-cmake --build "$build" -j2 --target quirenda-record quirenda-cli >/dev/null
+cmake --build "$build" -j2 --target quirenda-record quirenda-cli data_files >/dev/null
 mkdir -p "$out"
 runs=$(mktemp)
 trap 'rm -f "$runs"' EXIT

@@ -3,10 +3,9 @@
 #include <array>
 
 #include "core/common/text.hpp"
-#include "core/nominal/adjective_declension.hpp"
 #include "core/nominal/case_tables_form.hpp"
 #include "core/nominal/noun_declension.hpp"
-#include "core/nominal/word_lists.hpp"
+#include "core/nominal/paradigm.hpp"
 #include "core/shell/shell_screens.hpp"
 
 namespace latin {
@@ -346,15 +345,15 @@ void Aprender::analyseEnunciado() {
     nominal::setTranslationLinesVisible(f, false);
     f["FormasDeSingular"].visible = true;
 
-    const NominalClass cls = nominal::classifyEnunciado(t1, f["Text2"].text, f["Text3"].text);
-    if (cls == NominalClass::None) {
+    nominal::Lexeme lexeme = nominal::analyseForms(t1, f["Text2"].text, f["Text3"].text);
+    if (lexeme.nominalClass == NominalClass::None) {
         message(nominal::kWrongEnunciadoMessage);
         f["Text3"].visible = true;
         f["Vale"].visible = false;
         f.focus = "Text1";
         return;
     }
-    const auto ch = nominal::deriveCharacteristics(cls, t1, f["Text2"].text, f["Text3"].text);
+    const nominal::Characteristics& ch = lexeme.captions;
     if (!ch.refusal.empty()) {
         message(ch.refusal);
         f.focus = "Text1";
@@ -362,7 +361,7 @@ void Aprender::analyseEnunciado() {
     }
     if (ch.text2) setBox("Text2", *ch.text2);
     if (ch.text3) setBox("Text3", *ch.text3);
-    stem_ = ch.stem;
+    stem_ = lexeme.stem;
     if (ch.palabra) f["Palabra"].text = *ch.palabra;
     if (ch.declinacion) f["Declinacion"].text = *ch.declinacion;
     if (ch.comun) f["comun"].text = *ch.comun;
@@ -370,29 +369,14 @@ void Aprender::analyseEnunciado() {
     if (ch.parte) f["Parte"].text = *ch.parte;
     if (ch.showGenderNote) f["InformaGenero"].visible = true;
     if (ch.hidesPositiveStructure) f["EstructuraP"].visible = false;
-    if (ch.offersDegrees) {
-        f["GradoT"].visible = true;
-        select("Positivo");
-    }
+    f[kDispatchByClass[static_cast<std::size_t>(lexeme.nominalClass)]].selected = true;
 
-    select(kDispatchByClass[static_cast<std::size_t>(cls)]);
-
-    // Adjectives without degrees, and those with the pronominal genitive and
-    // dative, written whole over what the declension gave.
-    if (nominal::isOneOf(t1, nominal::kAdjectivesWithoutDegrees)) {
-        f["GradoT"].visible = false;
-        f["EstructuraP"].visible = false;
-    }
-    if (nominal::isOneOf(t1, nominal::kPronominalAdjectives)) {
-        for (Column column : nominal::kAllColumns) {
-            f[nominal::caseLabelName(column, Cell::GenSg)].text = stem_ + "ius";
-            f[nominal::caseLabelName(column, Cell::DatSg)].text = stem_ + "i";
-        }
-        f["Palabra"].text = "Adjetivo especial de la 1ª clase (indefinido)";
-        if (t1 == "Alius")
-            for (const char* label : {"NominativoNS", "VocativoNS", "AcusativoNS"})
-                f[label].text = "Aliud";
-    }
+    // The word as the boxes now hold it; a positive degree already shown
+    // ("Positivo" still selected) is not shown again.
+    lexeme.forms = {f["Text1"].text, f["Text2"].text, f["Text3"].text};
+    lexeme.shown =
+        f["Positivo"].selected ? nominal::Lexeme::Shown::Positive : nominal::Lexeme::Shown::Nothing;
+    showDeclension(nominal::decline(lexeme));
 
     f["FormasDeSingular"].visible = true;
     // The gerund keeps its reduced display: it has no plural.
@@ -429,145 +413,85 @@ void Aprender::handOverPronoun(bool closeThisScreen) {
 
 // ------------------------------------------------------------------- options
 
-void Aprender::select(const std::string& option) {
-    Control& c = form()[option];
-    if (c.selected) return;
-    choose(option);
+void Aprender::choose(const std::string& option) {
+    selectOnly(option);
+    runOption(option);
 }
 
-void Aprender::choose(const std::string& option) {
+void Aprender::selectOnly(const std::string& option) {
     auto& f = form();
     const std::string parent = f[option].parent;
     for (const auto& c : f.controls())
         if (c.kind == ControlKind::Option && c.parent == parent) f[c.name].selected = false;
     f[option].selected = true;
-    runOption(option);
 }
 
 void Aprender::runOption(const std::string& option) {
-    if (option == "SustantivoPrimera")
-        declineNoun(NominalClass::Noun1);
-    else if (option == "SustantivoSegunda")
-        declineNoun(NominalClass::Noun2);
-    else if (option == "SustantivoTercera")
-        declineNoun(NominalClass::Noun3);
-    else if (option == "SustantivoCuarta")
-        declineNoun(NominalClass::Noun4);
-    else if (option == "SustantivoQuinta")
-        declineNoun(NominalClass::Noun5);
-    else if (option == "AdjetivoPrimera")
-        declineFirstClassAdjective();
-    else if (option == "AdjetivoSegunda")
-        declineSecondClassAdjective();
-    else if (option == "Positivo")
-        positiveDegree();
+    if (option == "Positivo")
+        chooseDegree(Degree::Positive);
     else if (option == "Comparativo")
-        comparativeDegree();
+        chooseDegree(Degree::Comparative);
     else if (option == "Superlativo")
-        superlativeDegree();
+        chooseDegree(Degree::Superlative);
 }
 
-void Aprender::declineNoun(NominalClass cls) {
+void Aprender::showDeclension(const nominal::Paradigm& p) {
     auto& f = form();
-    const std::string t1 = f["Text1"].text;
-    const std::string t2 = f["Text2"].text;
-    nominal::NounDeclension d;
-    switch (cls) {
-        case NominalClass::Noun1:
-            d = nominal::declineFirst(t1, t2, stem_);
-            break;
-        case NominalClass::Noun2:
-            d = nominal::declineSecond(t1, t2, stem_);
-            break;
-        case NominalClass::Noun3:
-            d = nominal::declineThird(t1, t2, stem_);
-            break;
-        case NominalClass::Noun4:
-            d = nominal::declineFourth(t1, t2, stem_);
-            break;
-        case NominalClass::Noun5:
-            d = nominal::declineFifth(t1, t2, stem_);
-            break;
-        default:
-            return;
+    if (p.degree == Degree::Positive) {
+        selectOnly("Positivo");
+        showStructure(p);
     }
-    if (d.offersDegrees) {
-        // The positive degree runs first; the forms below overwrite its table.
-        f["GradoT"].visible = true;
-        select("Positivo");
-        d = nominal::declineThird(t1, t2, stem_);
+    for (const auto& m : p.messages) message(m);
+    if (p.hasDegrees == true) f["GradoT"].visible = true;
+    if (p.hasDegrees == false) {
+        f["GradoT"].visible = false;
+        f["EstructuraP"].visible = false;
     }
-    nominal::writeCases(f, d.forms);
-    if (d.palabra) f["Palabra"].text = *d.palabra;
-    if (d.parte) f["Parte"].text = *d.parte;
-    if (d.vocalTematica) f["VocalTematica"].text = *d.vocalTematica;
-    if (d.gerund) {
+    stem_ = p.stem;
+    nominal::writeCases(f, p.toCaseTable());
+    if (p.palabra) f["Palabra"].text = *p.palabra;
+    if (p.parte) f["Parte"].text = *p.parte;
+    if (p.vocalTematica) f["VocalTematica"].text = *p.vocalTematica;
+    if (p.gerund) {
         f["TraduccionS"].visible = true;
         for (const char* line : {"traduccion3", "traduccion4", "traduccion5", "traduccion6"})
             f[line].visible = true;
-        f["Vale"].visible = false;
-        f["Nuevo"].visible = true;
-        f["Verde"].text = f["Parte"].text;
-        startTimers();
-        f["FormasDePlural"].visible = false;
-        f.focus = "Nuevo";
     }
 }
 
-void Aprender::declineFirstClassAdjective() {
+void Aprender::chooseDegree(Degree degree) {
+    // The degree alone, over the boxes and the stem as the screen shows them.
     auto& f = form();
-    nominal::writeCases(f, nominal::declineFirstClass(f["Text1"].text, f["Text2"].text, stem_));
-}
-
-void Aprender::declineSecondClassAdjective() {
-    auto& f = form();
-    const auto d = nominal::declineSecondClass(f["Text1"].text, f["Text2"].text, stem_);
-    if (!d.refusal.empty()) {
-        message(d.refusal);
-        f.focus = "Text1";
+    nominal::Lexeme shown;
+    shown.forms = {f["Text1"].text, f["Text2"].text, f["Text3"].text};
+    shown.stem = stem_;
+    shown.shown = nominal::Lexeme::Shown::Declined;
+    const nominal::Paradigm p = nominal::decline(shown, degree);
+    showStructure(p);
+    if (!p.messages.empty()) {
+        for (const auto& m : p.messages) message(m);
         return;
     }
-    nominal::writeCases(f, d.forms);
+    stem_ = p.stem;
+    nominal::writeCases(f, p.toCaseTable());
 }
 
-void Aprender::showDegree(const nominal::DegreeForms& d, const std::array<const char*, 3>& parts) {
+void Aprender::showStructure(const nominal::Paradigm& p) {
+    struct Frame {
+        const char* name;
+        std::array<const char*, 3> parts;
+    };
+    static constexpr std::array<Frame, 3> kFrames{{
+        {"EstructuraP", {"Parte1p", "Parte2p", nullptr}},
+        {"EstructuraC", {"Parte1", "Parte2", "Parte3"}},
+        {"EstructuraS", {"Parte1s", "Parte2s", "Parte3s"}},
+    }};
+    if (!p.degree) return;
     auto& f = form();
-    if (d.part1) f[parts[0]].text = *d.part1;
-    if (d.part2) f[parts[1]].text = *d.part2;
-    if (d.part3 && parts[2]) f[parts[2]].text = *d.part3;
-    if (!d.message.empty()) {
-        message(d.message);
-        return;
-    }
-    if (d.stem) stem_ = *d.stem;
-    nominal::writeCases(f, d.forms);
-}
-
-void Aprender::positiveDegree() {
-    auto& f = form();
-    f["EstructuraC"].visible = false;
-    f["EstructuraS"].visible = false;
-    f["EstructuraP"].visible = true;
-    showDegree(nominal::positiveDegree(f["Text1"].text, f["Text2"].text, f["Text3"].text, stem_),
-               {"Parte1p", "Parte2p", nullptr});
-}
-
-void Aprender::comparativeDegree() {
-    auto& f = form();
-    f["EstructuraS"].visible = false;
-    f["EstructuraP"].visible = false;
-    f["EstructuraC"].visible = true;
-    showDegree(nominal::comparativeDegree(f["Text1"].text, f["Text2"].text, stem_),
-               {"Parte1", "Parte2", "Parte3"});
-}
-
-void Aprender::superlativeDegree() {
-    auto& f = form();
-    f["EstructuraC"].visible = false;
-    f["EstructuraP"].visible = false;
-    f["EstructuraS"].visible = true;
-    showDegree(nominal::superlativeDegree(f["Text1"].text, f["Text2"].text, stem_),
-               {"Parte1s", "Parte2s", "Parte3s"});
+    const Frame& shown = kFrames[static_cast<std::size_t>(*p.degree)];
+    for (const auto& frame : kFrames) f[frame.name].visible = &frame == &shown;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (p.structure[i] && shown.parts[i]) f[shown.parts[i]].text = *p.structure[i];
 }
 
 // ------------------------------------------------------------ other buttons

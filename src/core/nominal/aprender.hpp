@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "core/common/screen.hpp"
-#include "core/nominal/adjective_declension.hpp"
-#include "core/nominal/enunciado.hpp"
+#include "core/nominal/paradigm.hpp"
 
 namespace latin {
 
@@ -53,19 +52,17 @@ class Aprender : public Screen {
     void text2Changed();
     void text3Changed();
 
-    // Selecting an option from the program runs it only if it was not
-    // selected already; the pupil's click always runs it.
-    void select(const std::string& option);
+    // The pupil's click on an option selects it and runs it; the analysis
+    // only marks the options it uses.
     void choose(const std::string& option);
+    void selectOnly(const std::string& option);
     void runOption(const std::string& option);
 
-    void declineNoun(nominal::NominalClass cls);
-    void declineFirstClassAdjective();
-    void declineSecondClassAdjective();
-    void positiveDegree();
-    void comparativeDegree();
-    void superlativeDegree();
-    void showDegree(const nominal::DegreeForms& d, const std::array<const char*, 3>& parts);
+    // Writes what the engine's paradigm holds over what the screen shows: a
+    // step writes only its own cells and captions, the rest stay.
+    void showDeclension(const nominal::Paradigm& p);
+    void chooseDegree(Degree degree);
+    void showStructure(const nominal::Paradigm& p);
 
     void handOverPronoun(bool closeThisScreen);
     void startTimers();

@@ -139,14 +139,10 @@ Paradigm Paradigm::fromCaseTable(const CaseTable& table, Gender firstColumn, boo
 }
 
 Lexeme analyse(const NominalEnunciado& enunciado) {
-    Lexeme x;
     std::string t1 = normalizeBox(enunciado.first);
     std::string t2 = normalizeBox(enunciado.second);
     std::string t3 = normalizeBox(enunciado.third);
-    if (t1.empty()) {
-        x.refusal = kEmptyEnunciadoMessage;
-        return x;
-    }
+    if (t1.empty()) return analyseForms(t1, t2, t3);
     // The boxes the screen fills by itself when the pupil leaves them empty.
     if (t2.empty())
         if (const auto c = completeFromFirstForm(t1)) {
@@ -155,14 +151,22 @@ Lexeme analyse(const NominalEnunciado& enunciado) {
         }
     // A word in -ns always takes the genitive the screen writes for it.
     if (t1.ends_with("ns") && !t2.empty()) t2 = genitiveOfNsWord(t1);
-    x.forms = {t1, t2, t3};
+    if (!isPronounWord(t1) && t3.empty() && isAcceptedPair(t1, t2))
+        if (const auto third = completeThirdForm(t1, t2)) t3 = *third;
+    return analyseForms(t1, t2, t3);
+}
+
+Lexeme analyseForms(std::string_view t1, std::string_view t2, std::string_view t3) {
+    Lexeme x;
+    if (t1.empty()) {
+        x.refusal = kEmptyEnunciadoMessage;
+        return x;
+    }
+    x.forms = {std::string(t1), std::string(t2), std::string(t3)};
     if (isPronounWord(t1)) {
         x.pronoun = true;
         return x;
     }
-    if (t3.empty() && isAcceptedPair(t1, t2))
-        if (const auto third = completeThirdForm(t1, t2)) t3 = *third;
-    x.forms = {t1, t2, t3};
     x.nominalClass = classifyEnunciado(t1, t2, t3);
     if (x.nominalClass == NominalClass::None) {
         x.refusal = kWrongEnunciadoMessage;
@@ -183,113 +187,175 @@ Lexeme analyse(const NominalEnunciado& enunciado) {
     return x;
 }
 
-Paradigm decline(const Lexeme& x, Degree degree) {
-    Paradigm out;
-    if (!x.ok()) {
-        if (!x.refusal.empty()) out.messages.push_back(x.refusal);
-        return out;
-    }
-    const std::string& t1 = x.forms[0];
-    const std::string& t2 = x.forms[1];
-    const std::string& t3 = x.forms[2];
-    CaseTable table;
-    std::string stem = x.stem;
-    bool degrees = x.offersDegrees;
-    bool adjective = isAdjective(x.nominalClass);
-    out.palabra = x.captions.palabra;
-    out.parte = x.captions.parte;
-    out.vocalTematica = x.captions.vocalTematica;
+namespace {
+
+// A declension built step by step, as the noun screen shows it: each step
+// writes its cells over the earlier ones and may rewrite the captions and
+// the stem.
+class Steps {
+  public:
+    explicit Steps(const Lexeme& x) : x_(x), stem_(x.stem) {}
 
     // A degree rewrites the structure frame, the lexeme and the cases; its
     // refusal leaves the lexeme and the cases as they were.
-    const auto runDegree = [&](Degree d) {
+    void degree(Degree d) {
+        const std::string& t1 = x_.forms[0];
+        const std::string& t2 = x_.forms[1];
         DegreeForms f;
         switch (d) {
             case Degree::Positive:
-                f = positiveDegree(t1, t2, t3, stem);
+                f = positiveDegree(t1, t2, x_.forms[2], stem_);
                 break;
             case Degree::Comparative:
-                f = comparativeDegree(t1, t2, stem);
+                f = comparativeDegree(t1, t2, stem_);
                 break;
             case Degree::Superlative:
-                f = superlativeDegree(t1, t2, stem);
+                f = superlativeDegree(t1, t2, stem_);
                 break;
         }
-        out.structure = {f.part1, f.part2, f.part3};
+        out_.degree = d;
+        out_.structure = {f.part1, f.part2, f.part3};
         if (!f.message.empty()) {
-            out.messages.push_back(f.message);
+            out_.messages.push_back(f.message);
             return;
         }
-        if (f.stem) stem = *f.stem;
-        merge(table, f.forms);
-    };
+        if (f.stem) stem_ = *f.stem;
+        merge(table_, f.forms);
+    }
 
-    if (degrees) runDegree(Degree::Positive);
-    switch (x.nominalClass) {
-        case NominalClass::Noun1:
-        case NominalClass::Noun2:
-        case NominalClass::Noun3:
-        case NominalClass::Noun4:
-        case NominalClass::Noun5: {
-            using Decliner =
-                NounDeclension (*)(std::string_view, std::string_view, std::string_view);
-            constexpr std::array<Decliner, 5> decliners{declineFirst, declineSecond, declineThird,
-                                                        declineFourth, declineFifth};
-            NounDeclension d = decliners[static_cast<std::size_t>(x.declension - 1)](t1, t2, stem);
-            if (d.offersDegrees) {
-                // A consonant-stem adjective met among the nouns: its positive
-                // degree first, then the third declension over it.
-                degrees = true;
-                adjective = true;
-                runDegree(Degree::Positive);
-                d = declineThird(t1, t2, stem);
+    // A degree of a word already declined, in three gender columns.
+    void degreeAlone(Degree d) {
+        adjective_ = true;
+        degree(d);
+    }
+
+    // The declension of the word's class over the stem as it stands. A
+    // consonant-stem adjective met among the nouns takes its positive degree
+    // first (unless it is shown already) and the third declension over it.
+    void declension(bool& positiveShown) {
+        const std::string& t1 = x_.forms[0];
+        const std::string& t2 = x_.forms[1];
+        switch (x_.nominalClass) {
+            case NominalClass::Noun1:
+            case NominalClass::Noun2:
+            case NominalClass::Noun3:
+            case NominalClass::Noun4:
+            case NominalClass::Noun5: {
+                using Decliner =
+                    NounDeclension (*)(std::string_view, std::string_view, std::string_view);
+                constexpr std::array<Decliner, 5> decliners{
+                    declineFirst, declineSecond, declineThird, declineFourth, declineFifth};
+                NounDeclension d =
+                    decliners[static_cast<std::size_t>(x_.declension - 1)](t1, t2, stem_);
+                if (d.offersDegrees) {
+                    degrees_ = true;
+                    adjective_ = true;
+                    if (!positiveShown) {
+                        degree(Degree::Positive);
+                        positiveShown = true;
+                    }
+                    d = declineThird(t1, t2, stem_);
+                }
+                merge(table_, d.forms);
+                if (d.palabra) out_.palabra = d.palabra;
+                if (d.parte) out_.parte = d.parte;
+                if (d.vocalTematica) out_.vocalTematica = d.vocalTematica;
+                out_.gerund = d.gerund;
+                break;
             }
-            merge(table, d.forms);
-            if (d.palabra) out.palabra = d.palabra;
-            if (d.parte) out.parte = d.parte;
-            if (d.vocalTematica) out.vocalTematica = d.vocalTematica;
-            break;
+            case NominalClass::Adjective1:
+                merge(table_, declineFirstClass(t1, t2, stem_));
+                break;
+            case NominalClass::Adjective2: {
+                const auto d = declineSecondClass(t1, t2, stem_);
+                if (!d.refusal.empty())
+                    out_.messages.push_back(d.refusal);
+                else
+                    merge(table_, d.forms);
+                break;
+            }
+            case NominalClass::None:
+                break;
         }
-        case NominalClass::Adjective1:
-            merge(table, declineFirstClass(t1, t2, stem));
-            break;
-        case NominalClass::Adjective2: {
-            const auto d = declineSecondClass(t1, t2, stem);
-            if (!d.refusal.empty())
-                out.messages.push_back(d.refusal);
-            else
-                merge(table, d.forms);
-            break;
+        // Adjectives without degrees, and those with the pronominal genitive
+        // and dative, written whole over what the declension gave.
+        if (isOneOf(t1, kAdjectivesWithoutDegrees)) {
+            degrees_ = false;
+            out_.hasDegrees = false;
         }
-        case NominalClass::None:
-            break;
+        if (isOneOf(t1, kPronominalAdjectives)) {
+            for (Column column : kAllColumns) {
+                table_.set(column, Cell::GenSg, stem_ + "ius");
+                table_.set(column, Cell::DatSg, stem_ + "i");
+            }
+            out_.palabra = "Adjetivo especial de la 1ª clase (indefinido)";
+            if (t1 == "Alius")
+                for (Cell cell : {Cell::NomSg, Cell::VocSg, Cell::AccSg})
+                    table_.set(Column::Neuter, cell, "Aliud");
+        }
     }
-    // Adjectives without degrees, and those with the pronominal genitive and
-    // dative, written whole over what the declension gave.
-    if (isOneOf(t1, kAdjectivesWithoutDegrees)) degrees = false;
-    if (isOneOf(t1, kPronominalAdjectives)) {
-        for (Column column : kAllColumns) {
-            table.set(column, Cell::GenSg, stem + "ius");
-            table.set(column, Cell::DatSg, stem + "i");
-        }
-        out.palabra = "Adjetivo especial de la 1ª clase (indefinido)";
-        if (t1 == "Alius")
-            for (Cell cell : {Cell::NomSg, Cell::VocSg, Cell::AccSg})
-                table.set(Column::Neuter, cell, "Aliud");
-    }
-    if (degrees && degree != Degree::Positive) runDegree(degree);
 
-    Gender first = Gender::Masculine;
-    if (!adjective && !writesGenderColumns(table) && out.palabra)
-        first = genderOfCaption(*out.palabra).value_or(Gender::Masculine);
-    Paradigm p = Paradigm::fromCaseTable(table, first, adjective || writesGenderColumns(table));
-    p.messages = std::move(out.messages);
-    p.palabra = std::move(out.palabra);
-    p.parte = std::move(out.parte);
-    p.vocalTematica = std::move(out.vocalTematica);
-    p.structure = std::move(out.structure);
-    p.stem = stem;
-    return p;
+    // A whole word: the positive degree when the word has degrees (unless
+    // shown already), the declension, then the degree asked for.
+    void word(Degree asked) {
+        out_.palabra = x_.captions.palabra;
+        out_.parte = x_.captions.parte;
+        out_.vocalTematica = x_.captions.vocalTematica;
+        degrees_ = x_.offersDegrees;
+        adjective_ = isAdjective(x_.nominalClass);
+        bool positiveShown = x_.shown == Lexeme::Shown::Positive;
+        if (degrees_ && !positiveShown) {
+            degree(Degree::Positive);
+            positiveShown = true;
+        }
+        declension(positiveShown);
+        if (degrees_ && !out_.hasDegrees.has_value()) out_.hasDegrees = true;
+        if (degrees_ && asked != Degree::Positive) degree(asked);
+    }
+
+    Paradigm paradigm() && {
+        Gender first = Gender::Masculine;
+        const bool columns = adjective_ || writesGenderColumns(table_);
+        if (!columns && out_.palabra)
+            first = genderOfCaption(*out_.palabra).value_or(Gender::Masculine);
+        Paradigm p = Paradigm::fromCaseTable(table_, first, columns);
+        p.messages = std::move(out_.messages);
+        p.palabra = std::move(out_.palabra);
+        p.parte = std::move(out_.parte);
+        p.vocalTematica = std::move(out_.vocalTematica);
+        p.structure = std::move(out_.structure);
+        p.degree = out_.degree;
+        p.hasDegrees = out_.hasDegrees;
+        p.gerund = out_.gerund;
+        p.stem = std::move(stem_);
+        return p;
+    }
+
+  private:
+    const Lexeme& x_;
+    std::string stem_;
+    CaseTable table_;
+    Paradigm out_;  // the captions, messages and flags the steps gather
+    bool degrees_ = false;
+    bool adjective_ = false;
+};
+
+}  // namespace
+
+Paradigm decline(const Lexeme& x, Degree degree) {
+    if (x.shown == Lexeme::Shown::Declined) {
+        Steps steps(x);
+        steps.degreeAlone(degree);
+        return std::move(steps).paradigm();
+    }
+    if (!x.ok()) {
+        Paradigm out;
+        if (!x.refusal.empty()) out.messages.push_back(x.refusal);
+        return out;
+    }
+    Steps steps(x);
+    steps.word(degree);
+    return std::move(steps).paradigm();
 }
 
 }  // namespace latin::nominal

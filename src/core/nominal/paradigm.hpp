@@ -4,6 +4,7 @@
 // adjective screen shows exactly these results; the dictionary's tables, the
 // exercise and the non-personal forms call the same two functions.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +37,25 @@ struct Lexeme {
     Characteristics captions;      // what the analysis writes on the screen
     std::string refusal;           // non-empty: the enunciado is not analysed
     bool ok() const { return refusal.empty() && !pronoun && nominalClass != NominalClass::None; }
+
+    // What a screen already shows of the word when it declines it again
+    // from there. A lexeme fresh from the analysis shows Nothing, and
+    // decline() runs every step: the positive degree, the declension, then
+    // the degree asked for. Positive: the positive degree is shown, so the
+    // declension runs without it. Declined: the word is declined and shown
+    // in a degree, `stem` as that degree left it ("Alt-ior-"); decline()
+    // then runs only the degree asked for, whatever the word, and the
+    // paradigm holds only the cells that degree writes.
+    enum class Shown : std::uint8_t { Nothing, Positive, Declined };
+    Shown shown = Shown::Nothing;
 };
 
+// The enunciado completed as the noun screen completes its boxes, then
+// analysed.
 Lexeme analyse(const NominalEnunciado& enunciado);
+// The three forms analysed exactly as they stand (proper-cased and trimmed),
+// no box completed: what the noun screen's "S&eguir" analyses.
+Lexeme analyseForms(std::string_view t1, std::string_view t2, std::string_view t3);
 
 // Every cell of a declension, by case, number and gender. A cell the
 // declension does not write (the gerund's nominative, a singular-only word's
@@ -65,7 +82,15 @@ class Paradigm {
     // theme vowel, the degree's structure frame).
     std::optional<std::string> palabra, parte, vocalTematica;
     std::array<std::optional<std::string>, 3> structure;
-    std::string stem;  // the lexeme after the degree ("Alt" + "ior" ...)
+    // The degree whose structure frame `structure` fills: the last degree
+    // step taken; nothing when no degree step was taken (a noun).
+    std::optional<Degree> degree;
+    // Whether the word has degrees of comparison: true for the adjectives
+    // that have them, false for those that have none (omnis, unus ...),
+    // unset for the words of which the declension says nothing (nouns).
+    std::optional<bool> hasDegrees;
+    bool gerund = false;  // the gerund: no nominative and no plural
+    std::string stem;     // the lexeme after the degree ("Alt" + "ior" ...)
 
     // The same cells as the screens' table of captions.
     CaseTable toCaseTable() const;
