@@ -88,6 +88,49 @@ TEST(Engine, RefusesWhatTheScreensRefuse) {
     EXPECT_EQ(p.messages.back(), nominal::kAnalyticDegreesMessage);
 }
 
+TEST(Engine, RedeclinesAWordTheScreenAlreadyShows) {
+    using Shown = nominal::Lexeme::Shown;
+    const FormKey nomM{Case::Nominative, Number::Singular, Gender::Masculine};
+    const auto altus = nominal::analyse({"altus", "alta"});
+    const auto fresh = nominal::decline(altus);
+    EXPECT_EQ(fresh.text(nomM), "Altus");
+    EXPECT_EQ(fresh.degree, Degree::Positive);
+    EXPECT_EQ(fresh.hasDegrees, true);
+    EXPECT_EQ(nominal::decline(nominal::analyse({"omnis", "omne"})).hasDegrees, false);
+    EXPECT_FALSE(nominal::decline(nominal::analyse({"rosa", "rosae"})).hasDegrees);
+
+    // With the positive degree shown, the declension runs without it.
+    auto again = altus;
+    again.shown = Shown::Positive;
+    const auto declension = nominal::decline(again);
+    EXPECT_FALSE(declension.degree);
+    EXPECT_EQ(declension.text(nomM), "Altus");
+
+    // A degree alone, from the stem the previous degree left: its own cells
+    // only. Satur fits no comparative row and keeps the stem it is given.
+    nominal::Lexeme satur;
+    satur.forms = {"Satur", "Satura", "Saturum"};
+    satur.stem = "Satur";
+    satur.shown = Shown::Declined;
+    const auto comparative = nominal::decline(satur, Degree::Comparative);
+    EXPECT_EQ(comparative.text(nomM), "Satu");
+    EXPECT_EQ(comparative.stem, "Satur");
+    auto positive = altus;
+    positive.shown = Shown::Declined;
+    positive.stem = "Alt-issim-";
+    const auto hyphenated = nominal::decline(positive, Degree::Positive);
+    EXPECT_EQ(hyphenated.text(nomM), "Alt-us");
+    EXPECT_EQ(hyphenated.stem, "Alt");
+
+    // The analytic degrees refuse and write nothing.
+    auto idoneus = nominal::analyse({"idoneus", "idonea", "idoneum"});
+    idoneus.shown = Shown::Declined;
+    const auto analytic = nominal::decline(idoneus, Degree::Superlative);
+    EXPECT_EQ(analytic.messages, std::vector<std::string>{nominal::kAnalyticDegreesMessage});
+    EXPECT_FALSE(analytic.at(nomM));
+    EXPECT_EQ(analytic.stem, idoneus.stem);
+}
+
 TEST(Engine, PronounParadigmsByOption) {
     const auto hic = pronouns::paradigm("DemoHic");
     ASSERT_TRUE(hic);
