@@ -55,22 +55,6 @@ bool in(int value, std::initializer_list<int> list) {
 
 }  // namespace
 
-bool isDeponent(string_view first) {
-    return endsWith(first, "or");
-}
-bool isFioVerb(string_view first) {
-    return first == "Fio" || endsWith(first, "fio");
-}
-bool isFeroVerb(string_view first) {
-    return first == "Fero" || endsWith(first, "fero");
-}
-bool isSumVerb(string_view first) {
-    return first == "Sum" || endsWith(first, "sum");
-}
-bool isSemideponent(string_view first, string_view fourth) {
-    return endsWith(first, "o") && !isFioVerb(first) && endsWith(fourth, "um");
-}
-
 std::optional<string> imperativeRefusal(string_view first, bool imperativo) {
     if (!imperativo) return std::nullopt;
     if (first == "Volo") return "El verbo VOLO no tiene formas del modo IMPERATIVO";

@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "core/verbal/personal_forms.hpp"
+#include "core/verbal/verb_groups.hpp"
 
 namespace latin::verbal {
-
-bool isDeponent(std::string_view first);
-bool isSemideponent(std::string_view first, std::string_view fourth);
-bool isFioVerb(std::string_view first);
-bool isFeroVerb(std::string_view first);
-// Sum or any of its compounds, possum and prosum included (see isSumFamily).
-bool isSumVerb(std::string_view first);
 
 // The refusals that need no data: volo and malo have no imperative.
 std::optional<std::string> imperativeRefusal(std::string_view first, bool imperativo);

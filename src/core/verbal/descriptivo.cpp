@@ -1065,9 +1065,8 @@ void Descriptivo::onTimer1() {
         enable("Pasiva", !(r.tense >= 1 && r.tense <= 3));
     }
     const int tm = r.tenseMood();
-    const bool impossible = (r.voice == 2 && (f == "Sum" || f == "Volo" || f == "Nolo" ||
-                                              f == "Malo" || endsWith(f, "sum"))) ||
-                            tm == 203 || tm == 403 || tm == 503 || tm == 603 ||
+    const bool impossible = (r.voice == 2 && (isSumVerb(f) || isVoloFamily(f))) || tm == 203 ||
+                            tm == 403 || tm == 503 || tm == 603 ||
                             (r.voice == 1 && isDeponent(f)) || tm == 302 || tm == 602;
     auto steadyAll = [&] {
         steady("TemaPresente", "Verde1");

@@ -4,6 +4,7 @@
 
 #include "core/common/text.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "core/verbal/verb_groups.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -62,16 +63,12 @@ constexpr std::array<HelpLink, 10> kHelpLinks{{
     {"DeclinAr", "DeclinarForm"},
 }};
 
-bool isVoloFamily(const string& f) {
-    return f == "Volo" || f == "Nolo" || f == "Malo";
-}
-
 // The explanations of the three "?" buttons, each message whose condition
 // holds, in order.
 std::vector<string> classExplanations(const NonPersonalInput& in) {
     std::vector<string> out;
     const string& f = in.first;
-    if (f == "Sum" || f == "Nolo" || f == "Volo" || endsWith(f, "sum"))
+    if (isSumVerb(f) || f == "Nolo" || f == "Volo")
         out.push_back("El verbo '" + upper(f) +
                       "' es defectivo: le faltan muchas formas, entre ellas las correspondientes "
                       "al GERUNDIO, GERUNDIVO y SUPINO.");
@@ -477,7 +474,7 @@ void NoPersonales::text2Changed() {
             showFifth(false);
         else
             setBox("Text5", c->fifth);
-        if (f == "Sum" || endsWith(f, "sum") || isVoloFamily(f)) show("InformaBloqueo");
+        if (isSumVerb(f) || isVoloFamily(f)) show("InformaBloqueo");
         if (f == "Fio" || endsWith(f, "fio")) enable("Pasiva");
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/text.hpp"
 #include "core/verbal/verb_analysis.hpp"
+#include "core/verbal/verb_groups.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -177,17 +178,16 @@ void selectOption(const NonPersonalInput& in, NpOptions& o, NpOption option) {
 VerbGroup verbGroup(const NonPersonalInput& in, GroupVariant variant) {
     const string& f = in.first;
     const bool participle = variant == GroupVariant::Participle;
-    if (f == "Sum" || (endsWith(f, "sum") && f != "Possum" && f != "Prosum" &&
-                       !(participle && (f == "Absum" || f == "Praesum"))))
+    if (isSumFamily(f) && !(participle && (f == "Absum" || f == "Praesum")))
         return VerbGroup::SumFamily;
     if (f == "Possum") return VerbGroup::Possum;
     if (f == "Prosum") return VerbGroup::Prosum;
     if (participle && f == "Absum") return VerbGroup::Absum;
     if (participle && f == "Praesum") return VerbGroup::Praesum;
     if (f == "Edo" && in.temaPerfecto == "ED-") return VerbGroup::Edo;
-    if (f == "Fero" || endsWith(f, "fero")) return VerbGroup::Fero;
-    if (f == "Eo" || (endsWith(f, "eo") && endsWith(in.second, "is"))) return VerbGroup::Eo;
-    if (f == "Fio" || endsWith(f, "fio")) return VerbGroup::Fio;
+    if (isFeroVerb(f)) return VerbGroup::Fero;
+    if (isEoVerb(f, in.second)) return VerbGroup::Eo;
+    if (isFioVerb(f)) return VerbGroup::Fio;
     if (f == "Volo") return VerbGroup::Volo;
     if (f == "Nolo") return VerbGroup::Nolo;
     if (f == "Malo") return VerbGroup::Malo;
@@ -213,17 +213,16 @@ bool isDefectiveGroup(VerbGroup g) {
 }
 
 bool isDeponentVerb(const NonPersonalInput& in) {
-    return endsWith(in.first, "or");
+    return isDeponent(in.first);
 }
 
 bool isSumLike(const NonPersonalInput& in) {
     const string& f = in.first;
-    return endsWith(f, "sum") || f == "Volo" || f == "Nolo" || f == "Malo" || f == "Sum";
+    return isSumVerb(f) || isVoloFamily(f);
 }
 
 bool hasSemideponentShape(const NonPersonalInput& in) {
-    return endsWith(in.fourth, "um") && endsWith(in.first, "o") && !endsWith(in.first, "fio") &&
-           in.first != "Fio";
+    return isSemideponent(in.first, in.fourth);
 }
 
 bool thematicCondition(const NonPersonalInput& in) {
@@ -252,7 +251,7 @@ std::optional<string> passiveGuard(const NonPersonalInput& in, const NpOptions& 
     if (f == "Nolo") return "El verbo NOLO es un 'verbo defectivo': no tiene formas de voz pasiva.";
     if (f == "Possum")
         return "El verbo POSSUM es un 'verbo defectivo': no tiene formas de voz pasiva.";
-    if (f == "Sum" || endsWith(f, "sum"))
+    if (isSumVerb(f))
         return "El verbo SUM y sus compuestos son 'verbos defectivos': no tienen formas de voz "
                "pasiva.";
     return std::nullopt;

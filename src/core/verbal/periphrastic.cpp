@@ -4,6 +4,7 @@
 
 #include "core/common/text.hpp"
 #include "core/verbal/verb_analysis.hpp"
+#include "core/verbal/verb_groups.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -119,9 +120,7 @@ PeriphrasticResult buildPeriphrastic(const PeriphrasticInput& in, const Request&
             out.message = "Este verbo NO TIENE VOZ PASIVA";
             return out;
         }
-        const bool eoGroup =
-            in.first == "Eo" || (endsWith(in.first, "eo") && endsWith(in.second, "is"));
-        if (eoGroup)
+        if (isEoVerb(in.first, in.second))
             stem = "E-U-";
         else if (!usableStem(in.presente) || in.presente == kVariableStem)
             return out;

@@ -405,7 +405,7 @@ GeneratorGroup generatorGroup(const VerbForms& v, const Request& r) {
     if (f == "Prosum") return GeneratorGroup::Prosum;
     if (f == "Edo" && v.perfecto == "ED-" && r.voice == 1) return GeneratorGroup::Edo;
     if (isFeroVerb(f)) return GeneratorGroup::Fero;
-    if ((endsWith(f, "eo") && endsWith(v.second, "is")) || f == "Eo") return GeneratorGroup::Eo;
+    if (isEoVerb(f, v.second)) return GeneratorGroup::Eo;
     if (isFioVerb(f)) return GeneratorGroup::Fio;
     if (f == "Volo") return GeneratorGroup::Volo;
     if (f == "Nolo") return GeneratorGroup::Nolo;

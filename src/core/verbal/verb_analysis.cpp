@@ -100,10 +100,6 @@ std::optional<string> stemFrom(string_view box, std::size_t n) {
     return upper(base) + "-";
 }
 
-bool isSumFamily(string_view first) {
-    return first == "Sum" || (endsWith(first, "sum") && first != "Possum" && first != "Prosum");
-}
-
 EntryClass classifyEntry(const Enunciado& e, Stage stage) {
     const string_view f = e.first;
     if (isSumFamily(f)) return EntryClass::SumFamily;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/verbal/verb_groups.hpp"
+
 namespace latin::verbal {
 
 // The five boxes of an enunciado, as the screen holds them.
@@ -43,11 +45,6 @@ enum class EntryClass {
 enum class Stage { Typing, Seguir };
 
 EntryClass classifyEntry(const Enunciado& e, Stage stage);
-
-// Sum and the compounds conjugated like it: every first form in -sum except
-// possum and prosum, which have rows and stems of their own. (Requests that
-// concern sum and all its compounds, possum included, ask isSumVerb.)
-bool isSumFamily(std::string_view first);
 
 // Captions the analysis writes. A field left empty is not written.
 struct StemLabels {
