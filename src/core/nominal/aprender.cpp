@@ -390,9 +390,7 @@ void Aprender::analyseEnunciado() {
 
 bool Aprender::isGerund() const {
     const auto& f = form();
-    return nominal::classifyEnunciado(f["Text1"].text, f["Text2"].text, f["Text3"].text) ==
-               NominalClass::Noun2 &&
-           f["Text1"].text.ends_with("ndum") && f["Text2"].text.ends_with("i");
+    return nominal::caseLayoutOf(f["Text1"].text, f["Text2"].text, f["Text3"].text).gerund;
 }
 
 void Aprender::startTimers() {
@@ -519,15 +517,12 @@ void Aprender::clearScreen() {
 void Aprender::layoutStep() {
     auto& f = form();
     if (!f["Timer1"].enabled) return;
-    const std::string t1 = f["Text1"].text;
-    const NominalClass cls = nominal::classifyEnunciado(t1, f["Text2"].text, f["Text3"].text);
-    const bool adjective = cls == NominalClass::Adjective1 || cls == NominalClass::Adjective2 ||
-                           (cls == NominalClass::Noun3 && nominal::isConsonantStemAdjective(t1));
-    if (adjective) {
+    const auto layout = nominal::caseLayoutOf(f["Text1"].text, f["Text2"].text, f["Text3"].text);
+    if (layout.genderColumns) {
         nominal::showGenderColumns(f);
     } else {
         nominal::showFormsWithTranslations(f);
-        if (isGerund())
+        if (layout.gerund)
             for (const char* line : {"traduccion1", "traduccion2"}) f[line].visible = false;
     }
     f["Timer1"].enabled = false;

@@ -156,6 +156,15 @@ Lexeme analyse(const NominalEnunciado& enunciado) {
     return analyseForms(t1, t2, t3);
 }
 
+CaseLayout caseLayoutOf(std::string_view t1, std::string_view t2, std::string_view t3) {
+    const NominalClass cls = classifyEnunciado(t1, t2, t3);
+    CaseLayout out;
+    out.genderColumns = cls == NominalClass::Adjective1 || cls == NominalClass::Adjective2 ||
+                        (cls == NominalClass::Noun3 && isConsonantStemAdjective(t1));
+    out.gerund = cls == NominalClass::Noun2 && t1.ends_with("ndum") && t2.ends_with("i");
+    return out;
+}
+
 Lexeme analyseForms(std::string_view t1, std::string_view t2, std::string_view t3) {
     Lexeme x;
     if (t1.empty()) {

@@ -57,6 +57,16 @@ Lexeme analyse(const NominalEnunciado& enunciado);
 // no box completed: what the noun screen's "S&eguir" analyses.
 Lexeme analyseForms(std::string_view t1, std::string_view t2, std::string_view t3);
 
+// How the noun screen lays out the cases of the enunciado in its boxes: three
+// gender columns for an adjective (a consonant-stem adjective met among the
+// nouns included), else one column with the translation lines; a gerund
+// (-ndum, -ndi) has neither a plural nor translation lines.
+struct CaseLayout {
+    bool genderColumns = false;
+    bool gerund = false;
+};
+CaseLayout caseLayoutOf(std::string_view t1, std::string_view t2, std::string_view t3);
+
 // Every cell of a declension, by case, number and gender. A cell the
 // declension does not write (the gerund's nominative, a singular-only word's
 // plural) is empty. The plural vocative equals the nominative and the plural
