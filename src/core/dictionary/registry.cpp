@@ -11,6 +11,7 @@
 #include "core/help/program_help.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "core/verbal/descriptivo.hpp"
 #include "data/database.hpp"
 
 namespace latin {
@@ -251,17 +252,12 @@ class SessionLessonScreens : public dictionary::LessonScreens {
             clickIfEnabled(session_, *s, "Vale");
             const auto key = tenseKeyOfCode(a.code);
             if (!key) return;
-            static constexpr const char* kTenses[] = {"Presente",
-                                                      "Imperfecto",
-                                                      "Futuro",
-                                                      "PreteritoPerfecto",
-                                                      "Preteritopluscuamperfecto",
-                                                      "FuturoPerfecto"};
-            static constexpr const char* kMoods[] = {"Indicativo", "Subjuntivo", "Imperativo"};
-            static constexpr const char* kVoices[] = {"Activa", "Pasiva"};
-            clickIfEnabled(session_, *s, kTenses[static_cast<int>(key->tense)]);
-            clickIfEnabled(session_, *s, kMoods[static_cast<int>(key->mood)]);
-            clickIfEnabled(session_, *s, kVoices[static_cast<int>(key->voice)]);
+            clickIfEnabled(session_, *s,
+                           verbal::kTenseOptionNames[static_cast<std::size_t>(key->tense)]);
+            clickIfEnabled(session_, *s,
+                           verbal::kMoodOptionNames[static_cast<std::size_t>(key->mood)]);
+            clickIfEnabled(session_, *s,
+                           verbal::kVoiceOptionNames[static_cast<std::size_t>(key->voice)]);
         }
     }
 

@@ -15,10 +15,8 @@ namespace {
 
 using std::string;
 
-constexpr std::array<const char*, 6> kTenses{
-    "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
-    "FuturoPerfecto"};
-constexpr std::array<const char*, 3> kMoods{"Indicativo", "Subjuntivo", "Imperativo"};
+constexpr const auto& kTenses = kTenseOptionNames;
+constexpr const auto& kMoods = kMoodOptionNames;
 constexpr std::array<const char*, 6> kPersonLabels{"PrimeraS", "SegundaS", "TerceraS",
                                                    "PrimeraP", "SegundaP", "TerceraP"};
 
@@ -283,7 +281,7 @@ void Descriptivo::onClick(const std::string& control) {
             break;
     }
     if (control == "Vale")
-        onVale();
+        valeClicked();
     else if (control == "OtroVerbo")
         otroVerboClicked();
     else if (control == "Finalizar")
@@ -328,9 +326,9 @@ void Descriptivo::onKeyEscape() {
 
 void Descriptivo::onTimer(const std::string& timer) {
     if (timer == "Timer1")
-        onTimer1();
+        timer1Fired();
     else if (timer == "Timer2")
-        onTimer2();
+        timer2Fired();
 }
 
 // -------------------------------------------------------------------- boxes
@@ -837,7 +835,7 @@ void Descriptivo::perifrasticaClicked() {
 
 // ------------------------------------------------------------------ buttons
 
-void Descriptivo::onVale() {
+void Descriptivo::valeClicked() {
     for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"})
         setBox(box, normalizeBox(text(box)));
     const EntryClass cls = classifyEntry(enunciado(), Stage::Seguir);
@@ -934,7 +932,7 @@ void Descriptivo::actualizarClicked() {
     }
 }
 
-void Descriptivo::onTimer2() {
+void Descriptivo::timer2Fired() {
     if (!form()["Timer2"].enabled) return;
     if (text("Text1").empty() && selected("Imperativo")) unselect("Imperativo");
     const Request r = request();
@@ -1055,7 +1053,7 @@ void Descriptivo::informaModoClicked() {
 
 // -------------------------------------------------------------- stem blinking
 
-void Descriptivo::onTimer1() {
+void Descriptivo::timer1Fired() {
     if (!form()["Timer1"].enabled) return;
     const Request r = request();
     const int tense = r.tense * 100;

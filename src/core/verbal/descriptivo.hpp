@@ -16,6 +16,16 @@
 
 namespace latin::verbal {
 
+// The personal forms screen's tense, mood and voice options, in the order of
+// the lesson codes' digits: the command line, the dictionary's "Ver en
+// pantalla" and the view name them from here.
+inline constexpr std::array<const char*, 6> kTenseOptionNames{
+    "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
+    "FuturoPerfecto"};
+inline constexpr std::array<const char*, 3> kMoodOptionNames{"Indicativo", "Subjuntivo",
+                                                             "Imperativo"};
+inline constexpr std::array<const char*, 2> kVoiceOptionNames{"Activa", "Pasiva"};
+
 class Descriptivo : public Screen {
   public:
     // otherScreens: how the screen reaches the non-personal forms screen for
@@ -33,13 +43,13 @@ class Descriptivo : public Screen {
     void onTimer(const std::string& timer) override;
 
     // Timer ticks (each 500 ms while its timer runs).
-    void onTimer1();  // blinking of the stem in use
-    void onTimer2();  // automatic consultation
+    void timer1Fired();  // blinking of the stem in use
+    void timer2Fired();  // automatic consultation
 
     // "&Seguir": checks the enunciado and derives every label from the five
     // boxes. Callable while the button is hidden, as the checks themselves are
     // worth testing on any enunciado.
-    void onVale();
+    void valeClicked();
 
     // The request the option buttons make now.
     Request request() const;

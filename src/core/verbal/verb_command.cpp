@@ -6,15 +6,14 @@
 #include "core/common/grammar.hpp"
 #include "core/common/text.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "core/verbal/descriptivo.hpp"
 
 namespace latin::verbal {
 namespace {
 
-constexpr std::array<const char*, 6> kTenseOptions{
-    "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
-    "FuturoPerfecto"};
-constexpr std::array<const char*, 3> kMoodOptions{"Indicativo", "Subjuntivo", "Imperativo"};
-constexpr std::array<const char*, 2> kVoiceOptions{"Activa", "Pasiva"};
+constexpr const auto& kTenseOptions = kTenseOptionNames;
+constexpr const auto& kMoodOptions = kMoodOptionNames;
+constexpr const auto& kVoiceOptions = kVoiceOptionNames;
 
 // Clicks an option as the pupil would; a locked one is reported and skipped.
 void clickOption(cli::Run& run, Screen& screen, const char* name) {

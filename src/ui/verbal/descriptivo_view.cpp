@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/screen.hpp"
+#include "core/verbal/descriptivo.hpp"
 #include "ui/common/widgets.hpp"
 
 namespace latin::ui {
@@ -144,19 +145,18 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
     auto* choices = new QHBoxLayout;
     auto* frameTiempo = makeFrame(this, "FrameTiempo");
     auto* t = new QGridLayout(frameTiempo);
-    const char* tenses[] = {
-        "Presente",      "Imperfecto", "Futuro", "PreteritoPerfecto", "Preteritopluscuamperfecto",
-        "FuturoPerfecto"};
-    for (int i = 0; i < 6; ++i) t->addWidget(makeOption(frameTiempo, tenses[i]), i % 3, i / 3);
+    for (int i = 0; i < 6; ++i)
+        t->addWidget(
+            makeOption(frameTiempo, verbal::kTenseOptionNames[static_cast<std::size_t>(i)]), i % 3,
+            i / 3);
     choices->addLayout(withExplanation(frameTiempo, keepPlace(informa(this, "InformaTiempo"))), 4);
     auto* frameModo = makeFrame(this, "FrameModo");
     auto* m = new QVBoxLayout(frameModo);
-    for (const char* mood : {"Indicativo", "Subjuntivo", "Imperativo"})
-        m->addWidget(makeOption(frameModo, mood));
+    for (const char* mood : verbal::kMoodOptionNames) m->addWidget(makeOption(frameModo, mood));
     choices->addLayout(withExplanation(frameModo, keepPlace(informa(this, "InformaModo"))), 2);
     auto* frameVoz = makeFrame(this, "FrameVoz");
     auto* vz = new QVBoxLayout(frameVoz);
-    for (const char* voice : {"Activa", "Pasiva"}) vz->addWidget(makeOption(frameVoz, voice));
+    for (const char* voice : verbal::kVoiceOptionNames) vz->addWidget(makeOption(frameVoz, voice));
     vz->addStretch();
     choices->addLayout(withExplanation(frameVoz, keepPlace(informa(this, "InformaBloqueo"))), 2);
     auto* ask = new QVBoxLayout;

@@ -31,7 +31,7 @@ class VerbPupil : public ScreenPupil {
     // given as empty, is left alone.
     void enunciate(const std::vector<std::string>& forms) { pasteForms(forms, true); }
     void seguir() {
-        act([](Screen& s) { static_cast<verbal::Descriptivo&>(s).onVale(); });
+        act([](Screen& s) { static_cast<verbal::Descriptivo&>(s).valeClicked(); });
     }
 
     // The options of a code, tense then mood then voice (locked ones are
