@@ -168,22 +168,12 @@ class NonPersonalSmokeTest : public QObject {
             const QRect r(w->mapTo(v, QPoint(0, 0)), w->size());
             QVERIFY2(v->rect().contains(r), name);
         }
-        for (const auto& [stem, green] :
-             {std::pair{"TemaPresente", "Verde1"}, std::pair{"TemaPerfecto", "Verde2"},
-              std::pair{"TemaSupino", "Verde3"}})
-            QCOMPARE(v->findChild<QWidget*>(green)->geometry(),
-                     v->findChild<QWidget*>(stem)->geometry());
         QCOMPARE(text(v, "LaForma1"), QString("HORTAT-UM   ESSE (Fuisse)"));
         const QStringList cut = cutLabels(v);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
-        // Each "?" at the end of the title line of the frame it explains.
-        for (const auto& [question, frame] :
-             {std::pair{"InformaClase", "FrameModo"}, std::pair{"InformaTiempo", "FrameTiempo"},
-              std::pair{"InformaBloqueo", "FrameVoz"}}) {
-            const QRect q = v->findChild<QWidget*>(question)->geometry();
-            const QRect f = v->findChild<QWidget*>(frame)->geometry();
-            QVERIFY2(f.contains(q) && q.right() == f.right() && q.top() == f.top(), question);
-        }
+        checkStemsAndExplanations(v, {{"InformaClase", "FrameModo"},
+                                      {"InformaTiempo", "FrameTiempo"},
+                                      {"InformaBloqueo", "FrameVoz"}});
         p.picture("nopersonales_1024");
     }
 };

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
@@ -163,6 +165,22 @@ inline QStringList cutLabels(ScreenView* v) {
                        .arg(l->contentsRect().width());
     }
     return cut;
+}
+
+// The verb screens' places: each green stem stands exactly over its red one,
+// and each "?" at the right end of the title line of the frame it explains.
+inline void checkStemsAndExplanations(
+    ScreenView* v, std::initializer_list<std::pair<const char*, const char*>> questions) {
+    for (const auto& [stem, green] :
+         {std::pair{"TemaPresente", "Verde1"}, std::pair{"TemaPerfecto", "Verde2"},
+          std::pair{"TemaSupino", "Verde3"}})
+        QCOMPARE(v->findChild<QWidget*>(green)->geometry(),
+                 v->findChild<QWidget*>(stem)->geometry());
+    for (const auto& [question, frame] : questions) {
+        const QRect q = v->findChild<QWidget*>(question)->geometry();
+        const QRect f = v->findChild<QWidget*>(frame)->geometry();
+        QVERIFY2(f.contains(q) && q.right() == f.right() && q.top() == f.top(), question);
+    }
 }
 
 // The window settled at the size a pupil sees (a maximised child window

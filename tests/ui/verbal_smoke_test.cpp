@@ -134,22 +134,12 @@ class VerbalSmokeTest : public QObject {
             const QRect r(w->mapTo(v, QPoint(0, 0)), w->size());
             QVERIFY2(v->rect().contains(r), name);
         }
-        for (const auto& [stem, green] :
-             {std::pair{"TemaPresente", "Verde1"}, std::pair{"TemaPerfecto", "Verde2"},
-              std::pair{"TemaSupino", "Verde3"}})
-            QCOMPARE(v->findChild<QWidget*>(green)->geometry(),
-                     v->findChild<QWidget*>(stem)->geometry());
         const QStringList cut = cutLabels(v);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
-        // Each "?" at the end of the title line of the frame it explains;
-        // the supine's caption gone with its box.
-        for (const auto& [question, frame] :
-             {std::pair{"InformaTiempo", "FrameTiempo"}, std::pair{"InformaModo", "FrameModo"},
-              std::pair{"InformaBloqueo", "FrameVoz"}}) {
-            const QRect q = v->findChild<QWidget*>(question)->geometry();
-            const QRect f = v->findChild<QWidget*>(frame)->geometry();
-            QVERIFY2(f.contains(q) && q.right() == f.right() && q.top() == f.top(), question);
-        }
+        checkStemsAndExplanations(v, {{"InformaTiempo", "FrameTiempo"},
+                                      {"InformaModo", "FrameModo"},
+                                      {"InformaBloqueo", "FrameVoz"}});
+        // The supine's caption gone with its box.
         QVERIFY(!shown(v, "Label5"));
         p.picture("descriptivo_1024");
     }
