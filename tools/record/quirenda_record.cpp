@@ -5,12 +5,21 @@
 // quirenda-cli would print on standard output and standard error, then its
 // exit status. Starting a process per run would make a full recording take
 // many minutes; the driver's entry point is the same either way.
+//
+//   quirenda-record [FOLDER] < runs        replays the runs
+//   quirenda-record --enunciados DICT      prints every entry of the dictionary
+//                                          file as code, headword, entry text and
+//                                          the forms a pupil types for it, tab-
+//                                          separated: the runs are written from the
+//                                          program's own reading of the entries
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/dictionary/enunciado_of.hpp"
+#include "core/dictionary/form_index.hpp"
 #include "core/shell/cli.hpp"
 
 namespace {
@@ -26,9 +35,20 @@ std::vector<std::string> splitTabs(const std::string& line) {
     }
 }
 
+int printEnunciados(const std::string& dictionaryFile) {
+    for (const auto& e : latin::dictionary::readDictionary(dictionaryFile)) {
+        std::cout << e.code << '\t' << e.head << '\t' << e.text;
+        if (const auto forms = latin::dictionary::enunciadoOf(e))
+            for (const auto& f : *forms) std::cout << '\t' << f;
+        std::cout << '\n';
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "--enunciados") return printEnunciados(argv[2]);
     // The data files are found beside quirenda-cli, as that program finds them.
     std::string folder = argc > 1 ? argv[1] : std::string();
     if (folder.empty()) {

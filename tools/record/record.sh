@@ -8,14 +8,16 @@
 # data files are built there first. Compare two recordings with compare.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
 build=${1:?usage: record.sh BUILD_DIR OUT_DIR}
 out=${2:?usage: record.sh BUILD_DIR OUT_DIR}
 cmake --build "$build" -j2 --target quirenda-record quirenda-cli data_files >/dev/null
 mkdir -p "$out"
 runs=$(mktemp)
-trap 'rm -f "$runs"' EXIT
-python3 "$here/runs.py" "$root/data/tabladic.tsv" >"$runs"
+enunciados=$(mktemp)
+trap 'rm -f "$runs" "$enunciados"' EXIT
+# The words as the program itself reads them from its dictionary file.
+"$build/bin/quirenda-record" --enunciados "$build/bin/basedic.mdb" >"$enunciados"
+python3 "$here/runs.py" "$enunciados" >"$runs"
 rm -f "$out"/*.txt "$out/SUMS"
 for category in $(cut -f1 "$runs" | sort -u); do
     awk -F'\t' -v c="$category" '$1 == c' "$runs" | cut -f2- |
