@@ -1,9 +1,10 @@
-// Every paradigm of every dictionary entry through the engine, as the
-// dictionary's tables, the exercise and the analysis of any form will ask for
-// them: each noun and adjective in its three degrees (every case, number and
-// gender), each verb in the 24 tense-mood-voice codes. The entries are written
-// out and analysed once, outside the measured loop; the irregular forms come
-// from the lesson tables read once, as a session keeps them.
+// Every paradigm of every dictionary entry through the grammar, as the
+// dictionary's tables, the exercise and the analysis of any form ask for them:
+// each noun and adjective in the degrees it has (every case, number and
+// gender) and every pronoun; each verb in the 24 tense-mood-voice codes. The
+// entries are written out and analysed once, outside the measured loop; the
+// irregular forms come from the lesson tables read once, as a session keeps
+// them.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,16 +12,17 @@
 #include <vector>
 
 #include "core/dictionary/enunciado_of.hpp"
-#include "core/nominal/paradigm.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "data/database.hpp"
+#include "morph/declension.hpp"
+#include "morph/pronouns.hpp"
 
 namespace {
 
 using namespace latin;
 
 struct Dictionary {
-    std::vector<nominal::Lexeme> nominals;
+    std::vector<morph::Lemma> nominals;
     std::vector<verbal::Verb> verbs;
 };
 
@@ -32,17 +34,18 @@ const Dictionary& dictionary() {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const dictionary::DictionaryEntry e{rs.field("NOMBRE"), rs.field("TRADUCCION"),
                                                 std::stoi(rs.field("CLAVE1"))};
+            if (const auto nominal = dictionary::nominalEnunciadoOf(e)) {
+                auto x = morph::lemmaOf(*nominal);
+                if (auto* lemma = std::get_if<morph::Lemma>(&x))
+                    out.nominals.push_back(std::move(*lemma));
+                continue;
+            }
             const auto forms = dictionary::enunciadoOf(e);
-            if (!forms) continue;
+            if (!forms || dictionary::entryKind(e.code) != dictionary::EntryKind::Verb) continue;
             std::vector<std::string> f = *forms;
             f.resize(5);
-            if (dictionary::entryKind(e.code) == dictionary::EntryKind::Verb) {
-                auto v = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
-                if (v.ok()) out.verbs.push_back(std::move(v));
-            } else {
-                auto x = nominal::analyse({f[0], f[1], f[2]});
-                if (x.ok()) out.nominals.push_back(std::move(x));
-            }
+            auto v = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
+            if (v.ok()) out.verbs.push_back(std::move(v));
         }
         return out;
     }();
@@ -54,18 +57,38 @@ const verbal::LessonTables& lessons() {
     return tables;
 }
 
+std::size_t declineNominals(const Dictionary& d) {
+    std::size_t forms = 0;
+    for (const auto& x : d.nominals)
+        for (Degree degree : kDegrees)
+            if (const auto p = morph::decline(x, degree))
+                for (Gender g : p->genders())
+                    for (Number n : kNumbers)
+                        for (Case c : kCases) forms += p->at(c, n, g).forms.size();
+    for (const auto& p : morph::pronouns())
+        for (Gender g : p.paradigm.genders())
+            for (Number n : kNumbers)
+                for (Case c : kCases) forms += p.paradigm.at(c, n, g).forms.size();
+    return forms;
+}
+
+// The nouns, adjectives and pronouns alone.
+void BM_EveryNominalParadigm(benchmark::State& state) {
+    const Dictionary& d = dictionary();
+    std::size_t forms = 0;
+    for (auto _ : state) {
+        forms += declineNominals(d);
+        benchmark::DoNotOptimize(forms);
+    }
+    state.counters["nominals"] = static_cast<double>(d.nominals.size());
+}
+
 void BM_EveryParadigmOfTheDictionary(benchmark::State& state) {
     const Dictionary& d = dictionary();
     const auto& tables = lessons();
     std::size_t cells = 0;
     for (auto _ : state) {
-        for (const auto& x : d.nominals)
-            for (Degree degree : kDegrees) {
-                const auto p = nominal::decline(x, degree);
-                for (Gender g : kGenders)
-                    for (Number n : kNumbers)
-                        for (Case c : kCases) cells += p.at({c, n, g}).has_value();
-            }
+        cells += declineNominals(d);
         for (const auto& v : d.verbs)
             for (int code : kLessonCodes) {
                 const auto r = verbal::conjugate(v, *tenseKeyOfCode(code), tables);
@@ -79,4 +102,5 @@ void BM_EveryParadigmOfTheDictionary(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_EveryNominalParadigm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryParadigmOfTheDictionary)->Unit(benchmark::kMillisecond);

@@ -1,83 +1,71 @@
-// Noun and adjective analysis, declension and degrees on any three boxes: the
-// analysis of the class the boxes are (and of another chosen by the input),
-// every declension with the stem each derives and with a stem from the input,
-// and the three degrees; then the engine the screens and the dictionary share
-// (analyse, decline in every degree, the pupil's table of it) on the boxes as
-// typed, and a pronoun paradigm by any name.
+// The grammar of nouns, adjectives and pronouns on any three boxes: the rules
+// a pupil's boxes follow while typed, the lemma of the boxes as they stand and
+// completed (with any class, gender or indeclinable mark a dictionary entry
+// might add), every degree's paradigm with every form the index reads, the
+// screens' writing of each in every view and the captions; and a pronoun by
+// any name.
 #include <cstdint>
+#include <variant>
 
-#include "core/common/text.hpp"
-#include "core/nominal/adjective_declension.hpp"
-#include "core/nominal/enunciado.hpp"
-#include "core/nominal/noun_declension.hpp"
-#include "core/nominal/paradigm.hpp"
-#include "core/nominal/pronouns.hpp"
+#include "core/present/nominal.hpp"
 #include "fuzz_input.hpp"
+#include "morph/all_forms.hpp"
+#include "morph/declension.hpp"
+#include "morph/pronouns.hpp"
+#include "morph/text.hpp"
 
 namespace {
 
-using namespace latin::nominal;
+using namespace latin;
 
-void declineAll(const std::string& t1, const std::string& t2, const std::string& t3,
-                const std::string& stem) {
-    (void)declineFirst(t1, t2, stem);
-    (void)declineSecond(t1, t2, stem);
-    (void)declineThird(t1, t2, stem);
-    (void)declineFourth(t1, t2, stem);
-    (void)declineFifth(t1, t2, stem);
-    (void)declineFirstClass(t1, t2, stem);
-    (void)declineSecondClass(t1, t2, stem);
-    (void)positiveDegree(t1, t2, t3, stem);
-    (void)comparativeDegree(t1, t2, stem);
-    (void)superlativeDegree(t1, t2, stem);
-    (void)lexemeCaption(stem);
-    (void)lexemeBaseCaption(stem);
-}
-
-void engine(const std::string& typed1, const std::string& typed2, const std::string& typed3) {
-    const Lexeme lexeme = analyse(NominalEnunciado(typed1, typed2, typed3));
-    for (const latin::Degree degree : latin::kDegrees) {
-        const Paradigm p = decline(lexeme, degree);
-        (void)Paradigm::fromCaseTable(p.toCaseTable(), p.firstColumn, p.genderColumns);
+void showEverything(const morph::Lemma& lemma) {
+    (void)present::captionsOf(lemma);
+    for (const Degree degree : kDegrees) {
+        (void)present::structureOf(lemma, degree);
+        (void)present::degreeMessage(lemma, degree);
+        const auto paradigm = morph::decline(lemma, degree);
+        if (!paradigm) continue;
+        for (const auto view :
+             {present::CaseView::Segmented, present::CaseView::Whole, present::CaseView::Degree})
+            (void)present::caseTable(lemma, *paradigm, view);
     }
-    if (const auto fixed = latin::pronouns::paradigm(typed1)) (void)fixed->toCaseTable();
+    for (const morph::Analysed& a : morph::allForms(lemma))
+        (void)present::indexForm(lemma, a.form, a.degree);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    latin::fuzz::FuzzInput in(data, size);
+    fuzz::FuzzInput in(data, size);
     const std::string typed1 = in.line();
     const std::string typed2 = in.line();
     const std::string typed3 = in.line();
-    // The screen trims and proper-cases each box before analysing it.
-    const std::string t1 = latin::normalizeBox(typed1);
-    const std::string t2 = latin::normalizeBox(typed2);
-    const std::string t3 = latin::normalizeBox(typed3);
-    // Fourth line: a class to analyse the boxes as (a digit), then a stem of
-    // the input's own.
+    // Fourth line: what a dictionary entry may say besides the forms (a class,
+    // a gender, indeclinable), each a digit.
     const std::string extra = in.line();
-    const auto otherClass = static_cast<NominalClass>(latin::fuzz::digitAt(extra, 0) % 8);
-    const std::string ownStem = extra.size() > 1 ? extra.substr(1) : std::string();
 
-    (void)isPronounWord(t1);
-    (void)hasOneEndingXEnding(t1);
-    (void)completeFromFirstForm(t1);
-    (void)genitiveOfNsWord(t1);
-    (void)isAcceptedPair(t1, t2);
-    (void)completeThirdForm(t1, t2);
-    (void)pronounOpening(t1);
+    const std::string t1 = morph::properCase(morph::trim(typed1));
+    const std::string t2 = morph::properCase(morph::trim(typed2));
+    (void)morph::isPronounWord(t1);
+    (void)morph::completeFromFirst(t1);
+    (void)morph::genitiveOfNs(t1);
+    (void)morph::isEnunciadoPair(t1, t2);
+    (void)morph::thirdFormOf(t1, t2);
+    (void)morph::layoutOf({typed1, typed2, typed3});
 
-    const NominalClass cls = classifyEnunciado(t1, t2, t3);
-    const Characteristics c = deriveCharacteristics(cls, t1, t2, t3);
-    declineAll(t1, t2, t3, c.stem);
-    // The rules of another class on the same boxes, and any stem: each rule
-    // must take whatever reaches it.
-    const Characteristics other = deriveCharacteristics(otherClass, t1, t2, t3);
-    if (other.stem != c.stem) declineAll(t1, t2, t3, other.stem);
-    if (!ownStem.empty()) declineAll(t1, t2, t3, ownStem);
-    (void)latin::SegmentedForm::parse(ownStem).text();
+    morph::Enunciado e(typed1, typed2, typed3);
+    const int cls = fuzz::digitAt(extra, 0) % 4;
+    if (cls > 0) e.wordClass = static_cast<morph::WordClass>(cls - 1);
+    const int gender = fuzz::digitAt(extra, 1) % 4;
+    if (gender > 0) e.gender = static_cast<Gender>(gender - 1);
+    e.indeclinable = fuzz::digitAt(extra, 2) % 2 == 1;
 
-    engine(typed1, typed2, typed3);
+    for (const auto& analysed : {morph::lemma(e), morph::lemmaOf(e)}) {
+        if (const auto* lemma = std::get_if<morph::Lemma>(&analysed))
+            showEverything(*lemma);
+        else
+            (void)present::refusalMessage(std::get<morph::Refusal>(analysed));
+    }
+    if (const morph::Pronoun* p = morph::pronoun(typed1)) (void)present::pronounTable(*p);
     return 0;
 }

@@ -200,30 +200,16 @@ constexpr const char* kOneEndingNotNamed =
 constexpr const char* kPrinceps =
     "the declension rules name princeps beside dives and ales as an adjective of one ending "
     "with a consonant stem; the dictionary gives its use as a noun";
-constexpr const char* kPluralOnly =
-    "plural-only noun whose pair of plural forms the second box does not accept: it takes "
-    "-ae, -arum and -a or -i, -orum, not -ia, -ium, -es, -um or -us, -uum";
-constexpr const char* kAmbo =
-    "declined like duo, which the rules name; ambo is not named, so ambo, ambae, ambo fits no "
-    "class";
 
 constexpr const char* kThreeEndingsInTer =
     "adjective of three endings in -ter: the second box gives a neuter to no first form in "
     "-ter, which keeps pater, mater and frater nouns, and hides the third box";
 
 const Exception kClassExceptions[] = {
-    {"EQUESTER", 22, kThreeEndingsInTer},
-    {"AMANS", 13, kParticiple},
-    {"FEROX", 22, kOneEndingNotNamed},
-    {"INERS", 22, kOneEndingNotNamed},
-    {"MEMOR", 22, kOneEndingNotNamed},
-    {"PRAECEPS", 22, kOneEndingNotNamed},
-    {"PUBES", 22, kOneEndingNotNamed},
-    {"PRINCEPS", 13, kPrinceps},
-    {"IDUS", 14, kPluralOnly},
-    {"MAIORES", 13, kPluralOnly},
-    {"MOENIA", 13, kPluralOnly},
-    {"AMBO", 21, kAmbo},
+    {"EQUESTER", 22, kThreeEndingsInTer}, {"AMANS", 13, kParticiple},
+    {"FEROX", 22, kOneEndingNotNamed},    {"INERS", 22, kOneEndingNotNamed},
+    {"MEMOR", 22, kOneEndingNotNamed},    {"PRAECEPS", 22, kOneEndingNotNamed},
+    {"PUBES", 22, kOneEndingNotNamed},    {"PRINCEPS", 13, kPrinceps},
 };
 
 // Nouns whose gender the rules give otherwise, and why. None left: the

@@ -1,5 +1,6 @@
 // Every noun and adjective of the dictionary file gets a complete declension
-// table: each cell of the frames the table shows holds a form.
+// table: the grammar reads its entry, and each cell of the frames the table
+// shows holds a form.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,6 +22,7 @@ using nominal::Column;
 struct Entry {
     std::string headword, text;
     int code = 0;
+    EntryTableSource source() const { return {headword, text, {}, {}, code}; }
 };
 
 std::vector<Entry> entries() {
@@ -51,14 +53,17 @@ std::vector<std::string> emptyCells(const DeclensionTable& t, int columns) {
 TEST(DictionaryTables, EveryNounHasACompleteTable) {
     std::size_t nouns = 0;
     for (const auto& e : entries()) {
-        // Indeclinable nouns ("Nefas") have no declension to show.
-        if (e.code >= 20 || e.text.find("(INDECL.)") != std::string::npos) continue;
+        if (e.code >= 20) continue;
         ++nouns;
         SCOPED_TRACE(e.headword + " " + e.text);
-        const NounStem stem = nounTableStem(e.headword, e.text);
-        EXPECT_NE(stem.declension, 0);
-        EXPECT_FALSE(stem.stem.empty());
-        const DeclensionTable t = nounTable(e.headword, e.text);
+        const auto lemma = entryLemma(e.source());
+        ASSERT_TRUE(lemma);
+        EXPECT_FALSE(lemma->stem.empty());
+        // An indeclinable noun (nefas) has one form for every case.
+        if (lemma->kind != morph::NominalKind::Indeclinable) {
+            EXPECT_NE(lemma->declension, 0);
+        }
+        const DeclensionTable t = nounTable(e.source());
         EXPECT_EQ(emptyCells(t, 1), std::vector<std::string>{});
         for (Cell cell : nominal::kAllCells)
             EXPECT_EQ(t.cells.text(cell).find("--"), std::string::npos);
@@ -73,13 +78,20 @@ TEST(DictionaryTables, EveryDeclinableAdjectiveHasACompleteTable) {
         // Indeclinable numerals and words show no declension button.
         const EntryClass c = classifyEntry(e.code, e.headword, e.text);
         if (!c.declinable) continue;
-        // "Plus" has only a neuter in the singular and its own plural: its
-        // entry carries no mark the table's rules read.
-        if (e.headword == "Plus") continue;
         ++adjectives;
         SCOPED_TRACE(e.headword + " " + e.text);
-        const DeclensionTable t = adjectiveTable(adjectiveHeadword(e.headword), e.text, c.caption);
-        EXPECT_EQ(emptyCells(t, 3), std::vector<std::string>{});
+        Entry shown = e;
+        shown.headword = adjectiveHeadword(e.headword);
+        const DeclensionTable t = adjectiveTable(shown.source());
+        auto empty = emptyCells(t, 3);
+        // Plus has only a neuter in the singular, mille only a neuter plural.
+        if (e.headword == "Plus")
+            std::erase_if(empty,
+                          [](const std::string& c) { return c.find("pl") == std::string::npos; });
+        if (e.headword == "Mille")
+            std::erase_if(empty,
+                          [](const std::string& c) { return c.find("pl") != std::string::npos; });
+        EXPECT_EQ(empty, std::vector<std::string>{});
     }
     EXPECT_GT(adjectives, 300u);
 }
@@ -90,7 +102,9 @@ TEST(DictionaryTables, EveryPronounWithATableFillsIt) {
         for (const auto& name : tablesForEntry(e.code, e.headword)) {
             SCOPED_TRACE(e.headword + " " + name);
             if (name == tables::kPronAdj) {
-                EXPECT_FALSE(pronounAdjectiveTable(e.headword).palabra.empty());
+                const PronounTable t = pronounAdjectiveTable(e.source());
+                EXPECT_FALSE(t.palabra.empty());
+                EXPECT_FALSE(t.cells.text(Column::First, Cell::NomSg).empty());
             }
             if (name == tables::kPronPers) {
                 EXPECT_FALSE(personalPronounTable(e.headword).palabra.empty());

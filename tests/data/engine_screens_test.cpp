@@ -1,20 +1,16 @@
-// The engine and the screens agree on every word of the dictionary: each
-// noun and adjective declined by nominal::decline shows the same cells as the
-// noun screen typed by a pupil, in each degree, and each verb analysed and
-// conjugated by the verbal engine shows the same stems and the same six forms
-// (or the same refusal) as the personal forms screen, in all 24 codes. The
-// screens may then be rebuilt on the engine without a pupil seeing a change.
+// The engine and the screens agree on every verb of the dictionary: each verb
+// analysed and conjugated by the verbal engine shows the same stems and the
+// same six forms (or the same refusal) as the personal forms screen, in all 24
+// codes. (The nouns, adjectives and pronouns: nominal_surfaces_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "../core/nominal/nominal_pupil.hpp"
 #include "../core/verbal/verb_pupil.hpp"
 #include "core/common/grammar.hpp"
 #include "core/dictionary/enunciado_of.hpp"
-#include "core/nominal/paradigm.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "data/database.hpp"
 
@@ -38,57 +34,6 @@ std::string joined(const std::vector<std::string>& forms) {
     std::string out;
     for (const auto& f : forms) out += (out.empty() ? "" : ", ") + f;
     return out;
-}
-
-// Every case label of the three columns, as the screen shows them and as the
-// engine's paradigm writes them.
-std::vector<std::string> screenCells(const Pupil& p) {
-    std::vector<std::string> out;
-    for (auto column : nominal::kAllColumns)
-        for (auto cell : nominal::kAllCells)
-            out.push_back(p.caption(nominal::caseLabelName(column, cell)));
-    return out;
-}
-std::vector<std::string> engineCells(const nominal::Paradigm& paradigm) {
-    const auto table = paradigm.toCaseTable();
-    std::vector<std::string> out;
-    for (auto column : nominal::kAllColumns)
-        for (auto cell : nominal::kAllCells) out.push_back(table.text(column, cell));
-    return out;
-}
-
-TEST(EngineAndScreens, EveryNounAndAdjectiveDeclinesAsTheScreenShowsIt) {
-    long compared = 0;
-    for (const auto& e : entries(dictionary::EntryKind::Noun, dictionary::EntryKind::Adjective)) {
-        const auto forms = dictionary::enunciadoOf(e);
-        if (!forms) continue;
-        std::vector<std::string> three = *forms;
-        three.resize(3);
-        const auto lexeme = nominal::analyse({three[0], three[1], three[2]});
-        for (Degree degree : kDegrees) {
-            Pupil p;
-            p.enunciate(*forms);
-            if (p.active()->name() != screens::kAprender) {
-                EXPECT_TRUE(lexeme.pronoun) << joined(*forms);
-                break;
-            }
-            if (!p.messages().empty() || !lexeme.ok()) {
-                EXPECT_FALSE(lexeme.ok() && p.messages().empty()) << joined(*forms);
-                break;
-            }
-            // Some enunciados the screen leaves for the pupil to confirm,
-            // offering no "S&eguir" (MOENIA, -IUM): nothing to compare.
-            if (p.caption("Declinacion").empty()) break;
-            if (degree != Degree::Positive) {
-                if (!p.shown("GradoT")) break;
-                p.click(degree == Degree::Comparative ? "Comparativo" : "Superlativo");
-            }
-            EXPECT_EQ(engineCells(nominal::decline(lexeme, degree)), screenCells(p))
-                << joined(*forms) << " in degree " << static_cast<int>(degree);
-            ++compared;
-        }
-    }
-    EXPECT_GT(compared, 1200);
 }
 
 TEST(EngineAndScreens, EveryVerbConjugatesAsTheScreenShowsIt) {

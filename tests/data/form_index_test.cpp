@@ -11,12 +11,13 @@
 #include "core/common/data_paths.hpp"
 #include "core/common/text.hpp"
 #include "core/dictionary/analyse_command.hpp"
-#include "core/nominal/paradigm.hpp"
+#include "core/present/nominal.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
 #include "core/verbal/nonpersonal_forms.hpp"
 #include "core/verbal/verbal_declension.hpp"
 #include "data/database.hpp"
+#include "morph/all_forms.hpp"
 
 namespace latin::dictionary {
 namespace {
@@ -89,6 +90,25 @@ TEST(FormIndex, SegmentedFormsStandForTheirSpellingsAndVariants) {
               (std::vector<std::string>{"agricolarum", "agricolum"}));
     EXPECT_TRUE(spellingsOf("   -").empty());
     EXPECT_TRUE(spellingsOf("").empty());
+}
+
+// Each variant of a cell is a form of its own, and only the words that have
+// degrees are read in them.
+TEST(FormIndex, VariantsAreFormsAndDegreesOnlyThoseAWordHas) {
+    for (const char* form : {"deis", "diis", "dis"})
+        EXPECT_TRUE(analysesOf(form).count(
+            "DEUS | dativo y ablativo plural | " +
+            std::string(form == std::string("deis") ? "De- -is" : properCase(form))))
+            << form;
+    EXPECT_TRUE(index().lookup("deisdiisdis").empty());
+    EXPECT_FALSE(index().lookup("iisdem").empty());
+    EXPECT_FALSE(index().lookup("ferocium").empty());
+    EXPECT_TRUE(found("domorum", "DOMUS", "Dom-o-rum"));
+    EXPECT_TRUE(found("fili", "FILIUS", "Fili"));
+    for (const Analysis* a : index().lookup("omnem"))
+        EXPECT_EQ(index().description(*a).find("grado"), std::string::npos)
+            << index().description(*a);
+    EXPECT_TRUE(found("altiorem", "ALTUS", "Alt-ior-em"));
 }
 
 TEST(FormIndex, AmbiguousFormsListEveryAnalysis) {
@@ -302,17 +322,17 @@ TEST(FormIndex, EveryFormOfEveryDictionaryWordIsFoundWithItsLemma) {
                         }
             }
             checked += checkNonPersonalForms(v, e.head);
-        } else {
-            const auto lex = nominal::analyse({f[0], f[1], f[2]});
-            if (!lex.ok()) continue;
-            const auto table = nominal::decline(lex, Degree::Positive).toCaseTable();
-            for (auto column : nominal::kAllColumns)
-                for (auto cell : nominal::kAllCells)
-                    for (const auto& s : spellingsOf(table.text(column, cell))) {
-                        ++checked;
-                        EXPECT_TRUE(found(s, e.head, table.text(column, cell)))
-                            << e.head << " " << s;
-                    }
+        } else if (const auto enunciado = nominalEnunciadoOf(e)) {
+            const auto analysed = morph::lemmaOf(*enunciado);
+            const auto* lemma = std::get_if<morph::Lemma>(&analysed);
+            if (!lemma) continue;
+            for (const morph::Analysed& a : morph::allForms(*lemma)) {
+                const std::string& s = a.form.spelling();
+                if (s.find(' ') != std::string::npos) continue;
+                ++checked;
+                const std::string shown = present::indexForm(*lemma, a.form, a.degree);
+                EXPECT_TRUE(found(s, e.head, shown)) << e.head << " " << s;
+            }
         }
     }
     EXPECT_GT(checked, 100000u);

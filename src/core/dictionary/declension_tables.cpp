@@ -62,7 +62,7 @@ void DeclinacionSustantivos::onLoad() {
     f["FormasS"].visible = true;
     f["Cabecera"].text = tableHeading(source_.enunciado);
     f["CabeceraGenero"].text = genderLine(source_.enunciado);
-    const DeclensionTable table = nounTable(source_.headword, source_.text);
+    const DeclensionTable table = nounTable(source_);
     writeCases(f, table.cells);
     if (table.noSingular) showMissingNumber("FormasDeSingular", "SinSingular");
     if (table.noPlural) showMissingNumber("FormasDePlural", "SinPlural");
@@ -86,8 +86,7 @@ DeclinacionAdjetivos::DeclinacionAdjetivos(EntryTableSource source)
 void DeclinacionAdjetivos::onLoad() {
     Form& f = form();
     f["Cabecera"].text = tableHeading(source_.enunciado);
-    const DeclensionTable table =
-        adjectiveTable(source_.headword, source_.text, source_.classCaption);
+    const DeclensionTable table = adjectiveTable(source_);
     writeCases(f, table.cells);
     if (table.noSingular) showMissingNumber("FormasDeSingular", "SinSingular");
     if (table.noPlural) showMissingNumber("FormasDePlural", "SinPlural");
@@ -107,7 +106,7 @@ DeclinacionPronAdj::DeclinacionPronAdj(EntryTableSource source)
 }
 
 void DeclinacionPronAdj::onLoad() {
-    const PronounTable table = pronounAdjectiveTable(source_.headword);
+    const PronounTable table = pronounAdjectiveTable(source_);
     form()["Palabra"].text = table.palabra;
     writeCases(form(), table.cells);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The declension tables the dictionary opens for the entry it shows: which
-// tables an entry gets, and the cells of each one, as pure functions of the
-// entry. The noun table follows the dictionary's own reading of the entry
-// text (the genitive written after the headword), not the noun screen's.
+// tables an entry gets, and their cells. The words are the grammar's: the
+// entry's enunciado is read as the noun screen reads a pupil's (with what the
+// entry says of its class and gender), and written as the screens write it.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/nominal/case_table.hpp"
+#include "morph/lemma.hpp"
 
 namespace latin::dictionary {
 
@@ -37,12 +39,9 @@ std::string tableHeading(std::string_view enunciado);
 // for any other ending (common gender, no mark).
 std::string genderLine(std::string_view enunciado);
 
-// The stem and declension (1 to 5; 0: none) of a noun entry.
-struct NounStem {
-    std::string stem;
-    int declension = 0;
-};
-NounStem nounTableStem(std::string_view headword, std::string_view text);
+// The lemma of the entry a table shows; nothing when its enunciado cannot be
+// read.
+std::optional<morph::Lemma> entryLemma(const EntryTableSource& source);
 
 // The cells of a table and the panels that stand in for a number with no
 // forms. A cell never written stays empty.
@@ -52,25 +51,23 @@ struct DeclensionTable {
     bool noPlural = false;
 };
 
-// The noun table: one column of segmented forms ("Ros-a-m").
-DeclensionTable nounTable(std::string_view headword, std::string_view text);
+// The noun table: one column of segmented forms ("Ros-a-m"), as the noun
+// screen writes them.
+DeclensionTable nounTable(const EntryTableSource& source);
 
 // The adjective table: three gender columns of whole forms ("Bonae").
-// headword is the word after the table's one change to the dictionary's box
-// ("Pubes" is declined as "Puber", see adjectiveHeadword).
-DeclensionTable adjectiveTable(std::string_view headword, std::string_view text,
-                               std::string_view classCaption);
+DeclensionTable adjectiveTable(const EntryTableSource& source);
 // The word the adjective table declines, and writes back into the
 // dictionary's search box: "Puber" for the entry "Pubes".
 std::string adjectiveHeadword(std::string_view headword);
 
-// The pronoun tables: the caption of Palabra and the fixed forms. A headword
-// they do not know gives an empty caption and no forms.
+// The pronoun tables: the caption of Palabra and the forms. A headword they
+// do not know gives an empty caption and no forms.
 struct PronounTable {
     std::string palabra;
     nominal::CaseTable cells;
 };
-PronounTable pronounAdjectiveTable(std::string_view headword);
+PronounTable pronounAdjectiveTable(const EntryTableSource& source);
 PronounTable personalPronounTable(std::string_view headword);
 
 }  // namespace latin::dictionary

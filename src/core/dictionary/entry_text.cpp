@@ -199,7 +199,8 @@ EntryClass classifyEntry(int code, const std::string& headword, const std::strin
     out.declinable = code <= 29 && code > 0 && headword != "Quisquis";
     if (isOneOf(headword, kIndeclinableNumerals)) {
         out.caption = "Adjet. numeral indeclinable";
-        out.declinable = false;
+        // Mille does not decline, but its plural milia does: its table shows both.
+        out.declinable = headword == "Mille";
     }
     if (isOneOf(headword, kIndeclinableIndefinites)) {
         out.caption = "Pron.-adjetivo indefinido";

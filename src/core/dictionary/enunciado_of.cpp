@@ -42,6 +42,10 @@ bool isVowel(char c) {
 std::optional<string> expandNominalForm(const string& head, const string& tail) {
     if (tail.empty() || head.empty()) return std::nullopt;
     const std::size_t n = head.size();
+    // A first-declension genitive replaces the final A (PRAEDA -AE: PRAEDAE, not PRAE),
+    // a genitive in -INIS the final O (CUPIDO -INIS: CUPIDINIS, ORIGO: ORIGINIS).
+    if ((head.ends_with("A") && tail == "AE") || (head.ends_with("O") && tail.starts_with("IN")))
+        return head.substr(0, n - 1) + tail;
     if (tail.size() >= 2)
         for (std::size_t k = 2; k <= std::min<std::size_t>(4, n); ++k)
             if (head.compare(n - k, 2, tail, 0, 2) == 0) return head.substr(0, n - k) + tail;
@@ -142,6 +146,23 @@ std::optional<std::vector<string>> enunciadoOf(const DictionaryEntry& entry) {
     if (!p || p->size() > most) return std::nullopt;
     for (auto& form : *p) form = properCase(form);
     return p;
+}
+
+std::optional<morph::Enunciado> nominalEnunciadoOf(const DictionaryEntry& entry) {
+    const EntryKind kind = entryKind(entry.code);
+    if (kind != EntryKind::Noun && kind != EntryKind::Adjective) return std::nullopt;
+    const auto forms = enunciadoOf(entry);
+    if (!forms || forms->empty()) return std::nullopt;
+    morph::Enunciado e(forms->at(0), forms->size() > 1 ? forms->at(1) : string(),
+                       forms->size() > 2 ? forms->at(2) : string());
+    e.wordClass = kind == EntryKind::Noun ? morph::WordClass::Noun : morph::WordClass::Adjective;
+    // What the entry says before its meaning: "(INDECL.) (N): sacrilegio".
+    const string head = entry.text.substr(0, entry.text.find(':'));
+    e.indeclinable = head.find("(INDECL.)") != string::npos;
+    if (head.find("(M)") != string::npos) e.gender = Gender::Masculine;
+    if (head.find("(F)") != string::npos) e.gender = Gender::Feminine;
+    if (head.find("(N)") != string::npos) e.gender = Gender::Neuter;
+    return e;
 }
 
 }  // namespace latin::dictionary

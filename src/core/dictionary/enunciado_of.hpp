@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "morph/lemma.hpp"
+
 namespace latin::dictionary {
 
 // The principal parts an entry's enunciado names, in full and in capitals,
@@ -39,5 +41,11 @@ EntryKind entryKind(int code);
 // three for a noun or an adjective, up to five for a verb. Nothing for an
 // entry that is neither, or whose enunciado cannot be written out.
 std::optional<std::vector<std::string>> enunciadoOf(const DictionaryEntry& entry);
+
+// A noun's or an adjective's entry as the grammar reads it: the forms of
+// enunciadoOf, with what the entry says besides them (its class by its code,
+// "(INDECL.)", its gender mark). Nothing for any other entry, or when its
+// enunciado cannot be written out.
+std::optional<morph::Enunciado> nominalEnunciadoOf(const DictionaryEntry& entry);
 
 }  // namespace latin::dictionary

@@ -7,14 +7,16 @@
 #include "core/common/grammar.hpp"
 #include "core/common/text.hpp"
 #include "core/dictionary/entry_text.hpp"
-#include "core/nominal/paradigm.hpp"
-#include "core/nominal/pronouns.hpp"
+#include "core/present/nominal.hpp"
+#include "core/present/pronoun_captions.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
 #include "core/verbal/nonpersonal_forms.hpp"
 #include "core/verbal/verb_analysis.hpp"
 #include "core/verbal/verbal_declension.hpp"
 #include "data/database.hpp"
+#include "morph/all_forms.hpp"
+#include "morph/pronouns.hpp"
 
 namespace latin::dictionary {
 namespace {
@@ -392,6 +394,34 @@ constexpr const char* kCompoundRowNames[] = {"masculino", "femenino", "neutro"};
 
 }  // namespace
 
+namespace {
+
+// The screens show the plural vocative with the nominative and the plural ablative with the
+// dative: one reading, "nominativo y vocativo plural".
+bool isScreenDuplicate(const FormKey& key) {
+    return key.number == Number::Plural &&
+           (key.grammaticalCase == Case::Vocative || key.grammaticalCase == Case::Ablative);
+}
+
+}  // namespace
+
+void FormIndex::addNominal(std::uint32_t lemma, const morph::Lemma& word) {
+    const bool genders = word.wordClass != morph::WordClass::Noun;
+    for (const morph::Analysed& a : morph::allForms(word)) {
+        if (isScreenDuplicate(a.key)) continue;
+        const std::string spelling = a.form.spelling();
+        // A form of two words is no word a text holds.
+        if (spelling.find(' ') != std::string::npos) continue;
+        const Cell cell = nominal::screenCell(a.key.grammaticalCase, a.key.number);
+        const std::size_t column = genders ? indexOf(a.key.gender) : 0;
+        const auto d = indexOf(a.degree);
+        add(lemma,
+            describe(caseKey(cell, column, genders, d),
+                     [&] { return caseDescription(cell, column, genders) + kDegreeNames[d]; }),
+            present::indexForm(word, a.form, a.degree), {foldForm(spelling)}, 0, 0);
+    }
+}
+
 void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
     const verbal::NonPersonalInput in{verb.forms.first,
                                       verb.forms.second,
@@ -497,7 +527,11 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
 
     // Words the pronoun paradigms decline are indexed with them, below, not as themselves.
     std::vector<std::string> pronounHeads;
-    for (const auto& pp : nominal::pronounParadigms()) pronounHeads.push_back(upper(pp.text1));
+    for (const morph::Pronoun& p : morph::pronouns()) {
+        pronounHeads.push_back(upper(p.enunciado.front()));
+        for (const auto& o : present::pronounOptions())
+            if (p.name == o.captions.pronoun) pronounHeads.push_back(upper(o.captions.text1));
+    }
     auto isPronounHead = [&](const std::string& head) {
         for (const auto& h : pronounHeads)
             if (h == upper(head)) return true;
@@ -561,76 +595,72 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
             x.addNonPersonal(id, verb);
             x.respell_ = false;
         } else if ((kind == EntryKind::Noun || kind == EntryKind::Adjective) && forms) {
-            std::vector<std::string> f = *forms;
-            f.resize(3);
-            const nominal::Lexeme lex = nominal::analyse({f[0], f[1], f[2]});
-            if (!lex.ok()) {
-                // A pronoun is indexed with its paradigm, below; an indeclinable word, or one the
-                // noun screen cannot decline, by its dictionary form.
+            const auto enunciado = nominalEnunciadoOf(e);
+            const auto analysed = morph::lemmaOf(enunciado.value_or(morph::Enunciado{}));
+            const auto* nominal = std::get_if<morph::Lemma>(&analysed);
+            if (!nominal || nominal->kind == morph::NominalKind::Indeclinable) {
+                // A pronoun is indexed with its paradigm, below; a word the grammar cannot
+                // decline, or that does not decline, by its dictionary form.
                 if (isPronounHead(e.head)) continue;
+                const bool pronoun =
+                    !nominal && std::get<morph::Refusal>(analysed) == morph::Refusal::Pronoun;
                 x.add(x.addLemma(std::move(lemma)),
-                      x.describe(lex.pronoun ? "forma del enunciado" : "forma invariable"),
+                      x.describe(pronoun ? "forma del enunciado" : "forma invariable"),
                       properCase(e.head));
                 continue;
             }
             lemma.forms = *forms;
             lemma.teaches = Teaches::Nominal;
             const auto id = x.addLemma(std::move(lemma));
-            for (std::size_t d = 0; d < kDegrees.size(); ++d) {
-                if (d > 0 && !lex.offersDegrees) break;
-                const nominal::Paradigm p = nominal::decline(lex, kDegrees[d]);
-                const nominal::CaseTable table = p.toCaseTable();
-                for (std::size_t c = 0; c < 3; ++c) {
-                    if (c > 0 && !p.genderColumns) break;
-                    for (Cell cell : nominal::kAllCells) {
-                        std::string form = table.text(nominal::kAllColumns[c], cell);
-                        if (form.empty()) continue;
-                        x.add(id,
-                              x.describe(caseKey(cell, c, p.genderColumns, d),
-                                         [&] {
-                                             return caseDescription(cell, c, p.genderColumns) +
-                                                    kDegreeNames[d];
-                                         }),
-                              std::move(form));
-                    }
-                }
-            }
+            x.addNominal(id, *nominal);
         } else {
             // Prepositions, adverbs, conjunctions, interjections: the headword itself.
             x.add(x.addLemma(std::move(lemma)), x.describe("forma invariable"), properCase(e.head));
         }
     }
 
-    // The pronoun screen's paradigms, each under its nominative.
-    for (const auto& pp : nominal::pronounParadigms()) {
+    // The pronouns, each under its nominative: those of the pronoun screen as it shows them,
+    // the others as their dictionary entry does.
+    for (const morph::Pronoun& p : morph::pronouns()) {
+        const present::PronounCaptions* shown = nullptr;
+        std::string option;
+        for (const auto& o : present::pronounOptions())
+            if (p.name == o.captions.pronoun) {
+                shown = &o.captions;
+                option = o.option;
+            }
         Lemma lemma;
-        lemma.headword = upper(pp.text1);
-        lemma.enunciado = pp.text1;
-        for (const auto* t : {&pp.text1, &pp.text2, &pp.text3})
-            if (!t->empty()) lemma.forms.push_back(*t);
-        if (pp.text2.size() > 0) lemma.enunciado += ", " + pp.text2;
-        if (pp.text3.size() > 0) lemma.enunciado += ", " + pp.text3;
-        lemma.wordClass = pp.palabra.empty() ? std::string("Pronombre") : pp.palabra;
-        lemma.teaches = Teaches::Pronoun;
-        lemma.pronounOption = pp.option;
+        std::vector<std::string> words = p.enunciado;
+        if (shown) {
+            words.clear();
+            for (const char* t : {shown->text1, shown->text2, shown->text3})
+                if (*t) words.emplace_back(t);
+        }
+        lemma.headword = upper(words.front());
+        for (const auto& w : words) {
+            if (!lemma.enunciado.empty()) lemma.enunciado += ", ";
+            lemma.enunciado += w;
+        }
+        lemma.forms = words;
+        lemma.wordClass = shown ? std::string(shown->palabra) : std::string("Pronombre");
+        lemma.teaches = shown ? Teaches::Pronoun : Teaches::Entry;
+        lemma.pronounOption = option;
         for (const auto& e : entries)
             if (upper(e.head) == lemma.headword && entryKind(e.code) == EntryKind::Adjective) {
                 lemma.meaning = splitEntryText(properCase(e.head), e.text).meaning;
                 lemma.wordClass = wordClassOf(e.code, e.head, e.text);
                 break;
             }
-        const bool genders = pp.layout == nominal::PronounLayout::Gender;
         const auto id = x.addLemma(std::move(lemma));
-        for (std::size_t c = 0; c < 3; ++c) {
-            if (c > 0 && !genders) break;
-            for (Cell cell : nominal::kAllCells) {
-                std::string form = pp.forms.text(nominal::kAllColumns[c], cell);
-                if (form.empty()) continue;
-                x.add(id,
-                      x.describe(caseKey(cell, c, genders, 0),
-                                 [&] { return caseDescription(cell, c, genders); }),
-                      std::move(form));
-            }
+        for (const morph::Analysed& a : morph::allForms(p)) {
+            if (isScreenDuplicate(a.key)) continue;
+            const Cell cell = nominal::screenCell(a.key.grammaticalCase, a.key.number);
+            const std::size_t column = p.personal ? 0 : indexOf(a.key.gender);
+            const bool genders = !p.personal;
+            x.add(id,
+                  x.describe(caseKey(cell, column, genders, 0),
+                             [&] { return caseDescription(cell, column, genders); }),
+                  a.form.spelling(), {foldForm(a.form.spelling())}, 0, 0);
         }
     }
     x.finish();

@@ -3,7 +3,10 @@
 #include <array>
 
 #include "core/nominal/case_tables_form.hpp"
+#include "core/present/nominal.hpp"
+#include "core/present/pronoun_captions.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "morph/pronouns.hpp"
 
 namespace latin {
 namespace {
@@ -26,6 +29,32 @@ constexpr std::array<OptionButton, 12> kOptions{{
     {"Relativo", " &4  Qui", "QUE/EL CUAL.."},
     {"IndeQuis", " &5  Quis", "QUIÉN"},
     {"IndeAliquis", " &6  Aliquis", "ALGUNO"},
+}};
+
+// What the screen does when it opens with a first form: the other two boxes
+// it writes first and the option it selects (none for Nemo).
+struct OpeningRow {
+    const char* text1;
+    const char* text2;
+    const char* text3;
+    const char* option;  // null: the Nemo display
+};
+constexpr std::array<OpeningRow, 15> kOpenings{{
+    {"Hic", "Haec", "Hoc", "DemoHic"},
+    {"Iste", "Ista", "Istud", "DemoIste"},
+    {"Ille", "Illa", "Illud", "DemoIlle"},
+    {"Is", "Ea", "Id", "DemoIs"},
+    {"Idem", "Eadem", "Idem", "DemoIdem"},
+    {"Ipse", "Ipsa", "Ipsum", "DemoIpse"},
+    {"Ego", "Mei", "", "Persona1"},
+    {"Nos", "Nostrum, -i", "", "Persona1"},
+    {"Tu", "Tui", "", "Persona2"},
+    {"Vos", "Vestrum, -i", "", "Persona2"},
+    {"Se", "Sui", "", "Reflexivo"},
+    {"Qui", "Quae", "Quod", "Relativo"},
+    {"Quis", "Quae", "Quid", "IndeQuis"},
+    {"Aliquis", "Aliqua", "Aliquid  (Aliquod)", "IndeAliquis"},
+    {"Nemo", "Nullius", "", nullptr},
 }};
 
 }  // namespace
@@ -72,16 +101,19 @@ Aprend2::Aprend2(std::string firstForm)
 void Aprend2::onLoad() {
     auto& f = form();
     f["Text1"].text = firstForm_;
-    const auto opening = nominal::pronounOpening(firstForm_);
-    if (!opening) return;  // any other word: nothing until the pupil picks one
-    f["Text2"].text = opening->text2;
-    f["Text3"].text = opening->text3;
-    if (opening->option) {
-        f[*opening->option].selected = true;
-        choosePronoun(*opening->option);
-    } else {
-        showNemo();
+    for (const auto& opening : kOpenings) {
+        if (firstForm_ != opening.text1) continue;
+        f["Text2"].text = opening.text2;
+        f["Text3"].text = opening.text3;
+        if (opening.option) {
+            f[opening.option].selected = true;
+            choosePronoun(opening.option);
+        } else {
+            showNemo();
+        }
+        return;
     }
+    // Any other word: nothing until the pupil picks a pronoun.
 }
 
 void Aprend2::onClick(const std::string& control) {
@@ -100,35 +132,40 @@ void Aprend2::onKeyEscape() {
     closeBoth();
 }
 
-void Aprend2::choosePronoun(const std::string& option) {
-    const nominal::PronounParadigm* p = nominal::pronounParadigm(option);
-    if (!p) return;
-    for (const auto& o : kOptions) form()[o.name].selected = option == o.name;
-    show(*p);
+bool Aprend2::hasPronounOption(std::string_view option) {
+    return present::pronounOption(option) != nullptr;
 }
 
-void Aprend2::show(const nominal::PronounParadigm& p) {
+void Aprend2::choosePronoun(const std::string& option) {
+    const present::PronounCaptions* c = present::pronounOption(option);
+    if (!c) return;
+    for (const auto& o : kOptions) form()[o.name].selected = option == o.name;
+    show(*c);
+}
+
+void Aprend2::show(const present::PronounCaptions& c) {
     auto& f = form();
-    f["Text1"].text = p.text1;
-    f["Text2"].text = p.text2;
-    f["Text3"].text = p.text3;
-    f["Palabra"].text = p.palabra;
-    f["comun"].text = p.comun;
-    f["Declinacion"].text = p.declinacion;
-    f["VocalTematica"].text = p.vocalTematica;
-    f["Parte"].text = p.parte;
-    if (p.layout == nominal::PronounLayout::Personal) {
+    const morph::Pronoun* pronoun = morph::pronoun(c.pronoun);
+    f["Text1"].text = c.text1;
+    f["Text2"].text = c.text2;
+    f["Text3"].text = c.text3;
+    f["Palabra"].text = c.palabra;
+    f["comun"].text = c.comun;
+    f["Declinacion"].text = c.declinacion;
+    f["VocalTematica"].text = c.vocalTematica;
+    f["Parte"].text = c.parte;
+    if (pronoun && pronoun->personal) {
         nominal::showFormsWithTranslations(f);
     } else {
         nominal::showGenderColumns(f);
         nominal::setTranslationLinesVisible(f, false);
     }
-    nominal::writeCases(f, p.forms);
+    if (pronoun) nominal::writeCases(f, present::pronounTable(*pronoun));
 }
 
 void Aprend2::showNemo() {
     auto& f = form();
-    show(nominal::nemoParadigm());
+    show(present::nemoCaptions());
     // Nemo has no plural: only the singular columns are shown.
     nominal::showGenderColumns(f, true, false);
 }

@@ -3,9 +3,10 @@
 // demonstrative, relative, interrogative and indefinite pronouns, chosen with
 // option buttons or handed over by the noun screen.
 #include <string>
+#include <string_view>
 
 #include "core/common/screen.hpp"
-#include "core/nominal/pronouns.hpp"
+#include "core/present/pronoun_captions.hpp"
 
 namespace latin {
 
@@ -21,11 +22,13 @@ class Aprend2 : public Screen {
     void onKeyEscape() override;
 
     void choosePronoun(const std::string& option);
+    // Whether the screen has an option button of that name (Persona1, DemoHic ...).
+    static bool hasPronounOption(std::string_view option);
     void closeBoth();   // "&Cerrar"
     void startAgain();  // "&Otro"
 
   private:
-    void show(const nominal::PronounParadigm& p);
+    void show(const present::PronounCaptions& captions);
     void showNemo();
 
     std::string firstForm_;

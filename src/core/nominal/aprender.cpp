@@ -4,16 +4,12 @@
 
 #include "core/common/text.hpp"
 #include "core/nominal/case_tables_form.hpp"
-#include "core/nominal/noun_declension.hpp"
-#include "core/nominal/paradigm.hpp"
+#include "core/present/nominal.hpp"
 #include "core/shell/shell_screens.hpp"
+#include "morph/declension.hpp"
 
 namespace latin {
 namespace {
-
-using nominal::Cell;
-using nominal::Column;
-using nominal::NominalClass;
 
 constexpr const char* kTema = "¿Qué es el \"tema\"?";
 constexpr const char* kQueEsEsto = "¿Qué es esto?";
@@ -29,14 +25,18 @@ constexpr std::array<const char*, 3> kBoxes{"Text1", "Text2", "Text3"};
 constexpr std::array<const char*, 7> kDispatchClearOrder{
     "SustantivoPrimera", "AdjetivoPrimera",  "SustantivoSegunda", "SustantivoTercera",
     "AdjetivoSegunda",   "SustantivoCuarta", "SustantivoQuinta"};
-constexpr std::array<const char*, 8> kDispatchByClass{"",
-                                                      "SustantivoPrimera",
-                                                      "SustantivoSegunda",
-                                                      "SustantivoTercera",
-                                                      "SustantivoCuarta",
-                                                      "SustantivoQuinta",
-                                                      "AdjetivoPrimera",
-                                                      "AdjetivoSegunda"};
+constexpr std::array<const char*, 7> kDispatchOptions{
+    "SustantivoPrimera", "SustantivoSegunda", "SustantivoTercera", "SustantivoCuarta",
+    "SustantivoQuinta",  "AdjetivoPrimera",   "AdjetivoSegunda"};
+
+// The hidden option that stands for the declension a word is declined by: the
+// noun's, or the adjective class's; the adjectives of one ending with a
+// consonant stem (vetus, dives) are declined with the third-declension nouns.
+const char* dispatchOptionOf(const morph::Lemma& x) {
+    if (x.wordClass == morph::WordClass::Noun || x.stemType == morph::StemType::Consonant)
+        return kDispatchOptions[static_cast<std::size_t>(x.declension - 1)];
+    return x.declension == 1 ? "AdjetivoPrimera" : "AdjetivoSegunda";
+}
 
 struct HelpLink {
     const char* control;
@@ -156,8 +156,8 @@ Aprender::Aprender() : Screen(screens::kAprender) {
 
     // Dispatch: never visible; selecting one runs a declension.
     f.add(makeControl("Frame1", ControlKind::Frame, {})).visible = false;
-    for (std::size_t i = 1; i < kDispatchByClass.size(); ++i)
-        f.add(makeControl(kDispatchByClass[i], ControlKind::Option, {}, "Frame1")).visible = false;
+    for (const char* option : kDispatchOptions)
+        f.add(makeControl(option, ControlKind::Option, {}, "Frame1")).visible = false;
 
     Control& timer1 = f.add(makeControl("Timer1", ControlKind::Timer, {}));
     timer1.interval = 500;
@@ -255,18 +255,18 @@ void Aprender::enterText1() {
     auto& f = form();
     setBox("Text1", normalizeBox(f["Text1"].text));
     const std::string t1 = f["Text1"].text;
-    if (auto completion = nominal::completeFromFirstForm(t1)) {
-        setBox("Text2", completion->text2);
+    if (auto completion = morph::completeFromFirst(t1)) {
+        setBox("Text2", completion->second);
         if (leaving_) return;
-        if (completion->text3)
-            setBox("Text3", *completion->text3);
+        if (completion->third)
+            setBox("Text3", *completion->third);
         else
             f["Text3"].visible = false;
         f["Vale"].visible = true;
         f.focus = "Vale";
         return;
     }
-    if (nominal::isPronounWord(t1)) return handOverPronoun(true);
+    if (morph::isPronounWord(t1)) return handOverPronoun(true);
     if (!f["Text3"].visible)
         f["Vale"].visible = true;
     else
@@ -280,11 +280,11 @@ void Aprender::text2Changed() {
     const std::string t1 = f["Text1"].text;
     // For words in -ns the second box always holds the generated genitive.
     if (t1.ends_with("ns")) {
-        setBox("Text2", nominal::genitiveOfNsWord(t1));
+        setBox("Text2", morph::genitiveOfNs(t1));
         f["Text3"].visible = false;
     }
     if (leaving_) return;
-    if (nominal::isPronounWord(t1))
+    if (morph::isPronounWord(t1))
         handOverPronoun(true);
     else if (!f["Text3"].visible)
         f["Vale"].visible = true;
@@ -296,11 +296,11 @@ void Aprender::enterText2() {
     if (leaving_) return;
     const std::string t1 = f["Text1"].text;
     const std::string t2 = f["Text2"].text;
-    if (!nominal::isAcceptedPair(t1, t2)) {
+    if (!morph::isEnunciadoPair(t1, t2)) {
         if (f["Text3"].visible) f.focus = "Text3";
         return;
     }
-    if (auto third = nominal::completeThirdForm(t1, t2)) {
+    if (auto third = morph::thirdFormOf(t1, t2)) {
         setBox("Text3", *third);
     } else {
         setBox("Text3", "");
@@ -325,7 +325,7 @@ void Aprender::analyseEnunciado() {
     if (leaving_) return;
     auto& f = form();
     if (normalizeBox(f["Text1"].text).empty()) {
-        message(nominal::kEmptyEnunciadoMessage);
+        message(present::kEmptyEnunciadoMessage);
         f.focus = "Text1";
         return;
     }
@@ -340,43 +340,59 @@ void Aprender::analyseEnunciado() {
     if (f["Text3"].text.empty()) f["Text3"].visible = false;
 
     const std::string t1 = f["Text1"].text;
-    if (nominal::isPronounWord(t1)) return handOverPronoun(false);
+    if (morph::isPronounWord(t1)) return handOverPronoun(false);
 
     nominal::setTranslationLinesVisible(f, false);
     f["FormasDeSingular"].visible = true;
 
-    nominal::Lexeme lexeme = nominal::analyseForms(t1, f["Text2"].text, f["Text3"].text);
-    if (lexeme.nominalClass == NominalClass::None) {
-        message(nominal::kWrongEnunciadoMessage);
-        f["Text3"].visible = true;
-        f["Vale"].visible = false;
+    const auto analysed = morph::lemma({t1, f["Text2"].text, f["Text3"].text});
+    if (const auto* refusal = std::get_if<morph::Refusal>(&analysed)) {
+        message(present::refusalMessage(*refusal));
+        if (*refusal == morph::Refusal::NotAnEnunciado) {
+            f["Text3"].visible = true;
+            f["Vale"].visible = false;
+        }
         f.focus = "Text1";
         return;
     }
-    const nominal::Characteristics& ch = lexeme.captions;
-    if (!ch.refusal.empty()) {
-        message(ch.refusal);
-        f.focus = "Text1";
-        return;
+    const morph::Lemma& lemma = std::get<morph::Lemma>(analysed);
+    // The boxes the analysis completes (Unus: Una, Unum; Tres: Tria).
+    for (std::size_t i = 1; i < 3; ++i) {
+        const std::string box = kBoxes[i];
+        if (!lemma.forms[i].empty() && f[box].text != lemma.forms[i]) setBox(box, lemma.forms[i]);
+        if (leaving_) return;
     }
-    if (ch.text2) setBox("Text2", *ch.text2);
-    if (ch.text3) setBox("Text3", *ch.text3);
-    stem_ = lexeme.stem;
-    if (ch.palabra) f["Palabra"].text = *ch.palabra;
-    if (ch.declinacion) f["Declinacion"].text = *ch.declinacion;
-    if (ch.comun) f["comun"].text = *ch.comun;
-    if (ch.vocalTematica) f["VocalTematica"].text = *ch.vocalTematica;
-    if (ch.parte) f["Parte"].text = *ch.parte;
-    if (ch.showGenderNote) f["InformaGenero"].visible = true;
-    if (ch.hidesPositiveStructure) f["EstructuraP"].visible = false;
-    f[kDispatchByClass[static_cast<std::size_t>(lexeme.nominalClass)]].selected = true;
+    stem_ = lemma.stem;
+    const present::NominalCaptions captions = present::captionsOf(lemma);
+    f["Palabra"].text = captions.palabra;
+    f["Declinacion"].text = captions.declinacion;
+    f["comun"].text = captions.comun;
+    f["VocalTematica"].text = captions.vocalTematica;
+    f["Parte"].text = captions.parte;
+    if (captions.genderNote) f["InformaGenero"].visible = true;
+    if (captions.hidesPositiveStructure) f["EstructuraP"].visible = false;
+    f[dispatchOptionOf(lemma)].selected = true;
 
-    // The word as the boxes now hold it; a positive degree already shown
-    // ("Positivo" still selected) is not shown again.
-    lexeme.forms = {f["Text1"].text, f["Text2"].text, f["Text3"].text};
-    lexeme.shown =
-        f["Positivo"].selected ? nominal::Lexeme::Shown::Positive : nominal::Lexeme::Shown::Nothing;
-    showDeclension(nominal::decline(lexeme));
+    // An adjective with degrees is shown in the positive first, unless the
+    // positive is selected already.
+    if (captions.degreeFrame == true) {
+        if (!f["Positivo"].selected) {
+            selectOnly("Positivo");
+            showStructure(lemma, Degree::Positive);
+        }
+        f["GradoT"].visible = true;
+    } else if (captions.degreeFrame == false) {
+        f["GradoT"].visible = false;
+        f["EstructuraP"].visible = false;
+    }
+    if (const auto paradigm = morph::decline(lemma))
+        nominal::writeCases(f,
+                            present::caseTable(lemma, *paradigm, present::declensionView(lemma)));
+    if (lemma.kind == morph::NominalKind::Gerund) {
+        f["TraduccionS"].visible = true;
+        for (const char* line : {"traduccion3", "traduccion4", "traduccion5", "traduccion6"})
+            f[line].visible = true;
+    }
 
     f["FormasDeSingular"].visible = true;
     // The gerund keeps its reduced display: it has no plural.
@@ -390,7 +406,7 @@ void Aprender::analyseEnunciado() {
 
 bool Aprender::isGerund() const {
     const auto& f = form();
-    return nominal::caseLayoutOf(f["Text1"].text, f["Text2"].text, f["Text3"].text).gerund;
+    return morph::layoutOf({f["Text1"].text, f["Text2"].text, f["Text3"].text}).gerund;
 }
 
 void Aprender::startTimers() {
@@ -433,48 +449,23 @@ void Aprender::runOption(const std::string& option) {
         chooseDegree(Degree::Superlative);
 }
 
-void Aprender::showDeclension(const nominal::Paradigm& p) {
-    auto& f = form();
-    if (p.degree == Degree::Positive) {
-        selectOnly("Positivo");
-        showStructure(p);
-    }
-    for (const auto& m : p.messages) message(m);
-    if (p.hasDegrees == true) f["GradoT"].visible = true;
-    if (p.hasDegrees == false) {
-        f["GradoT"].visible = false;
-        f["EstructuraP"].visible = false;
-    }
-    stem_ = p.stem;
-    nominal::writeCases(f, p.toCaseTable());
-    if (p.palabra) f["Palabra"].text = *p.palabra;
-    if (p.parte) f["Parte"].text = *p.parte;
-    if (p.vocalTematica) f["VocalTematica"].text = *p.vocalTematica;
-    if (p.gerund) {
-        f["TraduccionS"].visible = true;
-        for (const char* line : {"traduccion3", "traduccion4", "traduccion5", "traduccion6"})
-            f[line].visible = true;
-    }
-}
-
 void Aprender::chooseDegree(Degree degree) {
-    // The degree alone, over the boxes and the stem as the screen shows them.
+    // The degree of the word the boxes hold; its structure, then its forms, or
+    // the message of a word that forms it otherwise.
     auto& f = form();
-    nominal::Lexeme shown;
-    shown.forms = {f["Text1"].text, f["Text2"].text, f["Text3"].text};
-    shown.stem = stem_;
-    shown.shown = nominal::Lexeme::Shown::Declined;
-    const nominal::Paradigm p = nominal::decline(shown, degree);
-    showStructure(p);
-    if (!p.messages.empty()) {
-        for (const auto& m : p.messages) message(m);
+    const auto analysed = morph::lemma({f["Text1"].text, f["Text2"].text, f["Text3"].text});
+    const auto* lemma = std::get_if<morph::Lemma>(&analysed);
+    if (!lemma) return;
+    showStructure(*lemma, degree);
+    if (const std::string m = present::degreeMessage(*lemma, degree); !m.empty()) {
+        message(m);
         return;
     }
-    stem_ = p.stem;
-    nominal::writeCases(f, p.toCaseTable());
+    if (const auto paradigm = morph::decline(*lemma, degree))
+        nominal::writeCases(f, present::caseTable(*lemma, *paradigm, present::CaseView::Degree));
 }
 
-void Aprender::showStructure(const nominal::Paradigm& p) {
+void Aprender::showStructure(const morph::Lemma& lemma, Degree degree) {
     struct Frame {
         const char* name;
         std::array<const char*, 3> parts;
@@ -484,12 +475,12 @@ void Aprender::showStructure(const nominal::Paradigm& p) {
         {"EstructuraC", {"Parte1", "Parte2", "Parte3"}},
         {"EstructuraS", {"Parte1s", "Parte2s", "Parte3s"}},
     }};
-    if (!p.degree) return;
     auto& f = form();
-    const Frame& shown = kFrames[static_cast<std::size_t>(*p.degree)];
+    const Frame& shown = kFrames[static_cast<std::size_t>(degree)];
     for (const auto& frame : kFrames) f[frame.name].visible = &frame == &shown;
+    const present::Structure structure = present::structureOf(lemma, degree);
     for (std::size_t i = 0; i < 3; ++i)
-        if (p.structure[i] && shown.parts[i]) f[shown.parts[i]].text = *p.structure[i];
+        if (structure[i] && shown.parts[i]) f[shown.parts[i]].text = *structure[i];
 }
 
 // ------------------------------------------------------------ other buttons
@@ -517,7 +508,7 @@ void Aprender::clearScreen() {
 void Aprender::layoutStep() {
     auto& f = form();
     if (!f["Timer1"].enabled) return;
-    const auto layout = nominal::caseLayoutOf(f["Text1"].text, f["Text2"].text, f["Text3"].text);
+    const auto layout = morph::layoutOf({f["Text1"].text, f["Text2"].text, f["Text3"].text});
     if (layout.genderColumns) {
         nominal::showGenderColumns(f);
     } else {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/common/screen.hpp"
-#include "core/nominal/paradigm.hpp"
+#include "morph/grammar.hpp"
+#include "morph/lemma.hpp"
 
 namespace latin {
 
@@ -40,7 +41,7 @@ class Aprender : public Screen {
     void blinkStep();         // Timer2
     void genderNote();        // "&?"
 
-    // The lexeme of the current word, as typed ("Ros" for rosa).
+    // The lexeme of the word analysed last, as typed ("Ros" for rosa).
     const std::string& stem() const { return stem_; }
 
     // Controls over which the pointer becomes the help pointer.
@@ -58,11 +59,8 @@ class Aprender : public Screen {
     void selectOnly(const std::string& option);
     void runOption(const std::string& option);
 
-    // Writes what the engine's paradigm holds over what the screen shows: a
-    // step writes only its own cells and captions, the rest stay.
-    void showDeclension(const nominal::Paradigm& p);
     void chooseDegree(Degree degree);
-    void showStructure(const nominal::Paradigm& p);
+    void showStructure(const morph::Lemma& lemma, Degree degree);
 
     void handOverPronoun(bool closeThisScreen);
     void startTimers();

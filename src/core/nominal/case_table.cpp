@@ -2,6 +2,23 @@
 
 namespace latin::nominal {
 
+Cell screenCell(Case c, Number n) {
+    if (n == Number::Singular) return kSingularCells[static_cast<std::size_t>(c)];
+    switch (c) {
+        case Case::Nominative:
+        case Case::Vocative:
+            return Cell::NomPl;
+        case Case::Accusative:
+            return Cell::AccPl;
+        case Case::Genitive:
+            return Cell::GenPl;
+        case Case::Dative:
+        case Case::Ablative:
+            return Cell::DatPl;
+    }
+    return Cell::NomPl;
+}
+
 std::string caseLabelName(Column column, Cell cell) {
     static constexpr std::array<const char*, kCellCount> kCaseNames{
         "Nominativo", "Vocativo",   "Acusativo", "Genitivo", "Dativo",

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "morph/grammar.hpp"
+
 namespace latin::nominal {
 
 // The six singular rows and the four plural rows the screens show (the plural
@@ -36,6 +38,10 @@ inline constexpr std::array<Cell, kCellCount> kAllCells{
 // First column: the noun's forms, or the masculine of an adjective or pronoun.
 enum class Column : std::uint8_t { First, Feminine, Neuter };
 inline constexpr std::array<Column, 3> kAllColumns{Column::First, Column::Feminine, Column::Neuter};
+
+// The screens' cell of a case and number (the plural vocative is shown in the
+// nominative's row, the plural ablative in the dative's).
+Cell screenCell(Case c, Number n);
 
 // The control name of a case label ("GenitivoSingular", "DativoFP", ...).
 std::string caseLabelName(Column column, Cell cell);

@@ -3,7 +3,6 @@
 #include "core/common/text.hpp"
 #include "core/nominal/aprend2.hpp"
 #include "core/nominal/aprender.hpp"
-#include "core/nominal/pronouns.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
 
@@ -66,7 +65,7 @@ int runNominal(const std::vector<std::string>& args, cli::Run& run, std::ostream
 
 int runPronoun(const std::vector<std::string>& args, cli::Run& run, std::ostream& err) {
     if (args.size() == 2 && args[0] == "--option") {
-        if (!nominal::pronounParadigm(args[1])) {
+        if (!Aprend2::hasPronounOption(args[1])) {
             err << "quirenda-cli: la pantalla de pronombres no tiene la opción \"" << args[1]
                 << "\"\n";
             return 2;

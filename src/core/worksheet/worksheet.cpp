@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "core/common/text.hpp"
-#include "core/nominal/paradigm.hpp"
+#include "core/nominal/case_table.hpp"
+#include "core/present/nominal.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
+#include "morph/declension.hpp"
 
 namespace latin::worksheet {
 namespace {
@@ -52,17 +54,20 @@ std::string joinForms(const std::vector<std::string>& forms) {
     return out;
 }
 
+// The rows of one number, as the noun screen writes them (its own table of captions).
 template <std::size_t N>
-Table numberTable(const nominal::Paradigm& p, Number number, const std::array<CaseRow, N>& rows) {
+Table numberTable(const nominal::CaseTable& cells, bool genderColumns, Number number,
+                  const std::array<CaseRow, N>& rows) {
     Table t;
     t.title = number == Number::Singular ? "Singular" : "Plural";
-    std::vector<Gender> genders{p.firstColumn};
-    if (p.genderColumns) genders = {Gender::Masculine, Gender::Feminine, Gender::Neuter};
-    for (Gender g : genders)
-        t.columns.emplace_back(p.genderColumns ? kGenderNames[static_cast<std::size_t>(g)] : "");
+    const std::size_t columns = genderColumns ? 3 : 1;
+    for (std::size_t c = 0; c < columns; ++c)
+        t.columns.emplace_back(genderColumns ? kGenderNames[c] : "");
     for (const auto& r : rows) {
         Row row{r.label, {}};
-        for (Gender g : genders) row.cells.push_back(p.text({r.grammaticalCase, number, g}));
+        for (std::size_t c = 0; c < columns; ++c)
+            row.cells.push_back(cells.text(nominal::kAllColumns[c],
+                                           nominal::screenCell(r.grammaticalCase, number)));
         t.rows.push_back(std::move(row));
     }
     return t;
@@ -102,20 +107,27 @@ Word nominalWord(const std::vector<std::string>& forms) {
     std::array<std::string, 3> t{};
     for (std::size_t i = 0; i < forms.size() && i < t.size(); ++i) t[i] = forms[i];
     Word w;
-    const nominal::Lexeme lex = nominal::analyse({t[0], t[1], t[2]});
-    w.heading = joinForms({lex.forms.begin(), lex.forms.end()});
+    const auto analysed = morph::lemmaOf({t[0], t[1], t[2]});
+    const auto* lemma = std::get_if<morph::Lemma>(&analysed);
+    if (lemma) w.heading = joinForms({lemma->forms.begin(), lemma->forms.end()});
     if (w.heading.empty()) w.heading = joinForms(forms);
-    if (!lex.ok()) {
-        w.note = !lex.refusal.empty() ? lex.refusal
-                 : lex.pronoun        ? "Los pronombres se declinan en la pantalla de pronombres."
-                                      : "No se puede declinar este enunciado.";
+    if (!lemma) {
+        const auto refusal = std::get<morph::Refusal>(analysed);
+        w.note = refusal == morph::Refusal::Pronoun
+                     ? "Los pronombres se declinan en la pantalla de pronombres."
+                     : present::refusalMessage(refusal);
         return w;
     }
-    const nominal::Paradigm p = nominal::decline(lex, Degree::Positive);
-    w.note = p.palabra.value_or(lex.captions.palabra.value_or(""));
-    if (const auto& d = lex.captions.declinacion; d && !d->empty()) w.note += " — " + *d;
-    w.tables.push_back(numberTable(p, Number::Singular, kSingularRows));
-    w.tables.push_back(numberTable(p, Number::Plural, kPluralRows));
+    const present::NominalCaptions captions = present::captionsOf(*lemma);
+    w.note = captions.palabra;
+    if (!captions.declinacion.empty()) w.note += " — " + captions.declinacion;
+    const auto paradigm = morph::decline(*lemma);
+    const nominal::CaseTable cells =
+        paradigm ? present::caseTable(*lemma, *paradigm, present::declensionView(*lemma))
+                 : nominal::CaseTable{};
+    const bool columns = lemma->genders.size() == 3;
+    w.tables.push_back(numberTable(cells, columns, Number::Singular, kSingularRows));
+    w.tables.push_back(numberTable(cells, columns, Number::Plural, kPluralRows));
     return w;
 }
 

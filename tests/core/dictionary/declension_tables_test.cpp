@@ -99,12 +99,13 @@ TEST_F(TablesTest, PanelsForANumberWithoutForms) {
     EXPECT_EQ(cell("Label11"), "NO TIENE FORMAS DE SINGULAR");
     EXPECT_EQ(cell("NominativoPlural"), "Diviti-a-e");
     run.click(*table(), "Cerrar");
-    show("Unus");
+    // Nefas does not decline and has no plural.
+    show("Nefas");
     run.click(dict(), "MorfoA");
-    EXPECT_EQ(table()->name(), tables::kAdjetivos);
+    EXPECT_EQ(table()->name(), tables::kSustantivos);
     EXPECT_TRUE(shown("SinPlural"));
     EXPECT_FALSE(shown("FormasDePlural"));
-    EXPECT_EQ(cell("GenitivoFS"), "Unius");
+    EXPECT_EQ(cell("GenitivoSingular"), "Nefas");
 }
 
 TEST_F(TablesTest, PrintingPrintsTheImageWithoutTheButtons) {

@@ -243,7 +243,7 @@ TEST_F(DictionaryTest, ShownEntriesAndTheirClasses) {
     const Case cases[] = {
         {"cecidi", "Cecidi,(pret. de cado y de caedo)", "", "Verbo (3ª conjugación)", false},
         {"mille", "Mille,(indecl.); pl. milia, milium:", "Mil", "Adjet. numeral indeclinable",
-         false},
+         true},
         {"quisquis", "Quisquis,quidquid (quicquid):", "Quienquiera que; todo lo que",
          "Pron.-adjetivo indefinido", false},
         {"hic", "Hic,haec, hoc:", "Este, esta, esto", "Pron.-adjetivo demostrativo", true},

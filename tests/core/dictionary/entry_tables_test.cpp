@@ -19,6 +19,26 @@ using nominal::kCellCount;
 
 using Cells = std::array<std::string, kCellCount>;  // Nom Voc Acc Gen Dat Abl; Nom Acc Gen Dat
 
+// The tables read an entry as the dictionary shows it: its headword, its text and its code.
+DeclensionTable nounTable(const char* headword, const char* text) {
+    return dictionary::nounTable({headword, text, {}, {}, 11});
+}
+DeclensionTable adjectiveTable(const char* headword, const char* text, const char* caption) {
+    return dictionary::adjectiveTable({headword, text, {}, caption, 21});
+}
+// The pronoun-adjectives that are adjectives, with their entries' texts.
+PronounTable pronounAdjectiveTable(const std::string& headword) {
+    static const std::pair<const char*, const char*> kTexts[] = {
+        {"Alius", "-A,-UD: otro (entre varios)"},     {"Alter", "-ERA,-ERUM: el otro (de dos)"},
+        {"Neuter", "-TRA,-TRUM: ninguno de los dos"}, {"Nonnullus", "-A,-UM: alguno"},
+        {"Nullus", "-A,-UM: ninguno, ninguna"},       {"Ullus", "-A,-UM: alguno, alguna"},
+        {"Uter", "-TRA,-TRUM: ¿cuál de los dos?"}};
+    std::string text;
+    for (const auto& [h, t] : kTexts)
+        if (headword == h) text = t;
+    return dictionary::pronounAdjectiveTable({headword, text, {}, {}, 23});
+}
+
 Cells column(const nominal::CaseTable& t, Column c = Column::First) {
     Cells out;
     for (std::size_t i = 0; i < kCellCount; ++i) out[i] = t.text(c, kAllCells[i]);
@@ -131,7 +151,7 @@ TEST(NounTable, WholeDeclensionsAndTheirSpecialWords) {
           "Urb-e-s  (-i-s)", "Urb-i-um", "Urb-i-bus"}},
         {"Mons",
          "MONTIS (M): monte",
-         {"Mons", "Mons", "Mont-e-m", "Mont-i-s", "Mont-i", "Mont-e", "Mont-e-s",
+         {"Mon- -s", "Mon- -s", "Mont-e-m", "Mont-i-s", "Mont-i", "Mont-e", "Mont-e-s",
           "Mont-e-s  (-i-s)", "Mont-i-um", "Mont-i-bus"}},
         {"Mare",
          "-IS (N): mar",
@@ -189,7 +209,7 @@ TEST(NounTable, WholeDeclensionsAndTheirSpecialWords) {
         {"Domus",
          "-US (F): casa",
          {"Dom-u-s", "Dom-u-s", "Dom-u-m", "Dom-u-s (- -i)", "Dom-u-i (-o)", "Dom-u (-o)",
-          "Dom-u-s", "Dom-u-s (-o-s)", "Dom-u-um (-o-rum)", "Domi-bus"}},
+          "Dom-u-s", "Dom-u-s (-o-s)", "Dom-u-um (-o-rum)", "Dom-i-bus"}},
         {"Iesus",
          "IESU (M): Jesús",
          {"Ies-u-s", "Ies-u", "Ies-u-m", "Ies-u", "Ies-u", "Ies-u", "", "", "", ""},
@@ -222,7 +242,7 @@ TEST(NounTable, WholeDeclensionsAndTheirSpecialWords) {
     }
 }
 
-TEST(NounTable, StemsAndDeclensions) {
+TEST(NounTable, TheGrammarReadsTheEntry) {
     struct Case {
         const char* headword;
         const char* text;
@@ -231,30 +251,28 @@ TEST(NounTable, StemsAndDeclensions) {
     };
     const Case cases[] = {
         {"Rosa", "-AE (F): rosa", "Ros", 1},
-        {"Respublica", "REIPUBLICAE (F): estado", "public", 1},
+        {"Respublica", "REIPUBLICAE (F): estado", "Respublic", 1},
         {"Puer", "PUERI (M): niño", "Puer", 2},
         {"Liber", "LIBRI (M): libro", "Libr", 2},
         {"Adulescens", "ADULESCENTIS (M): joven", "Adulescent", 3},
         {"Aequitas", "-ATIS (F): equidad", "Aequitat", 3},
         {"Frater", "FRATRIS (M): hermano", "Fratr", 3},
-        {"Pater", "PATRIS (M): padre", "Patr", 3},
+        {"Cupido", "-INIS (F): deseo", "Cupidin", 3},
         {"Genu", "-US (N): rodilla", "Gen", 4},
         {"Iesus", "IESU (M): Jesús", "Ies", 4},
+        {"Idus", "-UUM (F): los idus", "Id", 4},
         {"Acies", "-EI (F): filo", "Aci", 5},
-        // Nothing to read, or a word too short for its rule: no declension,
-        // or no stem, and never a cut past the start of the word.
-        {"Xyz", "(M): nada", "", 0},
-        {"", "", "", 0},
-        {"A", "-AE (F): nada", "", 1},
-        {"U", "-US (N): nada", "", 0},
-        {"O", "-ONIS (F): nada", "On", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headword);
-        const NounStem s = nounTableStem(c.headword, c.text);
-        EXPECT_EQ(s.stem, c.stem);
-        EXPECT_EQ(s.declension, c.declension);
+        const auto lemma = entryLemma({c.headword, c.text, {}, {}, 11});
+        ASSERT_TRUE(lemma);
+        EXPECT_EQ(lemma->stem, c.stem);
+        EXPECT_EQ(lemma->declension, c.declension);
     }
+    // Nothing to read: no lemma, and never a cut past the start of the word.
+    for (auto [h, t] : {std::pair{"Xyz", "(M): nada"}, {"", ""}, {"A", "-AE (F): nada"}})
+        EXPECT_FALSE(entryLemma({h, t, {}, {}, 11})) << h;
 }
 
 TEST(NounTable, NoStemOrNoDeclensionGivesAnEmptyTable) {
@@ -370,9 +388,7 @@ TEST(AdjectiveTable, EveryClassAndNumberOfEndings) {
            {"Uni", "Unae", "Una"},
            {"Unos", "Unas", "Una"},
            {"Unorum", "Unarum", "Unorum"},
-           {"Unis", "Unis", "Unis"}}},
-         false,
-         true},
+           {"Unis", "Unis", "Unis"}}}},
         // Three, two and one ending in the second class.
         {"Acer",
          "ACRIS, ACRE: agudo",
@@ -408,7 +424,7 @@ TEST(AdjectiveTable, EveryClassAndNumberOfEndings) {
            {"Prudentem", "Prudentem", "Prudens"},
            {"Prudentis", "Prudentis", "Prudentis"},
            {"Prudenti", "Prudenti", "Prudenti"},
-           {"Prudenti  (e)", "Prudenti  (e)", "Prudenti  (e)"},
+           {"Prudenti", "Prudenti", "Prudenti"},
            {"Prudentes", "Prudentes", "Prudentia"},
            {"Prudentes", "Prudentes", "Prudentia"},
            {"Prudentium", "Prudentium", "Prudentium"},
@@ -537,7 +553,20 @@ TEST(AdjectiveTable, EveryClassAndNumberOfEndings) {
            {"Compluribus", "Compluribus", "Compluribus"}}},
          true},
         // Neither class: only the heading.
-        {"Nequam", "(INDECL.): malo", "Adjetivo", {}},
+        // An indeclinable adjective: one form for every case, gender and number.
+        {"Nequam",
+         "(INDECL.): malo",
+         "Adjetivo",
+         {{{"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"},
+           {"Nequam", "Nequam", "Nequam"}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headword);
@@ -554,9 +583,9 @@ TEST(AdjectiveTable, SpecialWordsOfTheFirstClass) {
     const DeclensionTable totus = adjectiveTable("Totus", "-A,-UM: todo", "Adjetivo (1ª clase)");
     EXPECT_EQ(rows(totus.cells)[3], (Row{"Totius", "Totius", "Totius"}));
     EXPECT_EQ(rows(totus.cells)[4], (Row{"Toti", "Toti", "Toti"}));
-    // The genitive is the stem "Ali" and "ius", as in the pronoun table.
+    // The genitive alius: the stem's own i and the pronominal -ius are one i.
     const DeclensionTable alius = adjectiveTable("Alius", "-A,-UD: otro", "Adjetivo (1ª clase)");
-    EXPECT_EQ(rows(alius.cells)[3], (Row{"Aliius", "Aliius", "Aliius"}));
+    EXPECT_EQ(rows(alius.cells)[3], (Row{"Alius", "Alius", "Alius"}));
     // Plural-only adjectives of the first class.
     const DeclensionTable pauci = adjectiveTable("Pauci", "-AE,-A: pocos", "Adjetivo (1ª clase)");
     EXPECT_TRUE(pauci.noSingular);
@@ -602,35 +631,37 @@ TEST(PronounTables, PronounAdjectives) {
          {{{"Alius", "Alia", "Aliud"},
            {},
            {"Alium", "Aliam", "Aliud"},
-           {"Aliius", "Aliius", "Aliius"},
+           {"Alius", "Alius", "Alius"},
            {"Alii", "Alii", "Alii"},
            {"Alio", "Alia", "Alio"},
            {"Alii", "Aliae", "Alia"},
            {"Alios", "Alias", "Alia"},
            {"Aliorum", "Aliarum", "Aliorum"},
            {"Aliis", "Aliis", "Aliis"}}}},
+        // The m of quem, quam, quorum becomes n before the d.
         {"Quidam",
-         {{{"Quidam", "Quaedam", "Quoddam"},
+         {{{"Quidam", "Quaedam", "Quoddam / Quiddam"},
            {},
-           {"Quemdam", "Quamdam", "Quoddam"},
+           {"Quendam", "Quandam", "Quoddam / Quiddam"},
            {"Cuiusdam", "Cuiusdam", "Cuiusdam"},
            {"Cuidam", "Cuidam", "Cuidam"},
            {"Quodam", "Quadam", "Quodam"},
            {"Quidam", "Quaedam", "Quaedam"},
            {"Quosdam", "Quasdam", "Quaedam"},
-           {"Quorumdam", "Quarumdam", "Quorumdam"},
+           {"Quorundam", "Quarundam", "Quorundam"},
            {"Quibusdam", "Quibusdam", "Quibusdam"}}}},
+        // Quisquam has one form for both persons, a neuter, and no plural.
         {"Quisquam",
-         {{{"Quisquam", "Quaequam", "Quidquam"},
+         {{{"Quisquam", "Quisquam", "Quidquam / Quicquam"},
            {},
-           {"Quemquam", "Quamquam", "Quidquam"},
+           {"Quemquam", "Quemquam", "Quidquam / Quicquam"},
            {"Cuiusquam", "Cuiusquam", "Cuiusquam"},
            {"Cuiquam", "Cuiquam", "Cuiquam"},
-           {"Quoquam", "Quaquam", "Quoquam"},
-           {"Quiquam", "Quaequam", "Quaequam"},
-           {"Quosquam", "Quasquam", "Quaequam"},
-           {"Quorumquam", "Quarumquam", "Quorumquam"},
-           {"Quibusquam", "Quibusquam", "Quibusquam"}}}},
+           {"Quoquam", "Quoquam", "Quoquam"},
+           {},
+           {},
+           {},
+           {}}}},
         {"Aliquis",
          {{{"Aliquis", "Aliqua", "Aliquid"},
            {},

@@ -57,7 +57,8 @@ TEST(EntryText, ClassesByCodeHeadwordAndMarks) {
     const Case cases[] = {
         {13, "Rex", "", "Sustantivo (3ª declinación)", true},
         {21, "Duo", "", "Adjetivo numeral cardinal", true},
-        {22, "Mille", "", "Adjet. numeral indeclinable", false},
+        // Mille does not decline, but its plural milia does.
+        {22, "Mille", "", "Adjet. numeral indeclinable", true},
         {21, "Centum", "", "Adjet. numeral indeclinable", false},
         {23, "Quisquis", "", "Pron.-adjetivo indefinido", false},
         {23, "Hic", "", "Pron.-adjetivo demostrativo", true},

@@ -1,7 +1,8 @@
-// The morphology engine called directly, with no screen: an enunciado
-// analysed and declined or conjugated, an entry of the dictionary written out
-// as the enunciado a pupil copies, and the codes of the lesson data
-// converted to the typed vocabulary and back.
+// The verbal engine called directly, with no screen: an enunciado analysed
+// and conjugated, an entry of the dictionary written out as the enunciado a
+// pupil copies and declined in one call, and the codes of the lesson data
+// converted to the typed vocabulary and back. (The grammar of nouns,
+// adjectives and pronouns has its own tests: tests/morph.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,135 +10,12 @@
 #include <vector>
 
 #include "core/dictionary/enunciado_of.hpp"
-#include "core/nominal/adjective_declension.hpp"
-#include "core/nominal/paradigm.hpp"
+#include "core/present/nominal.hpp"
 #include "core/verbal/conjugation.hpp"
+#include "morph/declension.hpp"
 
 namespace latin::testing {
 namespace {
-
-using nominal::NominalEnunciado;
-
-std::string cell(const nominal::Paradigm& p, Case c, Number n, Gender g) {
-    return p.text({c, n, g});
-}
-
-TEST(Engine, DeclinesNounsAndAdjectivesIntoTypedCells) {
-    struct Case_ {
-        NominalEnunciado enunciado;
-        Degree degree;
-        FormKey key;
-        std::string form;
-    };
-    const Case_ cases[] = {
-        {{"rosa", "rosae"},
-         Degree::Positive,
-         {Case::Accusative, Number::Singular, Gender::Feminine},
-         "Ros-a-m"},
-        {{"rosa", "rosae"},
-         Degree::Positive,
-         {Case::Ablative, Number::Plural, Gender::Feminine},
-         "Ros- -is"},
-        {{"dominus", "domini"},
-         Degree::Positive,
-         {Case::Genitive, Number::Singular, Gender::Masculine},
-         "Domin- -i"},
-        {{"templum", "templi"},
-         Degree::Positive,
-         {Case::Nominative, Number::Plural, Gender::Neuter},
-         "Templ-a"},
-        {{"bonus", "bona", "bonum"},
-         Degree::Positive,
-         {Case::Genitive, Number::Singular, Gender::Feminine},
-         "Bonae"},
-        {{"altus", "alta", "altum"},
-         Degree::Comparative,
-         {Case::Accusative, Number::Singular, Gender::Masculine},
-         "Alt-ior-em"},
-        {{"altus", "alta", "altum"},
-         Degree::Superlative,
-         {Case::Nominative, Number::Singular, Gender::Masculine},
-         "Alt-issim-us"},
-    };
-    for (const auto& c : cases) {
-        const auto lexeme = nominal::analyse(c.enunciado);
-        ASSERT_TRUE(lexeme.ok()) << c.enunciado.first << ": " << lexeme.refusal;
-        const auto p = nominal::decline(lexeme, c.degree);
-        EXPECT_EQ(cell(p, c.key.grammaticalCase, c.key.number, c.key.gender), c.form)
-            << c.enunciado.first;
-    }
-    const auto rosa = nominal::analyse({"rosa", "rosae"});
-    EXPECT_EQ(rosa.gender, Gender::Feminine);
-    EXPECT_EQ(rosa.declension, 1);
-    EXPECT_EQ(rosa.stem, "Ros");
-    const auto acc =
-        nominal::decline(rosa).at({Case::Accusative, Number::Singular, Gender::Feminine});
-    ASSERT_TRUE(acc);
-    EXPECT_EQ(acc->pieces, (std::vector<std::string>{"Ros", "a", "m"}));
-}
-
-TEST(Engine, RefusesWhatTheScreensRefuse) {
-    EXPECT_EQ(nominal::analyse({""}).refusal, nominal::kEmptyEnunciadoMessage);
-    EXPECT_EQ(nominal::analyse({"rosa", "xyz"}).refusal, nominal::kWrongEnunciadoMessage);
-    EXPECT_TRUE(nominal::analyse({"hic"}).pronoun);
-    // An adjective in -eus has no synthetic degrees: the message, and the
-    // positive's forms.
-    const auto idoneus = nominal::analyse({"idoneus", "idonea", "idoneum"});
-    const auto p = nominal::decline(idoneus, Degree::Comparative);
-    ASSERT_FALSE(p.messages.empty());
-    EXPECT_EQ(p.messages.back(), nominal::kAnalyticDegreesMessage);
-}
-
-TEST(Engine, RedeclinesAWordTheScreenAlreadyShows) {
-    using Shown = nominal::Lexeme::Shown;
-    const FormKey nomM{Case::Nominative, Number::Singular, Gender::Masculine};
-    const auto altus = nominal::analyse({"altus", "alta"});
-    const auto fresh = nominal::decline(altus);
-    EXPECT_EQ(fresh.text(nomM), "Altus");
-    EXPECT_EQ(fresh.degree, Degree::Positive);
-    EXPECT_EQ(fresh.hasDegrees, true);
-    EXPECT_EQ(nominal::decline(nominal::analyse({"omnis", "omne"})).hasDegrees, false);
-    EXPECT_FALSE(nominal::decline(nominal::analyse({"rosa", "rosae"})).hasDegrees);
-
-    // With the positive degree shown, the declension runs without it.
-    auto again = altus;
-    again.shown = Shown::Positive;
-    const auto declension = nominal::decline(again);
-    EXPECT_FALSE(declension.degree);
-    EXPECT_EQ(declension.text(nomM), "Altus");
-
-    // A degree alone, from the stem the previous degree left: its own cells
-    // only. Satur fits no comparative row and keeps the stem it is given.
-    nominal::Lexeme satur;
-    satur.forms = {"Satur", "Satura", "Saturum"};
-    satur.stem = "Satur";
-    satur.shown = Shown::Declined;
-    const auto comparative = nominal::decline(satur, Degree::Comparative);
-    EXPECT_EQ(comparative.text(nomM), "Satu");
-    EXPECT_EQ(comparative.stem, "Satur");
-    auto positive = altus;
-    positive.shown = Shown::Declined;
-    positive.stem = "Alt-issim-";
-    const auto hyphenated = nominal::decline(positive, Degree::Positive);
-    EXPECT_EQ(hyphenated.text(nomM), "Alt-us");
-    EXPECT_EQ(hyphenated.stem, "Alt");
-
-    // The analytic degrees refuse and write nothing.
-    auto idoneus = nominal::analyse({"idoneus", "idonea", "idoneum"});
-    idoneus.shown = Shown::Declined;
-    const auto analytic = nominal::decline(idoneus, Degree::Superlative);
-    EXPECT_EQ(analytic.messages, std::vector<std::string>{nominal::kAnalyticDegreesMessage});
-    EXPECT_FALSE(analytic.at(nomM));
-    EXPECT_EQ(analytic.stem, idoneus.stem);
-}
-
-TEST(Engine, PronounParadigmsByOption) {
-    const auto hic = pronouns::paradigm("DemoHic");
-    ASSERT_TRUE(hic);
-    EXPECT_EQ(hic->text({Case::Nominative, Number::Singular, Gender::Feminine}), "Haec");
-    EXPECT_TRUE(pronouns::paradigm("Nemo"));
-    EXPECT_FALSE(pronouns::paradigm("Nada"));
-}
 
 class Conjugating : public ::testing::Test {
   protected:
@@ -286,9 +164,15 @@ TEST(Engine, DictionaryEntriesGiveTheEnunciadoAPupilTypes) {
     for (const auto& c : cases)
         EXPECT_EQ(dictionary::enunciadoOf(c.entry), c.forms) << c.entry.head;
     // One call from an entry to its paradigm.
-    const auto forms = *dictionary::enunciadoOf({"ROSA", "-AE (F): rosa", 11});
-    const auto p = nominal::decline(nominal::analyse({forms[0], forms[1]}));
-    EXPECT_EQ(p.text({Case::Genitive, Number::Plural, Gender::Feminine}), "Ros-a-rum");
+    const auto rosa =
+        morph::lemmaOf(*dictionary::nominalEnunciadoOf({"ROSA", "-AE (F): rosa", 11}));
+    const auto p = morph::decline(std::get<morph::Lemma>(rosa));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(present::cellText(std::get<morph::Lemma>(rosa),
+                                p->at(Case::Genitive, Number::Plural, Gender::Feminine),
+                                {Case::Genitive, Number::Plural, Gender::Feminine},
+                                present::CaseView::Segmented),
+              "Ros-a-rum");
 }
 
 }  // namespace

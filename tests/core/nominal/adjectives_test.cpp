@@ -33,7 +33,7 @@ const AdjectiveCase kDeclensions[] = {
       "Bono / Bonae / Bono", "Bono / Bona / Bono", "Boni / Bonae / Bona", "Bonos / Bonas / Bona",
       "Bonorum / Bonarum / Bonorum", "Bonis / Bonis / Bonis"}},
     {{"meus", "mea"},
-     {"Meus / Mea / Meum", " (-) / Mea / Meum", "Meum / Meam / Meum", "Mei / Meae / Mei",
+     {"Meus / Mea / Meum", "Mi / Mea / Meum", "Meum / Meam / Meum", "Mei / Meae / Mei",
       "Meo / Meae / Meo", "Meo / Mea / Meo", "Mei / Meae / Mea", "Meos / Meas / Mea",
       "Meorum / Mearum / Meorum", "Meis / Meis / Meis"}},
     {{"pulcher", "pulchra"},
@@ -213,44 +213,38 @@ struct NominativeCase {
     std::vector<std::string> typed;
     std::string degree;
     std::string nominative;  // "m / f / n"
-    std::string stem;
+    std::string stem;        // the word's lexeme, which no degree changes
 };
 
 const NominativeCase kNominatives[] = {
-    {{"bonus", "bona"}, "Comparativo", "Mel-ior / Mel-ior / Mel-ius", "Mel-ior-"},
-    {{"bonus", "bona"}, "Superlativo", "Optim-us / Optim-a / Optim-um", "Optim-"},
-    {{"malus", "mala"}, "Comparativo", "Pe-ior / Pe-ior / Pe-ius", "Pe-ior-"},
-    {{"magnus", "magna"}, "Superlativo", "Maxim-us / Maxim-a / Maxim-um", "Maxim-"},
-    {{"parvus", "parva"}, "Comparativo", "Min--or / Min--or / Min-us", "Min--or-"},
-    {{"multus", "multa"}, "Superlativo", "Plu-rim-us / Plu-rim-a / Plu-rim-um", "Plu-rim-"},
-    {{"pulcher", "pulchra"}, "Comparativo", "Pulchr-ior / Pulchr-ior / Pulchr-ius", "Pulchr-ior-"},
+    {{"bonus", "bona"}, "Comparativo", "Mel-ior / Mel-ior / Mel-ius", "Bon"},
+    {{"bonus", "bona"}, "Superlativo", "Optim-us / Optim-a / Optim-um", "Bon"},
+    {{"malus", "mala"}, "Comparativo", "Pe-ior / Pe-ior / Pe-ius", "Mal"},
+    {{"magnus", "magna"}, "Superlativo", "Maxim-us / Maxim-a / Maxim-um", "Magn"},
+    {{"parvus", "parva"}, "Comparativo", "Min--or / Min--or / Min-us", "Parv"},
+    {{"multus", "multa"}, "Superlativo", "Plu-rim-us / Plu-rim-a / Plu-rim-um", "Mult"},
+    {{"pulcher", "pulchra"}, "Comparativo", "Pulchr-ior / Pulchr-ior / Pulchr-ius", "Pulchr"},
     {{"pulcher", "pulchra"},
      "Superlativo",
      "Pulcher-rim-us / Pulcher-rim-a / Pulcher-rim-um",
-     "Pulcher-rim-"},
-    {{"acer", "acris"}, "Comparativo", "Acr-ior / Acr-ior / Acr-ius", "Acr-ior-"},
-    {{"facilis", "facile"}, "Comparativo", "Facil-ior / Facil-ior / Facil-ius", "Facil-ior-"},
-    {{"facilis", "facile"},
-     "Superlativo",
-     "Facil-lim-us / Facil-lim-a / Facil-lim-um",
-     "Facil-lim-"},
+     "Pulchr"},
+    {{"acer", "acris"}, "Comparativo", "Acr-ior / Acr-ior / Acr-ius", "Acr"},
+    {{"facilis", "facile"}, "Comparativo", "Facil-ior / Facil-ior / Facil-ius", "Facil"},
+    {{"facilis", "facile"}, "Superlativo", "Facil-lim-us / Facil-lim-a / Facil-lim-um", "Facil"},
     {{"benevolus", "benevola"},
      "Comparativo",
      "Benevol-ent-ior / Benevol-ent-ior / Benevol-ent-ius",
-     "Benevol-ent-ior-"},
+     "Benevol"},
     {{"benevolus", "benevola"},
      "Superlativo",
      "Benevol-ent-issim-us / Benevol-ent-issim-a / Benevol-ent-issim-um",
-     "Benevol-ent-issim-"},
+     "Benevol"},
     {{"felix", "felicis"}, "Positivo", "Felix  (c+s) / Felix  (c+s) / Felix  (c+s)", "Felic"},
     {{"prudens"},
      "Superlativo",
      "Prudent-issim-us / Prudent-issim-a / Prudent-issim-um",
-     "Prudent-issim-"},
-    {{"vetus", "veteris"},
-     "Superlativo",
-     "Veter-rim-us / Veter-rim-a / Veter-rim-um",
-     "Veter-rim-"},
+     "Prudent"},
+    {{"vetus", "veteris"}, "Superlativo", "Veter-rim-us / Veter-rim-a / Veter-rim-um", "Veter"},
 };
 
 TEST(Degrees, RegularAndIrregularStems) {
@@ -294,21 +288,21 @@ TEST(Degrees, AdjectivesInEusIusUusShowTheAnalyticStructureAndKeepTheirForms) {
 namespace latin {
 namespace {
 
-TEST(Degrees, AWordThatFitsNoStemRowKeepsItsStemAndNeverCutsPastItsStart) {
-    // Satur ends in -r but not in -er: no comparative row fits, and the
-    // neuter "stem less five letters" of a five-letter stem is empty.
+TEST(Degrees, AWordNoDegreeRuleNamesComparesRegularlyOnItsStem) {
+    // Satur ends in -r but not in -er: no rule names its degrees, which are
+    // built on its stem (saturior, saturissimus), however short the stem.
     Pupil p;
     p.enunciate({"satur", "satura"});
     p.click("Comparativo");
     EXPECT_EQ(p.nounScreen().stem(), "Satur");
-    EXPECT_EQ(p.genderRows()[0], "Satu / Satu / -ius");
+    EXPECT_EQ(p.genderRows()[0], "Satur-ior / Satur-ior / Satur-ius");
     p.click("Superlativo");
-    EXPECT_EQ(p.genderRows()[0], "Saturus / Satura / Saturum");
+    EXPECT_EQ(p.genderRows()[0], "Satur-issim-us / Satur-issim-a / Satur-issim-um");
 
     Pupil shortest;
     shortest.enunciate({"ur", "ura"});
     shortest.click("Comparativo");
-    EXPECT_EQ(shortest.genderRows()[0], "U / U / -ius");
+    EXPECT_EQ(shortest.genderRows()[0], "Ur-ior / Ur-ior / Ur-ius");
 }
 
 }  // namespace

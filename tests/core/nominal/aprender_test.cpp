@@ -509,7 +509,7 @@ TEST(AprenderRobustness, BoxesShorterThanTheirCutGiveAnEmptyStem) {
     alius.click("Vale");
     EXPECT_TRUE(alius.messages().empty());
     EXPECT_EQ(alius.nounScreen().stem(), "");
-    EXPECT_EQ(alius.caption("GenitivoSingular"), "ius");
+    EXPECT_EQ(alius.caption("GenitivoSingular"), "us");
 
     // Adjectives of one ending whose genitive box holds a single letter: the
     // second box is refused, and the pupil goes on through the third.
@@ -529,21 +529,28 @@ TEST(AprenderRobustness, BoxesShorterThanTheirCutGiveAnEmptyStem) {
     }
 }
 
-TEST(AprenderNouns, APluralIStemIsReachedThroughTheThirdBox) {
-    // Enter in the second box accepts no -ia, -ium pair; the pupil brings up
-    // "S&eguir" by editing the third box.
+TEST(AprenderNouns, PluralEnunciadosOfEveryDeclensionAreDeclined) {
+    // Enter in the second box takes the plural pairs of the third and fourth
+    // declensions as it takes those of the first and second.
     Pupil p;
     p.enunciate({"moenia", "moenium"});
-    EXPECT_EQ(p.focus(), "Text3");
-    EXPECT_FALSE(p.shown("Nuevo"));
-    p.type("Text3", "x");
-    p.type("Text3", "");
-    p.click("Vale");
+    EXPECT_TRUE(p.shown("Nuevo"));
     EXPECT_EQ(p.column(), (std::vector<std::string>{"", "", "", "", "", "", "Moen-i-a", "Moen-i-a",
                                                     "Moen-i-um", "Moen-i-bus"}));
     EXPECT_EQ(p.caption("Palabra"), "SUSTANTIVO NEUTRO (sólo plural)");
     EXPECT_EQ(p.caption("comun"), "LEXEMA:     MOEN-");
     EXPECT_EQ(p.caption("Parte"), "MOENI-");
+
+    Pupil maiores;
+    maiores.enunciate({"maiores", "maiorum"});
+    EXPECT_EQ(maiores.column(),
+              (std::vector<std::string>{"", "", "", "", "", "", "Maior-e-s", "Maior-e-s",
+                                        "Maior- -um", "Maior-i-bus"}));
+    Pupil idus;
+    idus.enunciate({"idus", "iduum"});
+    EXPECT_EQ(idus.column(), (std::vector<std::string>{"", "", "", "", "", "", "Id-u-s", "Id-u-s",
+                                                       "Id-u-um", "Id-i-bus"}));
+    EXPECT_EQ(idus.caption("Palabra"), "Sustantivo FEMENINO");
 }
 
 TEST(AprenderBoxes, EnterInTheFirstBoxCompletesTheWordsThatNeedNoMore) {

@@ -35,7 +35,7 @@ TEST(NominalCli, DeclinesAndFiresTheLayoutTimer) {
 
 TEST(NominalCli, CompletedBoxesAreNotTypedAgain) {
     const auto r = runCli({"nominal", "alius", "alia", "aliud"});
-    EXPECT_TRUE(has(r, "GenitivoFS\tAliius"));
+    EXPECT_TRUE(has(r, "GenitivoFS\tAlius"));
     EXPECT_TRUE(has(r, "NominativoNS\tAliud"));
     EXPECT_TRUE(has(r, "Palabra\tAdjetivo especial de la 1ª clase (indefinido)"));
 }
