@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <set>
+#include <stop_token>
+#include <string_view>
 #include <variant>
 
 #include "core/common/data_paths.hpp"
 #include "core/common/text.hpp"
 #include "core/dictionary/analyse_command.hpp"
+#include "core/dictionary/entry_text.hpp"
 #include "core/present/nominal.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
@@ -46,15 +51,71 @@ bool found(std::string_view form, const std::string& headword, const std::string
 // The build the program starts at its start is the one every caller then gets.
 TEST(FormIndex, ABuildStartedInTheBackgroundIsTheOneUsed) {
     const DataPaths elsewhere{QUIRENDA_TEST_DATA_DIR "/."};
-    prepareFormIndex(elsewhere);
-    prepareFormIndex(elsewhere);
+    const FormIndexPreparation first(elsewhere);
+    const FormIndexPreparation second(elsewhere);
     const FormIndex& x = formIndexFor(elsewhere);
     EXPECT_EQ(&x, &formIndexFor(elsewhere));
     EXPECT_FALSE(x.lookup("amatarum").empty());
     // Data that cannot be read leaves nothing behind but the error formIndexFor reports.
     const DataPaths missing{"/nonexistent"};
-    prepareFormIndex(missing);
+    const FormIndexPreparation failing(missing);
     EXPECT_THROW(formIndexFor(missing), data::DataError);
+}
+
+// The lesson tables, through which the build asks to stop the first time the engine looks for a
+// verb's stored irregular forms (at the first verb it conjugates): a few entries into the
+// dictionary, with nearly all of it still to come.
+class StopAtFirstVerb : public verbal::LessonSource {
+  public:
+    StopAtFirstVerb(const verbal::LessonSource& tables, std::stop_source& stop)
+        : tables_(tables), stop_(stop) {}
+    std::optional<data::TenseName> tense(int code) const override { return tables_.tense(code); }
+    std::optional<verbal::Persons> irregular(std::string_view verb, int code) const override {
+        stop_.request_stop();
+        return tables_.irregular(verb, code);
+    }
+
+  private:
+    const verbal::LessonSource& tables_;
+    std::stop_source& stop_;
+};
+
+// A pupil who ends the program while the index is being built: the build stops before the next
+// entry, and what it had built is never taken for the index.
+TEST(FormIndex, AStoppedBuildLeavesNoIndexBehind) {
+    const verbal::LessonTables lessons(kPaths.lessons());
+    std::stop_source stop;
+    const StopAtFirstVerb stopping(lessons, stop);
+    EXPECT_THROW(FormIndex::build(readDictionary(kPaths.dictionary()), stopping, stop.get_token()),
+                 BuildStopped);
+    EXPECT_TRUE(stop.stop_requested()) << "the build ended before it was asked to stop";
+
+    // A preparation ended at once, as by a pupil who leaves at the welcome screen: the next
+    // caller gets the whole index, not the part built before the stop.
+    const DataPaths another{QUIRENDA_TEST_DATA_DIR "/./."};
+    { const FormIndexPreparation ended(another); }
+    const FormIndex& x = formIndexFor(another);
+    EXPECT_NE(&x, &index());
+    EXPECT_EQ(x.lemmaCount(), index().lemmaCount());
+    EXPECT_EQ(x.analysisCount(), index().analysisCount());
+    EXPECT_EQ(x.spellingCount(), index().spellingCount());
+}
+
+// The program's own exit while the index is built. The screens use tables made at their first
+// use (the dictionary's classes of pronouns) while the build reads them too, and the exit
+// destroys those tables after main returns: the preparation, one of main's objects, must have
+// stopped its thread by then. Run in a process of its own, which ends as the program ends.
+TEST(FormIndexDeathTest, EndingTheProgramWhileTheIndexIsBuiltIsAnOrdinaryExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            {
+                const FormIndexPreparation building(kPaths);
+                (void)classifyEntry(23, "Hic", "");
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FormIndex, FoldsCaseLettersAccentsAndMacrons) {

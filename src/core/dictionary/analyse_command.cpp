@@ -6,7 +6,6 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/verbal/lesson_data.hpp"
@@ -27,41 +26,35 @@ Built& built() {
     return b;
 }
 
-// The builds started by prepareFormIndex, joined at exit before the indexes go.
-struct Background {
-    std::vector<std::thread> threads;
-    ~Background() {
-        for (auto& t : threads)
-            if (t.joinable()) t.join();
-    }
-};
-
-}  // namespace
-
-const FormIndex& formIndexFor(const DataPaths& paths) {
+// A build that is stopped, or fails, throws before its slot is filled: the next caller builds
+// the whole index again.
+const FormIndex& indexFor(const DataPaths& paths, std::stop_token stop) {
     Built& b = built();
     const std::lock_guard lock(b.mutex);
     auto& slot = b.indexes[paths.dictionary() + "\n" + paths.lessons()];
     if (!slot) {
         const verbal::LessonTables lessons(paths.lessons());
         slot = std::make_unique<FormIndex>(
-            FormIndex::build(readDictionary(paths.dictionary()), lessons));
+            FormIndex::build(readDictionary(paths.dictionary()), lessons, stop));
     }
     return *slot;
 }
 
-void prepareFormIndex(const DataPaths& paths) {
-    // Made first, so that it outlives the threads (statics go in the reverse order).
-    built();
-    static Background background;
-    background.threads.emplace_back([paths] {
-        try {
-            formIndexFor(paths);
-        } catch (...) {
-            // formIndexFor says what is wrong when the pupil asks for the index.
-        }
-    });
+}  // namespace
+
+const FormIndex& formIndexFor(const DataPaths& paths) {
+    return indexFor(paths, {});
 }
+
+FormIndexPreparation::FormIndexPreparation(const DataPaths& paths)
+    : thread_([paths](std::stop_token stop) {
+          try {
+              indexFor(paths, stop);
+          } catch (...) {
+              // Stopped, or the data cannot be read: formIndexFor says what is wrong when the
+              // pupil asks for the index.
+          }
+      }) {}
 
 void printAnalyses(const FormIndex& index, std::string_view form, std::ostream& out) {
     const auto found = index.find(form);

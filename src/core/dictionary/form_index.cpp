@@ -509,7 +509,7 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
 }
 
 FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
-                           const verbal::LessonSource& lessons) {
+                           const verbal::LessonSource& lessons, std::stop_token stop) {
     FormIndex x;
     // Room for what the dictionary makes (about 100 analyses and 55 spellings an entry), so
     // that the build seldom copies what it holds.
@@ -539,6 +539,7 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
     };
 
     for (const auto& e : entries) {
+        if (stop.stop_requested()) throw BuildStopped();
         const SplitEntry split = splitEntryText(properCase(e.head), e.text);
         Lemma lemma;
         lemma.headword = e.head;
