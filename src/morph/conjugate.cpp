@@ -291,27 +291,29 @@ Conjugated regularPresent(const Verb& v, const TenseKey& k) {
 Conjugated irregularPresent(const Verb& v, const TenseKey& k) {
     const bool passive = k.voice == Voice::Passive;
     if (passive && v.group == VerbGroup::Malo) return TenseRefusal::IrregularNoPassive;
+    if (passive && k.mood == Mood::Imperative && !available(v).passiveImperative)
+        return TenseRefusal::NoPassiveImperative;
+    // Edo's passive (editur, eduntur) is the third conjugation's.
     if (passive && v.group == VerbGroup::Edo) return regularPresent(v, k);
     const string name = irregularName(v.group);
     const RowSpec* row = rowOf("irregular:" + name, k);
-    if (!row) {
-        if (passive && v.group == VerbGroup::Eo && k.mood == Mood::Imperative)
-            return TenseRefusal::NoPassiveImperative;
-        return PersonForms{};
-    }
+    if (!row) return PersonForms{};
     return rowForms(*row, {nullptr, nullptr, upper(v.prefix)}, "irregular");
 }
 
 // The participle of the perfect or the periphrastic (AMAT-US, AMAT-UR-US,
-// AMA-ND-US) and a form of sum.
-Cell compoundCell(const std::vector<string>& participle, const Cell& sum, string_view rule) {
+// AMA-ND-US) and a form of sum. The participle is written in the masculine
+// of the person's number: amatus sum, amati sumus.
+Cell compoundCell(const std::vector<string>& participle, const Cell& sum, string_view rule,
+                  std::size_t person) {
+    const string_view ending = person < 3 ? "US" : "I";
     Cell cell;
     cell.rule = rule;
     if (sum.empty()) return cell;
     Form form;
     form.add(Slot::Stem, participle.front());
     for (std::size_t i = 1; i < participle.size(); ++i) form.add(Slot::Sign, participle[i]);
-    form.add(Slot::Ending, "US");
+    form.add(Slot::Ending, ending);
     const Form& aux = sum.forms.front();
     for (std::size_t i = 0; i < aux.size(); ++i) form.add(Slot::Auxiliary, aux[i].text);
     cell.forms.push_back(std::move(form));
@@ -320,7 +322,7 @@ Cell compoundCell(const std::vector<string>& participle, const Cell& sum, string
         Form variant;
         variant.add(Slot::Stem, participle.front());
         for (std::size_t i = 1; i < participle.size(); ++i) variant.add(Slot::Sign, participle[i]);
-        variant.add(Slot::Ending, "US");
+        variant.add(Slot::Ending, ending);
         for (std::size_t i = 0; i < sum.forms[s].size(); ++i)
             variant.add(Slot::Auxiliary, sum.forms[s][i].text);
         variant.variant = Variant::Alternative;
@@ -358,7 +360,7 @@ Conjugated perfectSystem(const Verb& v, const TenseKey& k) {
         PersonForms out;
         for (std::size_t i = 0; i < 6; ++i)
             out.persons[i] =
-                compoundCell({v.stems.supine.front()}, sum.persons[i], "perfect-passive");
+                compoundCell({v.stems.supine.front()}, sum.persons[i], "perfect-passive", i);
         // Eo has only the impersonal passive: itum est.
         if (v.group == VerbGroup::Eo)
             for (std::size_t i : {0, 1, 3, 4, 5}) out.persons[i].forms.clear();
@@ -394,11 +396,32 @@ Conjugated periphrastic(const Verb& v, const TenseKey& k) {
     for (std::size_t i = 0; i < 6; ++i)
         out.persons[i] = compoundCell(
             participle, sum.persons[i],
-            k.voice == Voice::Passive ? "periphrastic-passive" : "periphrastic-active");
+            k.voice == Voice::Passive ? "periphrastic-passive" : "periphrastic-active", i);
     return out;
 }
 
 }  // namespace
+
+Availability available(const Verb& v) {
+    Availability a;
+    a.active = v.group != VerbGroup::Deponent;
+    switch (v.group) {
+        case VerbGroup::Sum:
+        case VerbGroup::Possum:
+        case VerbGroup::Prosum:
+        case VerbGroup::Volo:
+        case VerbGroup::Nolo:
+        case VerbGroup::Malo:
+            a.passive = false;
+            break;
+        default:
+            break;
+    }
+    a.imperative = v.group != VerbGroup::Volo && v.group != VerbGroup::Malo;
+    a.passiveImperative = a.passive && a.imperative && v.group != VerbGroup::Eo &&
+                          v.group != VerbGroup::Edo && v.group != VerbGroup::Fero;
+    return a;
+}
 
 bool moodHasTense(Mood mood, Tense tense) {
     switch (mood) {

@@ -25,7 +25,7 @@ enum class TenseRefusal : std::uint8_t {
     SemideponentPerfectumActive,  // audeo: no active in the perfect system
     NoPassive,                    // sum and its compounds, possum, volo, nolo
     IrregularNoPassive,           // malo: no passive (the irregular forms' own refusal)
-    NoPassiveImperative,          // eo: no passive imperative
+    NoPassiveImperative,          // eo, edo: no passive imperative
     FacioInfectumPassive,         // facio: fio is its passive
     NoSupine,                     // no perfect participle: no passive of the perfect
     PeriphrasticImperative,       // the periphrastic conjugation has no imperative
@@ -47,6 +47,17 @@ Conjugated conjugate(const Verb& verb, const TenseKey& key,
 // The refusals that depend on the verb's group alone (no form is needed to
 // tell them), for a screen that refuses a request as it is made.
 std::optional<TenseRefusal> groupRefusal(const Verb& verb, const TenseKey& key);
+
+// What may be asked of a verb at all: whether it has active and passive
+// forms, an imperative, and a passive imperative. The screens lock, refuse
+// and explain by it.
+struct Availability {
+    bool active = true;             // not a deponent
+    bool passive = true;            // not sum, possum, prosum, volo, nolo, malo
+    bool imperative = true;         // not volo, malo
+    bool passiveImperative = true;  // not eo, edo, fero (nor what has no passive)
+};
+Availability available(const Verb& verb);
 
 // The tenses a mood has: the imperative only the present and future, the
 // subjunctive no future, nor the future perfect.

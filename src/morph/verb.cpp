@@ -231,6 +231,16 @@ std::optional<VerbCompletion> completionOf(string_view f) {
     return std::nullopt;
 }
 
+std::optional<VerbCompletion> completionOf(string_view first, string_view second) {
+    if (!endsWith(first, "eo") || !endsWith(second, "is")) return std::nullopt;
+    const string stem = dropLast(first, 2);
+    return VerbCompletion{string(second), stem + "ire", stem + "ii", stem + "itum"};
+}
+
+bool offersPeriphrastic(string_view first) {
+    return !endsWith(first, "um") && !isVoloFamily(first) && !isFioVerb(first);
+}
+
 std::optional<ThirdPartRule> thirdPartRule(const VerbEnunciado& e) {
     const string& t1 = e.first;
     const string& t2 = e.second;
@@ -381,6 +391,8 @@ std::variant<SeguirStems, VerbRefusal> seguirStems(EntryClass cls, const VerbEnu
             rule->stems.noSupine = again->stems.noSupine;
         }
     }
+    // A deponent's stems are cut like a semideponent's, but it is none.
+    if (cls == EntryClass::Deponent) rule->semideponent = false;
     return *rule;
 }
 

@@ -146,6 +146,12 @@ struct VerbCompletion {
     bool explainsLock = false;
 };
 std::optional<VerbCompletion> completionOf(std::string_view first);
+// What the first two parts imply: a compound of eo (Abeo, Abis) completes
+// its infinitive, perfect and supine (Abire, Abii, Abitum).
+std::optional<VerbCompletion> completionOf(std::string_view first, std::string_view second);
+// Whether the screens offer a verb's periphrastic conjugation: not for sum
+// and its compounds, volo, nolo, malo, nor fio and its compounds.
+bool offersPeriphrastic(std::string_view first);
 // The first parts whose enunciado the screens complete by themselves.
 bool isCompletedVerb(std::string_view first);
 // The six semideponents the screens complete and whose voices they lock.

@@ -74,12 +74,12 @@ string rowCell(const Cell& cell, std::size_t person, const TenseKey& key) {
     return out;
 }
 
-// The irregular verbs' stored forms: whole, with the prefix of a compound in
-// proper case (Absum); the variant in brackets (ES (EDIS)).
+// The irregular verbs' stored forms: whole, a compound in proper case
+// (Absum); the variant in brackets (ES (EDIS)).
 string irregularCell(const Verb& verb, const Cell& cell) {
     auto written = [&](const Form& f) {
         const string text = verbPieces(f);
-        return verb.prefix.empty() && f.size() == 1 ? text : morph::properCase(text);
+        return verb.prefix.empty() ? text : morph::properCase(text);
     };
     string out;
     for (std::size_t i = 0; i < cell.forms.size(); ++i)
@@ -371,6 +371,167 @@ ClassCaptions classCaptions(morph::EntryClass cls, morph::Conjugation conjugatio
         case Conjugation::Fourth:
             return {kind + "4ª CONJUGACIÓN", "- I -"};
         case Conjugation::None:
+            break;
+    }
+    return {};
+}
+
+TranslationSource translationSource(const Verb& verb, const TenseKey& key, bool automatic) {
+    using Kind = TranslationSource::Kind;
+    const string& f = verb.first();
+    const bool perfectSystem = key.tense == Tense::Perfect || key.tense == Tense::Pluperfect ||
+                               key.tense == Tense::FuturePerfect;
+    const bool semideponentPerfect =
+        perfectSystem && key.voice == Voice::Passive && morph::isSemideponent(f, verb.parts.fourth);
+    if (morph::isDeponent(f) || semideponentPerfect) {
+        // Passive forms, active meaning.
+        if (key.voice != Voice::Passive) return {Kind::Unchanged, key, {}};
+        return {Kind::Lesson, {key.tense, key.mood, Voice::Active}, {}};
+    }
+    if (morph::isFioVerb(f)) {
+        struct Own {
+            Tense tense;
+            Mood mood;
+            std::string_view text;
+        };
+        static constexpr std::array<Own, 7> kFio{{
+            {Tense::Present, Mood::Imperative, "Se hecho tú / Sed hechos vosotros"},
+            {Tense::Future, Mood::Imperative, "Que seáis hecho, Que lleguéis a ser"},
+            {Tense::Present, Mood::Indicative, "Yo soy hecho / Llego a ser"},
+            {Tense::Imperfect, Mood::Indicative, "Yo era hecho / Llegaba a ser"},
+            {Tense::Future, Mood::Indicative, "Yo seré hecho / Llegaré a ser"},
+            {Tense::Present, Mood::Subjunctive, "Yo sea hecho / Llegue a ser"},
+            {Tense::Imperfect, Mood::Subjunctive, "Yo fuera hecho / Llegara a ser"},
+        }};
+        // Its perfect system is facio's passive (factus sum): passive in form
+        // and meaning.
+        if (key.voice == Voice::Passive) return {Kind::Lesson, key, {}};
+        {
+            if (automatic && key.tense == Tense::Future && key.mood == Mood::Imperative)
+                return {Kind::Fixed, key, "Que seáis hechos, Que lleguéis a ser"};
+            for (const Own& o : kFio)
+                if (o.tense == key.tense && o.mood == key.mood)
+                    return {Kind::Fixed, key, string(o.text)};
+        }
+        return {Kind::Unchanged, key, {}};
+    }
+    return {Kind::Lesson, key, {}};
+}
+
+std::vector<string> voiceLockExplanations(const Verb& verb, const LockState& s) {
+    const string& f = verb.first();
+    const string v = morph::upper(f);
+    std::vector<string> out;
+    if (morph::isDeponent(f))
+        out.push_back(
+            "Los verbos DEPONENTES son defectivos: no tienen formas de voz ACTIVA, aunque su valor "
+            "significativo es activo");
+    if (f == "Sum")
+        out.push_back("El verbo SUM es un verbo defectivo: no tiene formas de voz pasiva");
+    else if (morph::isSumVerb(f))
+        out.push_back("El verbo '" + v +
+                      "', como los verbos compuestos de SUM, es un verbo defectivo: no tiene "
+                      "formas de voz pasiva");
+    if (f == "Volo")
+        out.push_back("El verbo VOLO es un verbo defectivo: no tiene formas de voz pasiva");
+    if (f == "Nolo")
+        out.push_back(
+            "El verbo NOLO, como 'compuesto de VOLO', es un verbo defectivo: no tiene formas de "
+            "voz pasiva");
+    if (f == "Malo")
+        out.push_back(
+            "El verbo MALO, como 'compuesto de VOLO', es un verbo defectivo: no tiene formas de "
+            "voz pasiva");
+    if (morph::isFioVerb(f) && s.pasivaLocked)
+        out.push_back("El verbo '" + v +
+                      "', por ser 'deponente pasivo' en el sistema de 'infectum', es un verbo "
+                      "defectivo: no tiene formas de voz pasiva en el sistema de 'infectum'; no "
+                      "obstante, su VALOR SIGNIFICATIVO ES PASIVO");
+    if (morph::isFioVerb(f) && s.activaLocked)
+        out.push_back("El verbo '" + v +
+                      "' se utiliza exclusivamente en el sistema de 'infectum' -morfología activa "
+                      "pero significado pasivo, es decir como verbo 'deponente pasivo'-: "
+                      "constituye la pasiva de '" +
+                      morph::upper(morph::dropLast(f, 3)) +
+                      "FACIO' en el sistema de 'infectum'. Para el sistema de 'perfectum' se "
+                      "utiliza regularmente el verbo FACIO, no teniendo por consiguiente formas "
+                      "propias en este sistema el verbo FIO.");
+    if (morph::isNamedSemideponent(f) && s.pasivaLocked)
+        out.push_back(
+            "Los verbos SEMIDEPONENTES no tienen formas pasivas en el SISTEMA DE 'INFECTUM'.");
+    if (morph::isNamedSemideponent(f) && s.activaLocked)
+        out.push_back(
+            "Los verbos SEMIDEPONENTES no tienen formas activas en el SISTEMA DE 'PERFECTUM', pero "
+            "su valor significativo es activo; por esto son SEMIdeponentes.");
+    if (morph::isFeroVerb(f) && s.imperativoSelected && s.pasivaLocked)
+        out.push_back(
+            "El verbo '" + v +
+            "', es irregular y defectivo: no tiene formas pasivas de IMPERATIVOS PASIVOS.");
+    return out;
+}
+
+std::vector<string> tenseLockExplanations(const LockState& s) {
+    std::vector<string> out;
+    if (s.imperativoSelected)
+        out.push_back(
+            "El IMPERATIVO no tiene tiempo imperfecto ni tiempos de perfecto: sólo tiene PRESENTE "
+            "Y FUTURO.");
+    if (s.subjuntivoSelected)
+        out.push_back(
+            "El MODO SUBJUNTIVO no tiene tiempo futuro, ni de 'infectum' ni de 'perfectum'.");
+    return out;
+}
+
+std::vector<string> moodLockExplanations(const LockState& s) {
+    if (s.perifrastica && s.imperativoLocked) {
+        if (!s.tense) return {"En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO."};
+        switch (*s.tense) {
+            case Tense::FuturePerfect:
+                return {
+                    "En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el modo IMPERATIVO. Además el "
+                    "tiempo FUTURO del sistema de 'perfectum' no existe NI EN MODO SUBJUNTIVO NI "
+                    "EN IMPERATIVO."};
+            case Tense::Future:
+                return {
+                    "En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO; y, además, el "
+                    "tiempo FUTURO del sistema de 'infectum' no existe en MODO SUBJUNTIVO."};
+            case Tense::Imperfect:
+                return {
+                    "En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO; y, además, el "
+                    "tiempo IMPERFECTO no existe en MODO IMPERATIVO."};
+            case Tense::Perfect:
+                return {
+                    "En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO; y, además, el "
+                    "tiempo PRETÉRITO PERFECTO no existe en MODO IMPERATIVO."};
+            case Tense::Pluperfect:
+                return {
+                    "En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO; y, además, el "
+                    "tiempo PRETÉRITO PLUSCUAMPERFECTO no existe en MODO IMPERATIVO."};
+            case Tense::Present:
+                return {"En la CONJUGACIÓN PERIFRÁSTICA no se utiliza el IMPERATIVO."};
+        }
+    }
+    if (!s.tense) return {};
+    switch (*s.tense) {
+        case Tense::Imperfect:
+            return {
+                "Ciertos tiempos verbales no se utilizan en IMPERATIVO, entre ellos el "
+                "IMPERFECTO."};
+        case Tense::Perfect:
+            return {
+                "Ciertos tiempos verbales no se utilizan en IMPERATIVO, entre ellos el "
+                "PRETÉRITO PERFECTO."};
+        case Tense::Pluperfect:
+            return {
+                "Ciertos tiempos verbales no se utilizan en IMPERATIVO, entre ellos el "
+                "PRETÉRITO PLUSCUAMPERFECTO."};
+        case Tense::FuturePerfect:
+            return {
+                "El tiempo FUTURO del sistema de 'perfectum' no existe NI EN MODO SUBJUNTIVO "
+                "NI EN IMPERATIVO."};
+        case Tense::Future:
+            return {"El tiempo FUTURO del sistema de 'infectum' no existe en MODO SUBJUNTIVO."};
+        case Tense::Present:
             break;
     }
     return {};

@@ -4,6 +4,7 @@
 // stems and class, and the messages of a refused tense or enunciado.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "morph/conjugate.hpp"
 #include "morph/verb.hpp"
@@ -39,6 +40,35 @@ struct TenseRefusalText {
     bool clearsTranslation = false;  // the periphrastic imperative has none
 };
 TenseRefusalText tenseRefusalText(const morph::Verb& verb, morph::TenseRefusal refusal);
+
+// Where the model translation of a tense comes from: the lesson's row of a
+// tense (a deponent's passive forms translate as the active), a text of the
+// verb's own (fio, the passive of facio, translates its active forms
+// passively), or the line is left as it is.
+struct TranslationSource {
+    enum class Kind : std::uint8_t { Lesson, Fixed, Unchanged };
+    Kind kind = Kind::Lesson;
+    TenseKey key;      // Lesson: the tense whose translation is read
+    std::string text;  // Fixed
+};
+// automatic: the tick of the automatic mode, which words the future
+// imperative of fio in the plural.
+TranslationSource translationSource(const morph::Verb& verb, const TenseKey& key, bool automatic);
+
+// What the personal forms screen's "?" buttons explain: which options are
+// locked and chosen.
+struct LockState {
+    bool activaLocked = false;
+    bool pasivaLocked = false;
+    bool imperativoSelected = false;
+    bool subjuntivoSelected = false;
+    bool imperativoLocked = false;
+    bool perifrastica = false;
+    std::optional<Tense> tense;
+};
+std::vector<std::string> voiceLockExplanations(const morph::Verb& verb, const LockState& s);
+std::vector<std::string> tenseLockExplanations(const LockState& s);
+std::vector<std::string> moodLockExplanations(const LockState& s);
 
 // The message of a refused enunciado.
 std::string verbRefusalMessage(morph::VerbRefusal refusal);
