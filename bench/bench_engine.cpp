@@ -1,19 +1,19 @@
 // Every paradigm of every dictionary entry through the grammar, as the
 // dictionary's tables, the exercise and the analysis of any form ask for them:
 // each noun and adjective in the degrees it has (every case, number and
-// gender) and every pronoun; each verb in the 24 tense-mood-voice codes. The
-// entries are written out and analysed once, outside the measured loop; the
-// irregular forms come from the lesson tables read once, as a session keeps
-// them.
+// gender) and every pronoun; each verb in the 24 tense-mood-voice codes, in
+// the simple and the periphrastic conjugation. The entries are written out
+// and analysed once, outside the measured loop.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "core/common/grammar.hpp"
 #include "core/dictionary/enunciado_of.hpp"
-#include "core/verbal/conjugation.hpp"
 #include "data/database.hpp"
+#include "morph/conjugate.hpp"
 #include "morph/declension.hpp"
 #include "morph/pronouns.hpp"
 
@@ -23,7 +23,7 @@ using namespace latin;
 
 struct Dictionary {
     std::vector<morph::Lemma> nominals;
-    std::vector<verbal::Verb> verbs;
+    std::vector<morph::Verb> verbs;
 };
 
 const Dictionary& dictionary() {
@@ -44,17 +44,12 @@ const Dictionary& dictionary() {
             if (!forms || dictionary::entryKind(e.code) != dictionary::EntryKind::Verb) continue;
             std::vector<std::string> f = *forms;
             f.resize(5);
-            auto v = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
-            if (v.ok()) out.verbs.push_back(std::move(v));
+            auto v = morph::verb({f[0], f[1], f[2], f[3], f[4]});
+            if (auto* verb = std::get_if<morph::Verb>(&v)) out.verbs.push_back(std::move(*verb));
         }
         return out;
     }();
     return d;
-}
-
-const verbal::LessonTables& lessons() {
-    static const verbal::LessonTables tables(std::string(QUIRENDA_BENCH_DATA_DIR) + "/base1.mdb");
-    return tables;
 }
 
 std::size_t declineNominals(const Dictionary& d) {
@@ -85,15 +80,19 @@ void BM_EveryNominalParadigm(benchmark::State& state) {
 
 void BM_EveryParadigmOfTheDictionary(benchmark::State& state) {
     const Dictionary& d = dictionary();
-    const auto& tables = lessons();
+    std::vector<TenseKey> keys;
+    for (int code : kLessonCodes) keys.push_back(*tenseKeyOfCode(code));
     std::size_t cells = 0;
     for (auto _ : state) {
         cells += declineNominals(d);
         for (const auto& v : d.verbs)
-            for (int code : kLessonCodes) {
-                const auto r = verbal::conjugate(v, *tenseKeyOfCode(code), tables);
-                cells += std::holds_alternative<verbal::PersonForms>(r);
-            }
+            for (const TenseKey& key : keys)
+                for (auto construction :
+                     {morph::Construction::Simple, morph::Construction::Periphrastic}) {
+                    const auto r = morph::conjugate(v, key, construction);
+                    if (const auto* p = std::get_if<morph::PersonForms>(&r))
+                        for (const morph::Cell& cell : p->persons) cells += cell.forms.size();
+                }
         benchmark::DoNotOptimize(cells);
     }
     state.counters["nominals"] = static_cast<double>(d.nominals.size());

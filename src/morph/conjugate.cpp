@@ -303,10 +303,13 @@ Conjugated irregularPresent(const Verb& v, const TenseKey& k) {
 
 // The participle of the perfect or the periphrastic (AMAT-US, AMAT-UR-US,
 // AMA-ND-US) and a form of sum. The participle is written in the masculine
-// of the person's number: amatus sum, amati sumus.
+// of the person's number (amatus sum, amati sumus), or as asked (itum est).
+string_view masculineOf(std::size_t person) {
+    return person < 3 ? "US" : "I";
+}
+
 Cell compoundCell(const std::vector<string>& participle, const Cell& sum, string_view rule,
-                  std::size_t person) {
-    const string_view ending = person < 3 ? "US" : "I";
+                  string_view ending) {
     Cell cell;
     cell.rule = rule;
     if (sum.empty()) return cell;
@@ -358,12 +361,13 @@ Conjugated perfectSystem(const Verb& v, const TenseKey& k) {
         if (v.stems.supine.empty()) return PersonForms{};
         const PersonForms sum = sumForms({found->second.first, found->second.second});
         PersonForms out;
-        for (std::size_t i = 0; i < 6; ++i)
-            out.persons[i] =
-                compoundCell({v.stems.supine.front()}, sum.persons[i], "perfect-passive", i);
-        // Eo has only the impersonal passive: itum est.
-        if (v.group == VerbGroup::Eo)
-            for (std::size_t i : {0, 1, 3, 4, 5}) out.persons[i].forms.clear();
+        // Eo has only the impersonal passive, in the neuter: itum est.
+        const bool impersonal = v.group == VerbGroup::Eo;
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (impersonal && i != 2) continue;
+            out.persons[i] = compoundCell({v.stems.supine.front()}, sum.persons[i],
+                                          "perfect-passive", impersonal ? "UM" : masculineOf(i));
+        }
         return out;
     }
     const RowSpec* row = rowOf("perfect", k);
@@ -394,9 +398,10 @@ Conjugated periphrastic(const Verb& v, const TenseKey& k) {
     const PersonForms sum = sumForms({k.tense, k.mood, Voice::Active});
     PersonForms out;
     for (std::size_t i = 0; i < 6; ++i)
-        out.persons[i] = compoundCell(
-            participle, sum.persons[i],
-            k.voice == Voice::Passive ? "periphrastic-passive" : "periphrastic-active", i);
+        out.persons[i] =
+            compoundCell(participle, sum.persons[i],
+                         k.voice == Voice::Passive ? "periphrastic-passive" : "periphrastic-active",
+                         masculineOf(i));
     return out;
 }
 
@@ -443,17 +448,16 @@ StemKind stemOf(const TenseKey& key, Construction construction) {
 }
 
 std::optional<TenseRefusal> groupRefusal(const Verb& v, const TenseKey& k) {
-    const string& f = v.first();
     const bool passive = k.voice == Voice::Passive;
-    if (k.mood == Mood::Imperative && (f == "Volo" || f == "Malo"))
-        return TenseRefusal::NoImperative;
-    if (!passive && isDeponent(f)) return TenseRefusal::DeponentActive;
-    if (isSemideponent(f, v.parts.fourth) && passive && !isPerfectSystem(k.tense))
+    const Availability has = available(v);
+    if (k.mood == Mood::Imperative && !has.imperative) return TenseRefusal::NoImperative;
+    if (!passive && !has.active) return TenseRefusal::DeponentActive;
+    if (v.group == VerbGroup::Semideponent && passive && !isPerfectSystem(k.tense))
         return TenseRefusal::SemideponentInfectumPassive;
-    if (isSemideponent(f, v.parts.fourth) && !passive && isPerfectSystem(k.tense))
+    if (v.group == VerbGroup::Semideponent && !passive && isPerfectSystem(k.tense))
         return TenseRefusal::SemideponentPerfectumActive;
-    if (passive && (f == "Volo" || f == "Nolo" || f == "Possum" || isSumVerb(f)))
-        return TenseRefusal::NoPassive;
+    // Malo's passive is refused with its forms (IrregularNoPassive).
+    if (passive && !has.passive && v.group != VerbGroup::Malo) return TenseRefusal::NoPassive;
     return std::nullopt;
 }
 

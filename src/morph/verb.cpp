@@ -109,7 +109,10 @@ EntryClass classify(const VerbEnunciado& e, Stage stage) {
     if (endsWith(f, "fero")) return EntryClass::FeroCompound;
     if ((endsWith(f, "eo") && endsWith(e.second, "is")) || endsWith(f, "Eo")) return EntryClass::Eo;
     if (f == "Fio" || (stage == Stage::Typing && endsWith(f, "fio"))) return EntryClass::Fio;
-    if (f == "Volo") return EntryClass::Volo;
+    // Volo, volas ("volar") is a verb of the first conjugation; the boxes,
+    // which complete volo's enunciado from the first part, never see it.
+    if (f == "Volo" && !(stage == Stage::Seguir && endsWith(e.second, "as")))
+        return EntryClass::Volo;
     if (f == "Nolo") return EntryClass::Nolo;
     if (f == "Malo") return EntryClass::Malo;
     if (endsWith(f, "o")) return EntryClass::Active;
@@ -303,6 +306,11 @@ std::optional<VerbRefusal> seguirRefusal(EntryClass cls, const VerbEnunciado& e)
         required = 'i';
         third = VerbRefusal::ThirdInRiOrI;
     } else {
+        // Fio's infinitive is passive in form: fieri.
+        if (cls == EntryClass::Fio) {
+            required = 'i';
+            third = VerbRefusal::ThirdInRiOrI;
+        }
         if (cls == EntryClass::FeroCompound && e.fourth.empty()) return VerbRefusal::Incomplete;
         if (!endsWith(e.fourth, "um") && !endsWith(e.fourth, "i")) return VerbRefusal::FourthInI;
         if (!endsWith(e.fourth, "um") && e.fifthShown && !endsWith(e.fifth, "um"))
@@ -420,7 +428,7 @@ Verb verbOf(const VerbEnunciado& parts, Stems stems) {
     } else if (isFioVerb(f)) {
         v.group = VerbGroup::Fio;
         v.prefix = dropLast(f, 3);
-    } else if (f == "Volo") {
+    } else if (f == "Volo" && !endsWith(parts.second, "as")) {
         v.group = VerbGroup::Volo;
     } else if (f == "Nolo") {
         v.group = VerbGroup::Nolo;

@@ -17,12 +17,14 @@
 #include "core/dictionary/analyse_command.hpp"
 #include "core/dictionary/entry_text.hpp"
 #include "core/present/nominal.hpp"
+#include "core/present/verbal.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
 #include "core/verbal/nonpersonal_forms.hpp"
 #include "core/verbal/verbal_declension.hpp"
 #include "data/database.hpp"
 #include "morph/all_forms.hpp"
+#include "morph/conjugate.hpp"
 
 namespace latin::dictionary {
 namespace {
@@ -62,17 +64,15 @@ TEST(FormIndex, ABuildStartedInTheBackgroundIsTheOneUsed) {
     EXPECT_THROW(formIndexFor(missing), data::DataError);
 }
 
-// The lesson tables, through which the build asks to stop the first time the engine looks for a
-// verb's stored irregular forms (at the first verb it conjugates): a few entries into the
-// dictionary, with nearly all of it still to come.
-class StopAtFirstVerb : public verbal::LessonSource {
+// The lesson tables, through which the build asks to stop once it has read the tense names
+// (before its first entry): the whole dictionary still to come.
+class StopAfterTenseNames : public verbal::LessonSource {
   public:
-    StopAtFirstVerb(const verbal::LessonSource& tables, std::stop_source& stop)
+    StopAfterTenseNames(const verbal::LessonSource& tables, std::stop_source& stop)
         : tables_(tables), stop_(stop) {}
-    std::optional<data::TenseName> tense(int code) const override { return tables_.tense(code); }
-    std::optional<verbal::Persons> irregular(std::string_view verb, int code) const override {
-        stop_.request_stop();
-        return tables_.irregular(verb, code);
+    std::optional<data::TenseName> tense(int code) const override {
+        if (code == kLessonCodes.back()) stop_.request_stop();
+        return tables_.tense(code);
     }
 
   private:
@@ -85,7 +85,7 @@ class StopAtFirstVerb : public verbal::LessonSource {
 TEST(FormIndex, AStoppedBuildLeavesNoIndexBehind) {
     const verbal::LessonTables lessons(kPaths.lessons());
     std::stop_source stop;
-    const StopAtFirstVerb stopping(lessons, stop);
+    const StopAfterTenseNames stopping(lessons, stop);
     EXPECT_THROW(FormIndex::build(readDictionary(kPaths.dictionary()), stopping, stop.get_token()),
                  BuildStopped);
     EXPECT_TRUE(stop.stop_requested()) << "the build ended before it was asked to stop";
@@ -371,17 +371,28 @@ TEST(FormIndex, EveryFormOfEveryDictionaryWordIsFoundWithItsLemma) {
         std::vector<std::string> f = *forms;
         f.resize(5);
         if (entryKind(e.code) == EntryKind::Verb) {
+            const auto analysed = morph::verb({f[0], f[1], f[2], f[3], f[4]});
+            const auto* verb = std::get_if<morph::Verb>(&analysed);
+            if (!verb) continue;
+            for (int code : kLessonCodes) {
+                const TenseKey key = *tenseKeyOfCode(code);
+                if (morph::groupRefusal(*verb, key)) continue;
+                const auto r = morph::conjugate(*verb, key);
+                const auto* p = std::get_if<morph::PersonForms>(&r);
+                if (!p) continue;
+                for (std::size_t i = 0; i < 6; ++i) {
+                    const std::string shown = present::personCell(*verb, p->persons[i], i, key,
+                                                                  morph::Construction::Simple);
+                    for (const morph::Form& form : p->persons[i].forms) {
+                        if (form.has(morph::Slot::Auxiliary)) continue;
+                        ++checked;
+                        EXPECT_TRUE(found(foldForm(form.spelling()), e.head, shown))
+                            << e.head << " " << form.spelling();
+                    }
+                }
+            }
             const auto v = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
             if (!v.ok() || (v.entryClass == verbal::EntryClass::Volo && f[1] != "Vis")) continue;
-            for (int code : kLessonCodes) {
-                const auto r = verbal::conjugate(v, *tenseKeyOfCode(code), lessons);
-                if (const auto* p = std::get_if<verbal::PersonForms>(&r))
-                    for (const auto& form : p->forms)
-                        for (const auto& s : spellingsOf(form.text())) {
-                            ++checked;
-                            EXPECT_TRUE(found(s, e.head, form.text())) << e.head << " " << s;
-                        }
-            }
             checked += checkNonPersonalForms(v, e.head);
         } else if (const auto enunciado = nominalEnunciadoOf(e)) {
             const auto analysed = morph::lemmaOf(*enunciado);

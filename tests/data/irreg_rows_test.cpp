@@ -1,6 +1,7 @@
-// The stored forms of the irregular verbs: every row the verb screens can
-// look up exists, each verb's row 111 comes first, and forms are written in
-// capitals with "-" for a missing person.
+// The lesson file's IRREG table, written from the grammar library when the
+// file is built: the present system of each irregular verb is there, each
+// verb's row 111 comes first, and forms are written in capitals with "-" for
+// a missing person.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,10 +22,8 @@ const std::vector<int> kSeven{111, 211, 311, 112, 212, 113, 313};
 const std::vector<int> kTwelve{111, 211, 311, 112, 212, 113, 313, 121, 221, 321, 122, 222};
 const std::vector<int> kFive{111, 211, 311, 112, 212};
 
-// The personal forms screen reads the present system of each verb (fero in
-// both voices) and sum's rows for the perfect passive; the irregular verbs
-// screen reads the same, and fio's rows for facio's passive. Volo and malo
-// have no imperative.
+// The present system of each verb (fero in both voices), fio's rows for
+// facio's passive; volo and malo have no imperative.
 const std::vector<VerbRows> kLookedUp{
     {"SUM", kSeven}, {"POSSUM", kSeven}, {"PROSUM", kSeven}, {"EDO", kSeven},  {"EO", kSeven},
     {"FIO", kSeven}, {"FERO", kTwelve},  {"VOLO", kFive},    {"NOLO", kSeven}, {"MALO", kFive},

@@ -9,13 +9,14 @@
 #include "core/dictionary/entry_text.hpp"
 #include "core/present/nominal.hpp"
 #include "core/present/pronoun_captions.hpp"
+#include "core/present/verbal.hpp"
 #include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
 #include "core/verbal/nonpersonal_forms.hpp"
-#include "core/verbal/verb_analysis.hpp"
 #include "core/verbal/verbal_declension.hpp"
 #include "data/database.hpp"
 #include "morph/all_forms.hpp"
+#include "morph/conjugate.hpp"
 #include "morph/pronouns.hpp"
 
 namespace latin::dictionary {
@@ -422,6 +423,30 @@ void FormIndex::addNominal(std::uint32_t lemma, const morph::Lemma& word) {
     }
 }
 
+void FormIndex::addPersonal(std::uint32_t lemma, const morph::Verb& verb,
+                            const std::array<std::string, 24>& tenseNames) {
+    for (std::size_t i = 0; i < kLessonCodes.size(); ++i) {
+        const TenseKey key = *tenseKeyOfCode(kLessonCodes[i]);
+        if (morph::groupRefusal(verb, key)) continue;
+        const morph::Conjugated result = morph::conjugate(verb, key);
+        const auto* persons = std::get_if<morph::PersonForms>(&result);
+        if (!persons) continue;
+        for (std::size_t p = 0; p < 6; ++p) {
+            const morph::Cell& cell = persons->persons[p];
+            std::vector<std::string> spellings;
+            for (const morph::Form& form : cell.forms) {
+                // A compound tense (amatus sum) is two words; a text holds each on its own.
+                if (form.has(morph::Slot::Auxiliary)) continue;
+                spellings.push_back(foldForm(form.spelling()));
+            }
+            if (spellings.empty()) continue;
+            add(lemma, describe(i * 6 + p, [&] { return tenseNames[i] + ", " + kPersonNames[p]; }),
+                present::personCell(verb, cell, p, key, morph::Construction::Simple),
+                std::move(spellings), kLessonCodes[i], 0);
+        }
+    }
+}
+
 void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
     const verbal::NonPersonalInput in{verb.forms.first,
                                       verb.forms.second,
@@ -508,6 +533,35 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
     }
 }
 
+namespace {
+
+// The verb the non-personal forms are built on, as the screens' stems give it, and whether
+// its spellings are respelt: the screens complete the enunciado of the irregular verbs they
+// know (fio, fis, fieri, factus sum) and take its stems as they are typed; volo, volas is
+// built as a verb no rule names (Xolo, Xolas) and written back with its own V.
+std::optional<std::pair<verbal::Verb, bool>> legacyNonPersonalVerb(std::vector<std::string> f) {
+    verbal::Verb verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
+    if (!verb.ok() && verbal::isCompletedVerb(verb.forms.first) &&
+        verb.entryClass != verbal::EntryClass::Active &&
+        verb.entryClass != verbal::EntryClass::Deponent &&
+        verb.entryClass != verbal::EntryClass::None) {
+        verb.refusal.clear();
+        verb.labels =
+            verbal::irregularStems(verb.entryClass, verb.forms, verbal::Stage::Typing).labels;
+    }
+    if (!verb.ok()) return std::nullopt;
+    if (verb.entryClass == verbal::EntryClass::Volo && lower(f[1]) != "vis") {
+        for (auto& form : f)
+            if (!form.empty() && (form[0] == 'V' || form[0] == 'v')) form[0] = 'X';
+        verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
+        if (!verb.ok() || verb.entryClass != verbal::EntryClass::Active) return std::nullopt;
+        return std::pair{std::move(verb), true};
+    }
+    return std::pair{std::move(verb), false};
+}
+
+}  // namespace
+
 FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
                            const verbal::LessonSource& lessons, std::stop_token stop) {
     FormIndex x;
@@ -551,50 +605,24 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
         if (kind == EntryKind::Verb && forms) {
             std::vector<std::string> f = *forms;
             f.resize(5);
-            verbal::Verb verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
-            // The screens complete the enunciado of the irregular verbs they know (fio, fis,
-            // fieri, factus sum) and take its stems as they are typed, without the checks of
-            // "&Seguir", which would refuse fieri for not ending in -re.
-            if (!verb.ok() && verbal::isCompletedVerb(verb.forms.first) &&
-                verb.entryClass != verbal::EntryClass::Active &&
-                verb.entryClass != verbal::EntryClass::Deponent &&
-                verb.entryClass != verbal::EntryClass::None) {
-                verb.refusal.clear();
-                verb.labels =
-                    verbal::irregularStems(verb.entryClass, verb.forms, verbal::Stage::Typing)
-                        .labels;
-            }
-            if (!verb.ok()) continue;
+            const morph::VerbOrRefusal analysed = morph::verb({f[0], f[1], f[2], f[3], f[4]});
+            const auto* verb = std::get_if<morph::Verb>(&analysed);
+            if (!verb) continue;
             lemma.forms = *forms;
-            lemma.teaches = Teaches::PersonalForms;
             // The screens take any verb written Volo for the irregular volo, vis, velle (they
-            // complete its enunciado from the first form). Volo, volas ("volar") is a regular
-            // verb of the first conjugation: its forms are the engine's for a first letter no
-            // rule names (Xolo, Xolas ...), written back with its own V. No screen can show it,
-            // so its analyses open the dictionary entry only.
-            x.respell_ = false;
-            if (verb.entryClass == verbal::EntryClass::Volo && lower(f[1]) != "vis") {
-                for (auto& form : f)
-                    if (!form.empty() && (form[0] == 'V' || form[0] == 'v')) form[0] = 'X';
-                verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
-                if (!verb.ok() || verb.entryClass != verbal::EntryClass::Active) continue;
-                lemma.teaches = Teaches::Entry;
-                x.respell_ = true;
-            }
+            // complete its enunciado from the first part): no screen can show volo, volas
+            // ("volar"), so its analyses open the dictionary entry only.
+            lemma.teaches =
+                morph::isVoloFamily(verb->first()) && verb->group == morph::VerbGroup::Regular
+                    ? Teaches::Entry
+                    : Teaches::PersonalForms;
             const auto id = x.addLemma(std::move(lemma));
-            for (std::size_t i = 0; i < kLessonCodes.size(); ++i) {
-                const auto r = verbal::conjugate(verb, *tenseKeyOfCode(kLessonCodes[i]), lessons);
-                const auto* persons = std::get_if<verbal::PersonForms>(&r);
-                if (!persons) continue;
-                for (std::size_t p = 0; p < 6; ++p)
-                    if (!persons->forms[p].empty())
-                        x.add(id,
-                              x.describe(i * 6 + p,
-                                         [&] { return tenseNames[i] + ", " + kPersonNames[p]; }),
-                              persons->forms[p].text(), kLessonCodes[i]);
+            x.addPersonal(id, *verb, tenseNames);
+            if (auto legacy = legacyNonPersonalVerb(f)) {
+                x.respell_ = legacy->second;
+                x.addNonPersonal(id, legacy->first);
+                x.respell_ = false;
             }
-            x.addNonPersonal(id, verb);
-            x.respell_ = false;
         } else if ((kind == EntryKind::Noun || kind == EntryKind::Adjective) && forms) {
             const auto enunciado = nominalEnunciadoOf(e);
             const auto analysed = morph::lemmaOf(enunciado.value_or(morph::Enunciado{}));

@@ -537,4 +537,10 @@ std::vector<string> moodLockExplanations(const LockState& s) {
     return {};
 }
 
+ClassCaptions classCaptions(const Verb& verb) {
+    return classCaptions(morph::classify(verb.parts, morph::Stage::Seguir), verb.conjugation,
+                         verb.group == VerbGroup::Deponent, verb.group == VerbGroup::Semideponent,
+                         morph::Stage::Seguir);
+}
+
 }  // namespace latin::present

@@ -91,5 +91,7 @@ struct ClassCaptions {
 };
 ClassCaptions classCaptions(morph::EntryClass cls, morph::Conjugation conjugation, bool deponent,
                             bool semideponent, morph::Stage stage);
+// The captions of a verb "&Seguir" has checked.
+ClassCaptions classCaptions(const morph::Verb& verb);
 
 }  // namespace latin::present

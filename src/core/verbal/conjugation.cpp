@@ -1,8 +1,6 @@
 #include "core/verbal/conjugation.hpp"
 
 #include "core/common/text.hpp"
-#include "core/verbal/conjugation_requests.hpp"
-#include "core/verbal/periphrastic.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -36,6 +34,14 @@ StemLabels typingStems(const Enunciado& e) {
     return out;
 }
 
+}  // namespace
+
+namespace {
+// A stem caption a form can be built on: not blank, "(no tiene)" or "-".
+bool usableStem(const string& caption) {
+    const string t = trim(caption);
+    return !t.empty() && t != kNoStem && t != "-";
+}
 }  // namespace
 
 std::optional<string> Verb::stemOf(const std::optional<string>& caption) {
@@ -82,57 +88,6 @@ Verb analyse(const std::array<string, 5>& forms) {
         v.labels = irregularStems(v.entryClass, e, Stage::Seguir).labels;
     }
     return v;
-}
-
-Request requestOf(const TenseKey& key) {
-    return {static_cast<int>(key.tense) + 1, static_cast<int>(key.voice) + 1,
-            static_cast<int>(key.mood) + 1};
-}
-
-std::optional<Refusal> refusalOf(const Verb& verb, const Request& r) {
-    const Enunciado& e = verb.forms;
-    if (!verb.ok()) return Refusal{verb.refusal, false, true};
-    if (const auto refusal = imperativeRefusal(e.first, r.mood == 3))
-        return Refusal{*refusal, false, true};
-    if (const auto refusal = voiceRefusal(e.first, e.fourth, r))
-        return Refusal{*refusal, false, true};
-    return std::nullopt;
-}
-
-Conjugated formsOf(const Verb& verb, const Request& r, const LessonSource& lessons,
-                   Conjugation kind) {
-    const Enunciado& e = verb.forms;
-    const auto segmented = [](const std::optional<Persons>& persons) {
-        std::array<SegmentedForm, 6> out;
-        if (persons)
-            for (std::size_t i = 0; i < 6; ++i) out[i] = SegmentedForm::parse((*persons)[i]);
-        return out;
-    };
-    const auto caption = [](const std::optional<string>& s) { return s.value_or(string()); };
-    if (kind == Conjugation::Periphrastic) {
-        const PeriphrasticInput in{e.first, e.second, caption(verb.labels.presente),
-                                   caption(verb.labels.supino)};
-        const PeriphrasticResult result = buildPeriphrastic(in, r, lessons.lookup());
-        if (result.message) return Refusal{*result.message, false, false, result.clearsTraduccion};
-        return PersonForms{segmented(result.persons), result.traduccion};
-    }
-    const VerbForms v{e.first,
-                      e.second,
-                      e.third,
-                      e.fourth,
-                      caption(verb.labels.presente),
-                      caption(verb.labels.perfecto),
-                      caption(verb.labels.supino)};
-    const BuildResult result = buildPersonalForms(v, r, lessons.lookup());
-    if (result.message) return Refusal{*result.message, result.selectsActiva, false};
-    return PersonForms{segmented(result.persons), result.traduccion};
-}
-
-Conjugated conjugate(const Verb& verb, const TenseKey& tense, const LessonSource& lessons,
-                     Conjugation kind) {
-    const Request r = requestOf(tense);
-    if (auto refusal = refusalOf(verb, r)) return *std::move(refusal);
-    return formsOf(verb, r, lessons, kind);
 }
 
 }  // namespace latin::verbal

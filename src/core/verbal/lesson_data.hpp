@@ -1,12 +1,13 @@
 #pragma once
 // The verb screens' reads of the lesson file: tense names and model
-// translations (DATOS) and the stored forms of the irregular verbs (IRREG).
+// translations (DATOS). (Its IRREG table is written from the grammar library
+// when the file is built; the program conjugates through the library.)
 // A file that cannot be used throws data::DataError with a Spanish message
 // for the pupil.
 //
-// LessonSource is what the engine and the screens ask; LessonData opens the
-// file on every read, LessonTables reads both tables once and keeps them (a
-// session's worth of paradigms asks for the forms of sum thousands of times).
+// LessonSource is what the screens ask; LessonData opens the file on every
+// read, LessonTables reads the table once and keeps it (the form index asks
+// for every tense name at once).
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,7 +15,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/verbal/personal_forms.hpp"
 #include "data/lessons.hpp"
 
 namespace latin::data {
@@ -28,13 +28,6 @@ class LessonSource {
     virtual ~LessonSource() = default;
     // The DATOS row of a code; nothing when there is none.
     virtual std::optional<data::TenseName> tense(int code) const = 0;
-    // The IRREG row of a verb (any capitalisation) and code; nothing when
-    // there is none.
-    virtual std::optional<Persons> irregular(std::string_view verb, int code) const = 0;
-
-    IrregularLookup lookup() const {
-        return [this](std::string_view verb, int code) { return irregular(verb, code); };
-    }
 };
 
 class LessonData : public LessonSource {
@@ -42,7 +35,6 @@ class LessonData : public LessonSource {
     explicit LessonData(std::string lessonFile) : file_(std::move(lessonFile)) {}
 
     std::optional<data::TenseName> tense(int code) const override;
-    std::optional<Persons> irregular(std::string_view verb, int code) const override;
     // Opens and closes the file, to fail early when it cannot be used.
     void check() const;
 
@@ -50,7 +42,7 @@ class LessonData : public LessonSource {
     std::string file_;
 };
 
-// Both tables read once, in the constructor (which throws DataError when the
+// The table read once, in the constructor (which throws DataError when the
 // file cannot be used); the first row of a key wins, as a search from the
 // first row finds it.
 class LessonTables : public LessonSource {
@@ -59,12 +51,10 @@ class LessonTables : public LessonSource {
     explicit LessonTables(const std::string& lessonFile, data::TableCache* cache = nullptr);
 
     std::optional<data::TenseName> tense(int code) const override;
-    std::optional<Persons> irregular(std::string_view verb, int code) const override;
 
   private:
     // Keyed by the code as stored, as a search for a code compares it.
     std::map<std::string, data::TenseName> tenses_;
-    std::map<std::pair<std::string, std::string>, Persons> irregular_;
 };
 
 // What the verb screens of one session share: the tables, read at the first
@@ -77,9 +67,6 @@ class SessionLessons : public LessonSource {
         : file_(std::move(lessonFile)), cache_(std::move(cache)) {}
 
     std::optional<data::TenseName> tense(int code) const override { return tables().tense(code); }
-    std::optional<Persons> irregular(std::string_view verb, int code) const override {
-        return tables().irregular(verb, code);
-    }
     // Reads the tables now, to fail early when the file cannot be used.
     void check() const { (void)tables(); }
 

@@ -6,8 +6,9 @@
 #include "core/common/text.hpp"
 #include "core/nominal/case_table.hpp"
 #include "core/present/nominal.hpp"
-#include "core/verbal/conjugation.hpp"
+#include "core/present/verbal.hpp"
 #include "core/verbal/lesson_data.hpp"
+#include "morph/conjugate.hpp"
 #include "morph/declension.hpp"
 
 namespace latin::worksheet {
@@ -134,27 +135,39 @@ Word nominalWord(const std::vector<std::string>& forms) {
 Word verbWord(const std::vector<std::string>& forms, const std::vector<TenseKey>& tenses,
               const verbal::LessonSource& lessons) {
     std::array<std::string, 5> t{};
-    for (std::size_t i = 0; i < forms.size() && i < t.size(); ++i) t[i] = forms[i];
-    const verbal::Verb verb = verbal::analyse(t);
+    for (std::size_t i = 0; i < forms.size() && i < t.size(); ++i) t[i] = normalizeBox(forms[i]);
+    const morph::VerbOrRefusal analysed = morph::verb({t[0], t[1], t[2], t[3], t[4]});
     Word w;
-    w.heading = joinForms({verb.forms.first, verb.forms.second, verb.forms.third, verb.forms.fourth,
-                           verb.forms.fifthShown ? verb.forms.fifth : std::string()});
-    if (w.heading.empty()) w.heading = joinForms(forms);
-    if (!verb.ok()) {
-        w.note = verb.refusal;
+    w.heading = joinForms(forms);
+    const auto* verb = std::get_if<morph::Verb>(&analysed);
+    if (!verb) {
+        w.note = present::verbRefusalMessage(std::get<morph::VerbRefusal>(analysed));
         return w;
     }
-    w.note = verb.labels.conjugacion.value_or("");
+    const morph::VerbEnunciado& e = verb->parts;
+    w.heading = joinForms({e.first, e.second, e.third, e.fourth, e.fifth});
+    w.note = present::classCaptions(*verb).conjugacion;
     for (const TenseKey& key : tenses) {
         Table table;
         const auto name = lessons.tense(lessonCode(key));
         table.title = name ? name->nomen : "";
         table.columns = {""};
-        const verbal::Conjugated result = verbal::conjugate(verb, key, lessons);
-        const auto* persons = std::get_if<verbal::PersonForms>(&result);
+        std::array<std::string, 6> persons{};
+        morph::Conjugated result = morph::TenseRefusal{};
+        if (const auto refusal = morph::groupRefusal(*verb, key))
+            result = *refusal;
+        else
+            result = morph::conjugate(*verb, key);
+        if (const auto* forms = std::get_if<morph::PersonForms>(&result)) {
+            for (std::size_t i = 0; i < persons.size(); ++i)
+                persons[i] = present::personCell(*verb, forms->persons[i], i, key,
+                                                 morph::Construction::Simple);
+        } else {
+            table.columns = {
+                present::tenseRefusalText(*verb, std::get<morph::TenseRefusal>(result)).message};
+        }
         for (std::size_t i = 0; i < kPersonNames.size(); ++i)
-            table.rows.push_back({kPersonNames[i], {persons ? persons->forms[i].text() : ""}});
-        if (!persons) table.columns = {std::get<verbal::Refusal>(result).message};
+            table.rows.push_back({kPersonNames[i], {persons[i]}});
         w.tables.push_back(std::move(table));
     }
     return w;

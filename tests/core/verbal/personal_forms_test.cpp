@@ -2,7 +2,6 @@
 // with its tense name, translation and refusals.
 #include <gtest/gtest.h>
 
-#include "core/verbal/personal_forms.hpp"
 #include "verb_pupil.hpp"
 
 namespace latin::testing {
@@ -281,16 +280,6 @@ TEST(PersonalForms, TenseNameAndTranslationComeFromTheLessonFile) {
     hortor.consult(121);
     EXPECT_EQ(hortor.caption("TiempoModoVoz"), "Presente de indicativo pasivo");
     EXPECT_EQ(hortor.caption("Traduccion"), "Amo");
-}
-
-TEST(PersonalForms, VerbsWithoutSupineHaveNoPerfectPassive) {
-    // The passive voice is locked on the screen for volo; the builder refuses
-    // it all the same.
-    const verbal::VerbForms v{"Volo", "Vis", "Velle", "Volui", "VOL-", "VOLU-", "(no tiene)"};
-    const auto r = verbal::buildPersonalForms(v, {4, 2, 1},
-                                              [](std::string_view, int) { return std::nullopt; });
-    EXPECT_EQ(r.message, "Este verbo NO TIENE VOZ PASIVA");
-    EXPECT_FALSE(r.persons);
 }
 
 }  // namespace
