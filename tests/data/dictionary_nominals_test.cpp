@@ -201,6 +201,10 @@ constexpr const char* kPrinceps =
     "the declension rules name princeps beside dives and ales as an adjective of one ending "
     "with a consonant stem; the dictionary gives its use as a noun";
 
+constexpr const char* kNounInNsNotNamed =
+    "a noun in -ns, -ntis that the rules do not name among the nouns in -ns (mens, gens, parens): "
+    "its enunciado reads as an adjective of one ending";
+
 constexpr const char* kThreeEndingsInTer =
     "adjective of three endings in -ter: the second box gives a neuter to no first form in "
     "-ter, which keeps pater, mater and frater nouns, and hides the third box";
@@ -210,13 +214,36 @@ const Exception kClassExceptions[] = {
     {"FEROX", 22, kOneEndingNotNamed},    {"INERS", 22, kOneEndingNotNamed},
     {"MEMOR", 22, kOneEndingNotNamed},    {"PRAECEPS", 22, kOneEndingNotNamed},
     {"PUBES", 22, kOneEndingNotNamed},    {"PRINCEPS", 13, kPrinceps},
+    {"ACHERUNS", 13, kNounInNsNotNamed},
 };
 
-// Nouns whose gender the rules give otherwise, and why. None left: the
-// gender rules name every noun of the dictionary that their endings would
-// get wrong.
+// Nouns whose gender the rules give otherwise, and why. The gender rules name
+// every common noun of the school years that their endings would get wrong;
+// what is left are the words of the authors' texts whose gender goes by
+// meaning (a man's, a woman's, a tree's, a town's name) or that no list names.
+constexpr const char* kMasculineByMeaning =
+    "a man's, a god's, a people's or a river's name, masculine by meaning: the gender rule of its "
+    "ending makes it feminine";
+constexpr const char* kFeminineByMeaning =
+    "a woman's, a goddess's, a tree's, a plant's, a town's, a country's or an island's name, "
+    "feminine by meaning: the gender rule of its ending makes it masculine";
+constexpr const char* kMasculineNotListed =
+    "a masculine noun whose ending the gender rules make feminine and that their lists of "
+    "masculines (masculine i-stems, masculine consonant stems) do not name";
+constexpr const char* kFeminineNotListed =
+    "a feminine noun whose ending the gender rules make masculine and that their lists of "
+    "feminines (in -es, -or, -er, second and fourth declension) do not name";
+constexpr const char* kNameInAlOrAr =
+    "a name in -al or -ar, a consonant stem: the rules take every word in -al or -ar that their "
+    "list of consonant stems in -ar does not name for a neuter i-stem (animal, calcar), and "
+    "decline it so";
+
 const Exception kGenderExceptions[] = {
     {"", 0, ""},
+    {"ABIES", 13, kFeminineByMeaning},
+    {"ACHILLES", 13, kMasculineByMeaning},
+    {"ACINACES", 13, kMasculineNotListed},
+    {"ADHERBAL", 13, kNameInAlOrAr},
 };
 
 template <std::size_t N>

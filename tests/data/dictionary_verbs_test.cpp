@@ -160,6 +160,9 @@ const Exception kExceptions[] = {
     {"RESISTO", 33, kNoSupine},   {"RESTO", 31, kNoSupine},      {"SAPIO", 35, kNoSupine},
     {"SILEO", 32, kNoSupine},     {"STUDEO", 32, kNoSupine},     {"TIMEO", 32, kNoSupine},
     {"TREMO", 33, kNoSupine},     {"URGEO", 32, kNoSupine},      {"VOLO", 31, kIrregularHomograph},
+    {"ABHORREO", 32, kNoSupine},  {"ABNUO", 33, kNoSupine},      {"ABSISTO", 33, kNoSupine},
+    {"ADDISCO", 33, kNoSupine},   {"ADHAERESCO", 33, kNoSupine}, {"ADIACEO", 32, kNoSupine},
+    {"ADLUO", 33, kNoSupine},
 };
 
 bool isException(const Entry& e) {
