@@ -244,6 +244,13 @@ const Exception kGenderExceptions[] = {
     {"ACHILLES", 13, kMasculineByMeaning},
     {"ACINACES", 13, kMasculineNotListed},
     {"ADHERBAL", 13, kNameInAlOrAr},
+    {"AEDILIS", 13, kMasculineNotListed},
+    {"AEGYPTUS", 12, kFeminineByMeaning},
+    {"AESCHINES", 13, kMasculineByMeaning},
+    {"AESCHRIO", 13, kMasculineByMeaning},
+    {"AGRESTIS", 13, kMasculineNotListed},
+    {"AIAX", 13, kMasculineByMeaning},
+    {"ALNUS", 12, kFeminineByMeaning},
 };
 
 template <std::size_t N>

@@ -162,7 +162,10 @@ const Exception kExceptions[] = {
     {"TREMO", 33, kNoSupine},     {"URGEO", 32, kNoSupine},      {"VOLO", 31, kIrregularHomograph},
     {"ABHORREO", 32, kNoSupine},  {"ABNUO", 33, kNoSupine},      {"ABSISTO", 33, kNoSupine},
     {"ADDISCO", 33, kNoSupine},   {"ADHAERESCO", 33, kNoSupine}, {"ADIACEO", 32, kNoSupine},
-    {"ADLUO", 33, kNoSupine},
+    {"ADLUO", 33, kNoSupine},     {"ADSIDO", 33, kNoSupine},     {"ADSISTO", 33, kNoSupine},
+    {"ADSOLEO", 32, kNoPerfect},  {"ADSTO", 31, kNoSupine},      {"ADSTREPO", 33, kNoPerfect},
+    {"ADTOLLO", 33, kNoPerfect},  {"ALBEO", 32, kNoPerfect},     {"ALBESCO", 33, kNoPerfect},
+    {"ALGEO", 32, kNoSupine},
 };
 
 bool isException(const Entry& e) {
