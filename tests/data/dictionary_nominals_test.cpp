@@ -214,7 +214,8 @@ const Exception kClassExceptions[] = {
     {"FEROX", 22, kOneEndingNotNamed},    {"INERS", 22, kOneEndingNotNamed},
     {"MEMOR", 22, kOneEndingNotNamed},    {"PRAECEPS", 22, kOneEndingNotNamed},
     {"PUBES", 22, kOneEndingNotNamed},    {"PRINCEPS", 13, kPrinceps},
-    {"ACHERUNS", 13, kNounInNsNotNamed},
+    {"ACHERUNS", 13, kNounInNsNotNamed},  {"ANCEPS", 22, kOneEndingNotNamed},
+    {"ARRUNS", 13, kNounInNsNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -251,6 +252,19 @@ const Exception kGenderExceptions[] = {
     {"AGRESTIS", 13, kMasculineNotListed},
     {"AIAX", 13, kMasculineByMeaning},
     {"ALNUS", 12, kFeminineByMeaning},
+    {"AMAZONES", 13, kFeminineByMeaning},
+    {"AMBIORIX", 13, kMasculineByMeaning},
+    {"ANIO", 13, kMasculineByMeaning},
+    {"ANUS", 14, kFeminineNotListed},
+    {"ARABS", 13, kMasculineByMeaning},
+    {"ARAXES", 13, kMasculineByMeaning},
+    {"ARBUTUS", 12, kFeminineByMeaning},
+    {"ARIOBARZANES", 13, kMasculineByMeaning},
+    {"ARISTIDES", 13, kMasculineByMeaning},
+    {"ARISTOTELES", 13, kMasculineByMeaning},
+    {"ARSACES", 13, kMasculineByMeaning},
+    {"ATREBAS", 13, kMasculineByMeaning},
+    {"ATRIENSIS", 13, kMasculineNotListed},
 };
 
 template <std::size_t N>
