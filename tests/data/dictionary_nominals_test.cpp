@@ -215,7 +215,8 @@ const Exception kClassExceptions[] = {
     {"MEMOR", 22, kOneEndingNotNamed},    {"PRAECEPS", 22, kOneEndingNotNamed},
     {"PUBES", 22, kOneEndingNotNamed},    {"PRINCEPS", 13, kPrinceps},
     {"ACHERUNS", 13, kNounInNsNotNamed},  {"ANCEPS", 22, kOneEndingNotNamed},
-    {"ARRUNS", 13, kNounInNsNotNamed},
+    {"ARRUNS", 13, kNounInNsNotNamed},    {"BIDENS", 13, kNounInNsNotNamed},
+    {"CAELEBS", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -234,6 +235,9 @@ constexpr const char* kMasculineNotListed =
 constexpr const char* kFeminineNotListed =
     "a feminine noun whose ending the gender rules make masculine and that their lists of "
     "feminines (in -es, -or, -er, second and fourth declension) do not name";
+constexpr const char* kNeuterByTheRules =
+    "a masculine consonant stem whose ending (-eps, -ur) the gender rules name neither among "
+    "the masculines nor among the feminines: they make it a neuter and decline it so";
 constexpr const char* kNameInAlOrAr =
     "a name in -al or -ar, a consonant stem: the rules take every word in -al or -ar that their "
     "list of consonant stems in -ar does not name for a neuter i-stem (animal, calcar), and "
@@ -265,6 +269,12 @@ const Exception kGenderExceptions[] = {
     {"ARSACES", 13, kMasculineByMeaning},
     {"ATREBAS", 13, kMasculineByMeaning},
     {"ATRIENSIS", 13, kMasculineNotListed},
+    {"AUCEPS", 13, kNeuterByTheRules},
+    {"AUGUR", 13, kNeuterByTheRules},
+    {"BOMILCAR", 13, kNameInAlOrAr},
+    {"BUXUS", 12, kFeminineByMeaning},
+    {"CAEPIO", 13, kMasculineByMeaning},
+    {"CALLIS", 13, kMasculineNotListed},
 };
 
 template <std::size_t N>

@@ -167,7 +167,8 @@ const Exception kExceptions[] = {
     {"ADTOLLO", 33, kNoPerfect},   {"ALBEO", 32, kNoPerfect},     {"ALBESCO", 33, kNoPerfect},
     {"ALGEO", 32, kNoSupine},      {"AMBIGO", 33, kNoPerfect},    {"ANGO", 33, kNoSupine},
     {"ANTECELLO", 33, kNoPerfect}, {"ARDESCO", 33, kNoSupine},    {"AREO", 32, kNoSupine},
-    {"ARESCO", 33, kNoSupine},
+    {"ARESCO", 33, kNoSupine},     {"AUFUGIO", 35, kNoSupine},    {"AUGESCO", 33, kNoPerfect},
+    {"CALEO", 32, kNoSupine},      {"CALESCO", 33, kNoSupine},    {"CALLEO", 32, kNoSupine},
 };
 
 bool isException(const Entry& e) {
