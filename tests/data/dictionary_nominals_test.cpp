@@ -216,7 +216,7 @@ const Exception kClassExceptions[] = {
     {"PUBES", 22, kOneEndingNotNamed},    {"PRINCEPS", 13, kPrinceps},
     {"ACHERUNS", 13, kNounInNsNotNamed},  {"ANCEPS", 22, kOneEndingNotNamed},
     {"ARRUNS", 13, kNounInNsNotNamed},    {"BIDENS", 13, kNounInNsNotNamed},
-    {"CAELEBS", 22, kOneEndingNotNamed},
+    {"CAELEBS", 22, kOneEndingNotNamed},  {"CAPAX", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -236,8 +236,12 @@ constexpr const char* kFeminineNotListed =
     "a feminine noun whose ending the gender rules make masculine and that their lists of "
     "feminines (in -es, -or, -er, second and fourth declension) do not name";
 constexpr const char* kNeuterByTheRules =
-    "a masculine consonant stem whose ending (-eps, -ur) the gender rules name neither among "
-    "the masculines nor among the feminines: they make it a neuter and decline it so";
+    "a masculine or feminine consonant stem whose ending (-eps, -ur, -ys) the gender rules name "
+    "neither among the masculines nor among the feminines: they make it a neuter and decline it "
+    "so";
+constexpr const char* kNeuterNotListed =
+    "a neuter noun whose ending the gender rules make masculine or feminine and that their lists "
+    "of neuters (in -er, -or, -us) do not name";
 constexpr const char* kNameInAlOrAr =
     "a name in -al or -ar, a consonant stem: the rules take every word in -al or -ar that their "
     "list of consonant stems in -ar does not name for a neuter i-stem (animal, calcar), and "
@@ -275,6 +279,17 @@ const Exception kGenderExceptions[] = {
     {"BUXUS", 12, kFeminineByMeaning},
     {"CAEPIO", 13, kMasculineByMeaning},
     {"CALLIS", 13, kMasculineNotListed},
+    {"CAPPADOX", 13, kMasculineByMeaning},
+    {"CARBASUS", 12, kFeminineNotListed},
+
+    {"CAULIS", 13, kMasculineNotListed},
+    {"CEDRUS", 12, kFeminineByMeaning},
+    {"CERES", 13, kFeminineByMeaning},
+    {"CHLAMYS", 13, kNeuterByTheRules},
+    {"CICER", 13, kNeuterNotListed},
+    {"CINGETORIX", 13, kMasculineByMeaning},
+    {"CLEANTHES", 13, kMasculineByMeaning},
+    {"CLEOMENES", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>
