@@ -217,6 +217,7 @@ const Exception kClassExceptions[] = {
     {"ACHERUNS", 13, kNounInNsNotNamed},  {"ANCEPS", 22, kOneEndingNotNamed},
     {"ARRUNS", 13, kNounInNsNotNamed},    {"BIDENS", 13, kNounInNsNotNamed},
     {"CAELEBS", 22, kOneEndingNotNamed},  {"CAPAX", 22, kOneEndingNotNamed},
+    {"COMPOS", 22, kOneEndingNotNamed},   {"CONCORS", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -290,6 +291,8 @@ const Exception kGenderExceptions[] = {
     {"CINGETORIX", 13, kMasculineByMeaning},
     {"CLEANTHES", 13, kMasculineByMeaning},
     {"CLEOMENES", 13, kMasculineByMeaning},
+    {"COLUS", 14, kFeminineNotListed},
+    {"COMPES", 13, kFeminineNotListed},
 };
 
 template <std::size_t N>

@@ -186,6 +186,12 @@ const Exception kExceptions[] = {
     {"CANEO", 32, kNoSupine},       {"CIRCUMSISTO", 33, kNoSupine},
     {"CIRCUMSONO", 31, kNoPerfect}, {"CIRCUMSTO", 31, kNoSupine},
     {"CLARESCO", 33, kNoSupine},    {"CLUEO", 32, kNoPerfect},
+    {"COARGUO", 33, kNoSupine},     {"COLLUCEO", 32, kNoPerfect},
+    {"COMBIBO", 33, kNoSupine},     {"COMPAREO", 32, kNoSupine},
+    {"COMPESCO", 33, kNoSupine},    {"CONCINO", 33, kNoSupine},
+    {"CONDISCO", 33, kNoSupine},    {"CONFLUO", 33, kNoSupine},
+    {"CONGRUO", 33, kNoSupine},     {"CONIVEO", 32, kNoSupine},
+    {"CONSENESCO", 33, kNoSupine},  {"CONSONO", 31, kNoSupine},
 };
 
 bool isException(const Entry& e) {

@@ -74,7 +74,7 @@ std::vector<std::string> worksheetCells(const worksheet::Word& w, std::size_t co
 // (memor, memoris), or a noun it reads as an adjective (amans, amantis).
 const std::set<std::string> kClassByEntry{"AMANS",  "FEROX",    "INERS",    "MEMOR",  "PRAECEPS",
                                           "PUBES",  "PRINCEPS", "ACHERUNS", "ANCEPS", "ARRUNS",
-                                          "BIDENS", "CAELEBS",  "CAPAX"};
+                                          "BIDENS", "CAELEBS",  "CAPAX",    "COMPOS", "CONCORS"};
 
 TEST(NominalSurfaces, ScreenTableWorksheetAndIndexGiveTheSameWords) {
     const auto& index = dictionary::formIndexFor(DataPaths{QUIRENDA_TEST_DATA_DIR});
