@@ -218,6 +218,7 @@ const Exception kClassExceptions[] = {
     {"ARRUNS", 13, kNounInNsNotNamed},    {"BIDENS", 13, kNounInNsNotNamed},
     {"CAELEBS", 22, kOneEndingNotNamed},  {"CAPAX", 22, kOneEndingNotNamed},
     {"COMPOS", 22, kOneEndingNotNamed},   {"CONCORS", 22, kOneEndingNotNamed},
+    {"CONTINENS", 13, kNounInNsNotNamed}, {"DECOLOR", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -237,9 +238,9 @@ constexpr const char* kFeminineNotListed =
     "a feminine noun whose ending the gender rules make masculine and that their lists of "
     "feminines (in -es, -or, -er, second and fourth declension) do not name";
 constexpr const char* kNeuterByTheRules =
-    "a masculine or feminine consonant stem whose ending (-eps, -ur, -ys) the gender rules name "
-    "neither among the masculines nor among the feminines: they make it a neuter and decline it "
-    "so";
+    "a masculine or feminine consonant stem whose ending (-eps, -ops, -ur, -ys, -en) the gender "
+    "rules name neither among the masculines nor among the feminines: they make it a neuter and "
+    "decline it so";
 constexpr const char* kNeuterNotListed =
     "a neuter noun whose ending the gender rules make masculine or feminine and that their lists "
     "of neuters (in -er, -or, -us) do not name";
@@ -293,6 +294,15 @@ const Exception kGenderExceptions[] = {
     {"CLEOMENES", 13, kMasculineByMeaning},
     {"COLUS", 14, kFeminineNotListed},
     {"COMPES", 13, kFeminineNotListed},
+    {"CONTUBERNALIS", 13, kMasculineNotListed},
+    {"CORNICEN", 13, kNeuterByTheRules},
+    {"CORYLUS", 12, kFeminineByMeaning},
+    {"CRYPTOPORTICUS", 14, kFeminineNotListed},
+    {"CUPRESSUS", 12, kFeminineByMeaning},
+    {"CYCLOPS", 13, kNeuterByTheRules},
+    {"CYPRUS", 12, kFeminineByMeaning},
+    {"DAPHNIS", 13, kMasculineByMeaning},
+    {"DECURIO", 13, kMasculineNotListed},
 };
 
 template <std::size_t N>

@@ -192,6 +192,10 @@ const Exception kExceptions[] = {
     {"CONDISCO", 33, kNoSupine},    {"CONFLUO", 33, kNoSupine},
     {"CONGRUO", 33, kNoSupine},     {"CONIVEO", 32, kNoSupine},
     {"CONSENESCO", 33, kNoSupine},  {"CONSONO", 31, kNoSupine},
+    {"CONTICESCO", 33, kNoSupine},  {"CONTREMO", 33, kNoSupine},
+    {"CONVALESCO", 33, kNoSupine},  {"CORRUO", 33, kNoSupine},
+    {"CREBRESCO", 33, kNoSupine},   {"DECIDO", 33, kNoSupine},
+    {"DECUMBO", 33, kNoSupine},
 };
 
 bool isException(const Entry& e) {
