@@ -219,6 +219,9 @@ const Exception kClassExceptions[] = {
     {"CAELEBS", 22, kOneEndingNotNamed},  {"CAPAX", 22, kOneEndingNotNamed},
     {"COMPOS", 22, kOneEndingNotNamed},   {"CONCORS", 22, kOneEndingNotNamed},
     {"CONTINENS", 13, kNounInNsNotNamed}, {"DECOLOR", 22, kOneEndingNotNamed},
+    {"DEGENER", 22, kOneEndingNotNamed},  {"DESES", 22, kOneEndingNotNamed},
+    {"DICAX", 22, kOneEndingNotNamed},    {"DISCORS", 22, kOneEndingNotNamed},
+    {"DISPAR", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -238,7 +241,8 @@ constexpr const char* kFeminineNotListed =
     "a feminine noun whose ending the gender rules make masculine and that their lists of "
     "feminines (in -es, -or, -er, second and fourth declension) do not name";
 constexpr const char* kNeuterByTheRules =
-    "a masculine or feminine consonant stem whose ending (-eps, -ops, -ur, -ys, -en) the gender "
+    "a masculine or feminine consonant stem whose ending (-eps, -ops, -ur, -ys, -en, -in) the "
+    "gender "
     "rules name neither among the masculines nor among the feminines: they make it a neuter and "
     "decline it so";
 constexpr const char* kNeuterNotListed =
@@ -303,6 +307,13 @@ const Exception kGenderExceptions[] = {
     {"CYPRUS", 12, kFeminineByMeaning},
     {"DAPHNIS", 13, kMasculineByMeaning},
     {"DECURIO", 13, kMasculineNotListed},
+    {"DELPHIN", 13, kNeuterByTheRules},
+    {"DELUS", 12, kFeminineByMeaning},
+    {"DEMOSTHENES", 13, kMasculineByMeaning},
+    {"DIO", 13, kMasculineByMeaning},
+    {"DIOGENES", 13, kMasculineByMeaning},
+    {"DIOMEDES", 13, kMasculineByMeaning},
+    {"DIS", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>

@@ -195,7 +195,15 @@ const Exception kExceptions[] = {
     {"CONTICESCO", 33, kNoSupine},  {"CONTREMO", 33, kNoSupine},
     {"CONVALESCO", 33, kNoSupine},  {"CORRUO", 33, kNoSupine},
     {"CREBRESCO", 33, kNoSupine},   {"DECIDO", 33, kNoSupine},
-    {"DECUMBO", 33, kNoSupine},
+    {"DECUMBO", 33, kNoSupine},     {"DEDECET", 32, kImpersonal},
+    {"DEDISCO", 33, kNoSupine},     {"DEFLUO", 33, kNoSupine},
+    {"DEFUGIO", 35, kNoSupine},     {"DEGO", 33, kNoSupine},
+    {"DEHISCO", 33, kNoPerfect},    {"DELITESCO", 33, kNoSupine},
+    {"DENSEO", 32, kNoPerfect},     {"DEPENDEO", 32, kNoPerfect},
+    {"DEPOSCO", 33, kNoSupine},     {"DESERVIO", 34, kNoPerfect},
+    {"DESIPIO", 35, kNoPerfect},    {"DIFFLUO", 33, kNoSupine},
+    {"DIFFUGIO", 35, kNoSupine},    {"DINOSCO", 33, kNoPerfect},
+    {"DISCREPO", 31, kNoSupine},    {"DISSILIO", 34, kNoSupine},
 };
 
 bool isException(const Entry& e) {
