@@ -221,7 +221,7 @@ const Exception kClassExceptions[] = {
     {"CONTINENS", 13, kNounInNsNotNamed}, {"DECOLOR", 22, kOneEndingNotNamed},
     {"DEGENER", 22, kOneEndingNotNamed},  {"DESES", 22, kOneEndingNotNamed},
     {"DICAX", 22, kOneEndingNotNamed},    {"DISCORS", 22, kOneEndingNotNamed},
-    {"DISPAR", 22, kOneEndingNotNamed},
+    {"DISPAR", 22, kOneEndingNotNamed},   {"EFFICAX", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -314,6 +314,15 @@ const Exception kGenderExceptions[] = {
     {"DIOGENES", 13, kMasculineByMeaning},
     {"DIOMEDES", 13, kMasculineByMeaning},
     {"DIS", 13, kMasculineByMeaning},
+    {"DUMNORIX", 13, kMasculineByMeaning},
+    {"EPHESUS", 12, kFeminineByMeaning},
+    {"EPIRUS", 12, kFeminineByMeaning},
+    {"EPOREDORIX", 13, kMasculineByMeaning},
+    {"ERYX", 13, kMasculineByMeaning},
+    {"EUCLIO", 13, kMasculineByMeaning},
+    {"EUMENIDES", 13, kFeminineByMeaning},
+    {"EUPHRATES", 13, kMasculineByMeaning},
+    {"EURIPIDES", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>

@@ -204,6 +204,12 @@ const Exception kExceptions[] = {
     {"DESIPIO", 35, kNoPerfect},    {"DIFFLUO", 33, kNoSupine},
     {"DIFFUGIO", 35, kNoSupine},    {"DINOSCO", 33, kNoPerfect},
     {"DISCREPO", 31, kNoSupine},    {"DISSILIO", 34, kNoSupine},
+    {"DISTO", 31, kNoPerfect},      {"EBIBO", 33, kNoSupine},
+    {"EDISCO", 33, kNoSupine},      {"EFFERVESCO", 33, kNoSupine},
+    {"EFFLUO", 33, kNoSupine},      {"EFFULGEO", 32, kNoSupine},
+    {"ELUCEO", 32, kNoSupine},      {"EMINEO", 32, kNoSupine},
+    {"ENITEO", 32, kNoSupine},      {"ERUBESCO", 33, kNoSupine},
+    {"EVALESCO", 33, kNoSupine},    {"EVANESCO", 33, kNoSupine},
 };
 
 bool isException(const Entry& e) {

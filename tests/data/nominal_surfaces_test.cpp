@@ -75,7 +75,7 @@ std::vector<std::string> worksheetCells(const worksheet::Word& w, std::size_t co
 const std::set<std::string> kClassByEntry{
     "AMANS",   "FEROX",   "INERS",  "MEMOR",   "PRAECEPS", "PUBES",  "PRINCEPS", "ACHERUNS",
     "ANCEPS",  "ARRUNS",  "BIDENS", "CAELEBS", "CAPAX",    "COMPOS", "CONCORS",  "CONTINENS",
-    "DECOLOR", "DEGENER", "DESES",  "DICAX",   "DISCORS",  "DISPAR"};
+    "DECOLOR", "DEGENER", "DESES",  "DICAX",   "DISCORS",  "DISPAR", "EFFICAX"};
 
 TEST(NominalSurfaces, ScreenTableWorksheetAndIndexGiveTheSameWords) {
     const auto& index = dictionary::formIndexFor(DataPaths{QUIRENDA_TEST_DATA_DIR});
