@@ -222,6 +222,8 @@ const Exception kClassExceptions[] = {
     {"DEGENER", 22, kOneEndingNotNamed},  {"DESES", 22, kOneEndingNotNamed},
     {"DICAX", 22, kOneEndingNotNamed},    {"DISCORS", 22, kOneEndingNotNamed},
     {"DISPAR", 22, kOneEndingNotNamed},   {"EFFICAX", 22, kOneEndingNotNamed},
+    {"EXCORS", 22, kOneEndingNotNamed},   {"EXPERS", 22, kOneEndingNotNamed},
+    {"EXSORS", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -323,6 +325,8 @@ const Exception kGenderExceptions[] = {
     {"EUMENIDES", 13, kFeminineByMeaning},
     {"EUPHRATES", 13, kMasculineByMeaning},
     {"EURIPIDES", 13, kMasculineByMeaning},
+    {"FASCIS", 13, kMasculineNotListed},
+    {"FLAMEN", 13, kNeuterByTheRules},
 };
 
 template <std::size_t N>

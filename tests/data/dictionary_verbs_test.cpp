@@ -210,6 +210,14 @@ const Exception kExceptions[] = {
     {"ELUCEO", 32, kNoSupine},      {"EMINEO", 32, kNoSupine},
     {"ENITEO", 32, kNoSupine},      {"ERUBESCO", 33, kNoSupine},
     {"EVALESCO", 33, kNoSupine},    {"EVANESCO", 33, kNoSupine},
+    {"EXCANDESCO", 33, kNoSupine},  {"EXCELLO", 33, kNoPerfect},
+    {"EXILIO", 34, kNoSupine},      {"EXPAVESCO", 33, kNoSupine},
+    {"EXPOSCO", 33, kNoSupine},     {"EXSILIO", 34, kNoSupine},
+    {"EXSORBEO", 32, kNoSupine},    {"EXSTO", 31, kNoPerfect},
+    {"EXTIMESCO", 33, kNoSupine},   {"EXTO", 31, kNoPerfect},
+    {"FATISCO", 33, kNoPerfect},    {"FERVEO", 32, kNoSupine},
+    {"FERVESCO", 33, kNoPerfect},   {"FLAVEO", 32, kNoPerfect},
+    {"FLORESCO", 33, kNoPerfect},
 };
 
 bool isException(const Entry& e) {
