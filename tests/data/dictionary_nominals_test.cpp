@@ -205,6 +205,10 @@ constexpr const char* kNounInNsNotNamed =
     "a noun in -ns, -ntis that the rules do not name among the nouns in -ns (mens, gens, parens): "
     "its enunciado reads as an adjective of one ending";
 
+constexpr const char* kNounInAx =
+    "a noun in -ax whose ending the rules name among the adjectives of one ending (audax, "
+    "ferax): its enunciado reads as an adjective's";
+
 constexpr const char* kThreeEndingsInTer =
     "adjective of three endings in -ter: the second box gives a neuter to no first form in "
     "-ter, which keeps pater, mater and frater nouns, and hides the third box";
@@ -223,7 +227,9 @@ const Exception kClassExceptions[] = {
     {"DICAX", 22, kOneEndingNotNamed},    {"DISCORS", 22, kOneEndingNotNamed},
     {"DISPAR", 22, kOneEndingNotNamed},   {"EFFICAX", 22, kOneEndingNotNamed},
     {"EXCORS", 22, kOneEndingNotNamed},   {"EXPERS", 22, kOneEndingNotNamed},
-    {"EXSORS", 22, kOneEndingNotNamed},
+    {"EXSORS", 22, kOneEndingNotNamed},   {"FORNAX", 13, kNounInAx},
+    {"FUGAX", 22, kOneEndingNotNamed},    {"GLANS", 13, kNounInNsNotNamed},
+    {"HEBES", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -327,6 +333,18 @@ const Exception kGenderExceptions[] = {
     {"EURIPIDES", 13, kMasculineByMeaning},
     {"FASCIS", 13, kMasculineNotListed},
     {"FLAMEN", 13, kNeuterByTheRules},
+    {"FOLLIS", 13, kMasculineNotListed},
+    {"FORCEPS", 13, kNeuterByTheRules},
+    {"FORNIX", 13, kMasculineNotListed},
+    {"FRAXINUS", 12, kFeminineByMeaning},
+    {"GADES", 13, kFeminineByMeaning},
+    {"GALLIO", 13, kMasculineByMeaning},
+    {"GANGES", 13, kMasculineByMeaning},
+    {"GLABRIO", 13, kMasculineByMeaning},
+    {"HANNIBAL", 13, kNameInAlOrAr},
+    {"HEGIO", 13, kMasculineByMeaning},
+    {"HEPHAESTIO", 13, kMasculineByMeaning},
+    {"HERCULES", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>

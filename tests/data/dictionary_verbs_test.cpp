@@ -217,7 +217,9 @@ const Exception kExceptions[] = {
     {"EXTIMESCO", 33, kNoSupine},   {"EXTO", 31, kNoPerfect},
     {"FATISCO", 33, kNoPerfect},    {"FERVEO", 32, kNoSupine},
     {"FERVESCO", 33, kNoPerfect},   {"FLAVEO", 32, kNoPerfect},
-    {"FLORESCO", 33, kNoPerfect},
+    {"FLORESCO", 33, kNoPerfect},   {"FRENDO", 33, kNoPerfect},
+    {"FRIGEO", 32, kNoPerfect},     {"FRONDEO", 32, kNoPerfect},
+    {"GLISCO", 33, kNoPerfect},     {"GRAVESCO", 33, kNoPerfect},
 };
 
 bool isException(const Entry& e) {
