@@ -205,6 +205,9 @@ constexpr const char* kNounInNsNotNamed =
     "a noun in -ns, -ntis that the rules do not name among the nouns in -ns (mens, gens, parens): "
     "its enunciado reads as an adjective of one ending";
 
+constexpr const char* kAdjectiveOfANounInNs =
+    "the adjective beside a noun in -ns that the rules name among the nouns (infans): its "
+    "enunciado reads as the noun's";
 constexpr const char* kNounInAx =
     "a noun in -ax whose ending the rules name among the adjectives of one ending (audax, "
     "ferax): its enunciado reads as an adjective's";
@@ -229,7 +232,8 @@ const Exception kClassExceptions[] = {
     {"EXCORS", 22, kOneEndingNotNamed},   {"EXPERS", 22, kOneEndingNotNamed},
     {"EXSORS", 22, kOneEndingNotNamed},   {"FORNAX", 13, kNounInAx},
     {"FUGAX", 22, kOneEndingNotNamed},    {"GLANS", 13, kNounInNsNotNamed},
-    {"HEBES", 22, kOneEndingNotNamed},
+    {"HEBES", 22, kOneEndingNotNamed},    {"IMMEMOR", 22, kOneEndingNotNamed},
+    {"IMPAR", 22, kOneEndingNotNamed},    {"INFANS", 22, kAdjectiveOfANounInNs},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -345,6 +349,12 @@ const Exception kGenderExceptions[] = {
     {"HEGIO", 13, kMasculineByMeaning},
     {"HEPHAESTIO", 13, kMasculineByMeaning},
     {"HERCULES", 13, kMasculineByMeaning},
+    {"HIEMPSAL", 13, kNameInAlOrAr},
+    {"HOMUNCIO", 13, kMasculineNotListed},
+    {"HYADES", 13, kFeminineByMeaning},
+    {"HYDASPES", 13, kMasculineByMeaning},
+    {"HYMEN", 13, kNeuterByTheRules},
+    {"ILEX", 13, kFeminineByMeaning},
 };
 
 template <std::size_t N>

@@ -220,6 +220,11 @@ const Exception kExceptions[] = {
     {"FLORESCO", 33, kNoPerfect},   {"FRENDO", 33, kNoPerfect},
     {"FRIGEO", 32, kNoPerfect},     {"FRONDEO", 32, kNoPerfect},
     {"GLISCO", 33, kNoPerfect},     {"GRAVESCO", 33, kNoPerfect},
+    {"HISCO", 33, kNoPerfect},      {"HORRESCO", 33, kNoSupine},
+    {"ILLUCESCO", 33, kNoSupine},   {"IMPENDEO", 32, kNoPerfect},
+    {"INCALESCO", 33, kNoSupine},   {"INCESSO", 33, kNoSupine},
+    {"INCRESCO", 33, kNoSupine},    {"INDIGEO", 32, kNoSupine},
+    {"INDOLESCO", 33, kNoSupine},
 };
 
 bool isException(const Entry& e) {
