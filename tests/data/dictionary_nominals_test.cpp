@@ -234,6 +234,8 @@ const Exception kClassExceptions[] = {
     {"FUGAX", 22, kOneEndingNotNamed},    {"GLANS", 13, kNounInNsNotNamed},
     {"HEBES", 22, kOneEndingNotNamed},    {"IMMEMOR", 22, kOneEndingNotNamed},
     {"IMPAR", 22, kOneEndingNotNamed},    {"INFANS", 22, kAdjectiveOfANounInNs},
+    {"INOPS", 22, kOneEndingNotNamed},    {"INQUIES", 22, kOneEndingNotNamed},
+    {"INSONS", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -355,6 +357,7 @@ const Exception kGenderExceptions[] = {
     {"HYDASPES", 13, kMasculineByMeaning},
     {"HYMEN", 13, kNeuterByTheRules},
     {"ILEX", 13, kFeminineByMeaning},
+    {"IUNO", 13, kFeminineByMeaning},
 };
 
 template <std::size_t N>

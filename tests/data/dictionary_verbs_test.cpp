@@ -224,7 +224,15 @@ const Exception kExceptions[] = {
     {"ILLUCESCO", 33, kNoSupine},   {"IMPENDEO", 32, kNoPerfect},
     {"INCALESCO", 33, kNoSupine},   {"INCESSO", 33, kNoSupine},
     {"INCRESCO", 33, kNoSupine},    {"INDIGEO", 32, kNoSupine},
-    {"INDOLESCO", 33, kNoSupine},
+    {"INDOLESCO", 33, kNoSupine},   {"INFLUO", 33, kNoSupine},
+    {"INGEMISCO", 33, kNoSupine},   {"INGEMO", 33, kNoSupine},
+    {"INGRAVESCO", 33, kNoPerfect}, {"INGRUO", 33, kNoSupine},
+    {"INHORRESCO", 33, kNoSupine},  {"INSISTO", 33, kNoSupine},
+    {"INSONO", 31, kNoSupine},      {"INTERCIDO", 33, kNoSupine},
+    {"INTERFLUO", 33, kNoSupine},   {"INTERIACEO", 32, kNoPerfect},
+    {"INTERNITEO", 32, kNoPerfect}, {"INTONO", 31, kNoSupine},
+    {"INTREMO", 33, kNoPerfect},    {"INTUMESCO", 33, kNoSupine},
+    {"INVETERASCO", 33, kNoSupine}, {"IRRUO", 33, kNoSupine},
 };
 
 bool isException(const Entry& e) {
