@@ -358,6 +358,11 @@ const Exception kGenderExceptions[] = {
     {"HYMEN", 13, kNeuterByTheRules},
     {"ILEX", 13, kFeminineByMeaning},
     {"IUNO", 13, kFeminineByMeaning},
+    {"LAURUS", 12, kFeminineByMeaning},
+    {"LESBUS", 12, kFeminineByMeaning},
+    {"LIGO", 13, kMasculineNotListed},
+    {"LIGUS", 13, kMasculineByMeaning},
+    {"LOTUS", 12, kFeminineByMeaning},
 };
 
 template <std::size_t N>

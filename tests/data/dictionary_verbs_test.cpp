@@ -233,6 +233,11 @@ const Exception kExceptions[] = {
     {"INTERNITEO", 32, kNoPerfect}, {"INTONO", 31, kNoSupine},
     {"INTREMO", 33, kNoPerfect},    {"INTUMESCO", 33, kNoSupine},
     {"INVETERASCO", 33, kNoSupine}, {"IRRUO", 33, kNoSupine},
+    {"LAMBO", 33, kNoSupine},       {"LANGUEO", 32, kNoPerfect},
+    {"LANGUESCO", 33, kNoSupine},   {"LINQUO", 33, kNoSupine},
+    {"LIQUEO", 32, kNoSupine},      {"LIQUESCO", 33, kNoPerfect},
+    {"LIVEO", 32, kNoPerfect},      {"LUCEO", 32, kNoSupine},
+    {"LUCESCO", 33, kNoSupine},     {"LUO", 33, kNoSupine},
 };
 
 bool isException(const Entry& e) {
