@@ -363,6 +363,14 @@ const Exception kGenderExceptions[] = {
     {"LIGO", 13, kMasculineNotListed},
     {"LIGUS", 13, kMasculineByMeaning},
     {"LOTUS", 12, kFeminineByMeaning},
+    {"ALCIBIADES", 13, kMasculineByMeaning},
+    {"ALPES", 13, kFeminineByMeaning},
+    {"ARAR", 13, kNameInAlOrAr},
+    {"CIVILIS", 13, kMasculineByMeaning},
+    {"EUMENES", 13, kMasculineByMeaning},
+    {"HAMILCAR", 13, kNameInAlOrAr},
+    {"HASDRUBAL", 13, kNameInAlOrAr},
+    {"IPHICRATES", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>
