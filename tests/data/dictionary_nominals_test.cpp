@@ -371,6 +371,7 @@ const Exception kGenderExceptions[] = {
     {"HAMILCAR", 13, kNameInAlOrAr},
     {"HASDRUBAL", 13, kNameInAlOrAr},
     {"IPHICRATES", 13, kMasculineByMeaning},
+    {"LATERENSIS", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>
