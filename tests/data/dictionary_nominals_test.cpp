@@ -201,6 +201,17 @@ constexpr const char* kPrinceps =
     "the declension rules name princeps beside dives and ales as an adjective of one ending "
     "with a consonant stem; the dictionary gives its use as a noun";
 
+constexpr const char* kNounInNsNotNamed =
+    "a noun in -ns, -ntis that the rules do not name among the nouns in -ns (mens, gens, parens): "
+    "its enunciado reads as an adjective of one ending";
+
+constexpr const char* kAdjectiveOfANounInNs =
+    "the adjective beside a noun in -ns that the rules name among the nouns (infans): its "
+    "enunciado reads as the noun's";
+constexpr const char* kNounInAx =
+    "a noun in -ax whose ending the rules name among the adjectives of one ending (audax, "
+    "ferax): its enunciado reads as an adjective's";
+
 constexpr const char* kThreeEndingsInTer =
     "adjective of three endings in -ter: the second box gives a neuter to no first form in "
     "-ter, which keeps pater, mater and frater nouns, and hides the third box";
@@ -210,13 +221,157 @@ const Exception kClassExceptions[] = {
     {"FEROX", 22, kOneEndingNotNamed},    {"INERS", 22, kOneEndingNotNamed},
     {"MEMOR", 22, kOneEndingNotNamed},    {"PRAECEPS", 22, kOneEndingNotNamed},
     {"PUBES", 22, kOneEndingNotNamed},    {"PRINCEPS", 13, kPrinceps},
+    {"ACHERUNS", 13, kNounInNsNotNamed},  {"ANCEPS", 22, kOneEndingNotNamed},
+    {"ARRUNS", 13, kNounInNsNotNamed},    {"BIDENS", 13, kNounInNsNotNamed},
+    {"CAELEBS", 22, kOneEndingNotNamed},  {"CAPAX", 22, kOneEndingNotNamed},
+    {"COMPOS", 22, kOneEndingNotNamed},   {"CONCORS", 22, kOneEndingNotNamed},
+    {"CONTINENS", 13, kNounInNsNotNamed}, {"DECOLOR", 22, kOneEndingNotNamed},
+    {"DEGENER", 22, kOneEndingNotNamed},  {"DESES", 22, kOneEndingNotNamed},
+    {"DICAX", 22, kOneEndingNotNamed},    {"DISCORS", 22, kOneEndingNotNamed},
+    {"DISPAR", 22, kOneEndingNotNamed},   {"EFFICAX", 22, kOneEndingNotNamed},
+    {"EXCORS", 22, kOneEndingNotNamed},   {"EXPERS", 22, kOneEndingNotNamed},
+    {"EXSORS", 22, kOneEndingNotNamed},   {"FORNAX", 13, kNounInAx},
+    {"FUGAX", 22, kOneEndingNotNamed},    {"GLANS", 13, kNounInNsNotNamed},
+    {"HEBES", 22, kOneEndingNotNamed},    {"IMMEMOR", 22, kOneEndingNotNamed},
+    {"IMPAR", 22, kOneEndingNotNamed},    {"INFANS", 22, kAdjectiveOfANounInNs},
+    {"INOPS", 22, kOneEndingNotNamed},    {"INQUIES", 22, kOneEndingNotNamed},
+    {"INSONS", 22, kOneEndingNotNamed},
 };
 
-// Nouns whose gender the rules give otherwise, and why. None left: the
-// gender rules name every noun of the dictionary that their endings would
-// get wrong.
+// Nouns whose gender the rules give otherwise, and why. The gender rules name
+// every common noun of the school years that their endings would get wrong;
+// what is left are the words of the authors' texts whose gender goes by
+// meaning (a man's, a woman's, a tree's, a town's name) or that no list names.
+constexpr const char* kMasculineByMeaning =
+    "a man's, a god's, a people's or a river's name, masculine by meaning: the gender rule of its "
+    "ending makes it feminine";
+constexpr const char* kFeminineByMeaning =
+    "a woman's, a goddess's, a tree's, a plant's, a town's, a country's or an island's name, "
+    "feminine by meaning: the gender rule of its ending makes it masculine";
+constexpr const char* kMasculineNotListed =
+    "a masculine noun whose ending the gender rules make feminine and that their lists of "
+    "masculines (masculine i-stems, masculine consonant stems) do not name";
+constexpr const char* kFeminineNotListed =
+    "a feminine noun whose ending the gender rules make masculine and that their lists of "
+    "feminines (in -es, -or, -er, second and fourth declension) do not name";
+constexpr const char* kNeuterByTheRules =
+    "a masculine or feminine consonant stem whose ending (-eps, -ops, -ur, -ys, -en, -in) the "
+    "gender "
+    "rules name neither among the masculines nor among the feminines: they make it a neuter and "
+    "decline it so";
+constexpr const char* kNeuterNotListed =
+    "a neuter noun whose ending the gender rules make masculine or feminine and that their lists "
+    "of neuters (in -er, -or, -us) do not name";
+constexpr const char* kNameInAlOrAr =
+    "a name in -al or -ar, a consonant stem: the rules take every word in -al or -ar that their "
+    "list of consonant stems in -ar does not name for a neuter i-stem (animal, calcar), and "
+    "decline it so";
+
 const Exception kGenderExceptions[] = {
     {"", 0, ""},
+    {"ABIES", 13, kFeminineByMeaning},
+    {"ACHILLES", 13, kMasculineByMeaning},
+    {"ACINACES", 13, kMasculineNotListed},
+    {"ADHERBAL", 13, kNameInAlOrAr},
+    {"AEDILIS", 13, kMasculineNotListed},
+    {"AEGYPTUS", 12, kFeminineByMeaning},
+    {"AESCHINES", 13, kMasculineByMeaning},
+    {"AESCHRIO", 13, kMasculineByMeaning},
+    {"AGRESTIS", 13, kMasculineNotListed},
+    {"AIAX", 13, kMasculineByMeaning},
+    {"ALNUS", 12, kFeminineByMeaning},
+    {"AMAZONES", 13, kFeminineByMeaning},
+    {"AMBIORIX", 13, kMasculineByMeaning},
+    {"ANIO", 13, kMasculineByMeaning},
+    {"ANUS", 14, kFeminineNotListed},
+    {"ARABS", 13, kMasculineByMeaning},
+    {"ARAXES", 13, kMasculineByMeaning},
+    {"ARBUTUS", 12, kFeminineByMeaning},
+    {"ARIOBARZANES", 13, kMasculineByMeaning},
+    {"ARISTIDES", 13, kMasculineByMeaning},
+    {"ARISTOTELES", 13, kMasculineByMeaning},
+    {"ARSACES", 13, kMasculineByMeaning},
+    {"ATREBAS", 13, kMasculineByMeaning},
+    {"ATRIENSIS", 13, kMasculineNotListed},
+    {"AUCEPS", 13, kNeuterByTheRules},
+    {"AUGUR", 13, kNeuterByTheRules},
+    {"BOMILCAR", 13, kNameInAlOrAr},
+    {"BUXUS", 12, kFeminineByMeaning},
+    {"CAEPIO", 13, kMasculineByMeaning},
+    {"CALLIS", 13, kMasculineNotListed},
+    {"CAPPADOX", 13, kMasculineByMeaning},
+    {"CARBASUS", 12, kFeminineNotListed},
+
+    {"CAULIS", 13, kMasculineNotListed},
+    {"CEDRUS", 12, kFeminineByMeaning},
+    {"CERES", 13, kFeminineByMeaning},
+    {"CHLAMYS", 13, kNeuterByTheRules},
+    {"CICER", 13, kNeuterNotListed},
+    {"CINGETORIX", 13, kMasculineByMeaning},
+    {"CLEANTHES", 13, kMasculineByMeaning},
+    {"CLEOMENES", 13, kMasculineByMeaning},
+    {"COLUS", 14, kFeminineNotListed},
+    {"COMPES", 13, kFeminineNotListed},
+    {"CONTUBERNALIS", 13, kMasculineNotListed},
+    {"CORNICEN", 13, kNeuterByTheRules},
+    {"CORYLUS", 12, kFeminineByMeaning},
+    {"CRYPTOPORTICUS", 14, kFeminineNotListed},
+    {"CUPRESSUS", 12, kFeminineByMeaning},
+    {"CYCLOPS", 13, kNeuterByTheRules},
+    {"CYPRUS", 12, kFeminineByMeaning},
+    {"DAPHNIS", 13, kMasculineByMeaning},
+    {"DECURIO", 13, kMasculineNotListed},
+    {"DELPHIN", 13, kNeuterByTheRules},
+    {"DELUS", 12, kFeminineByMeaning},
+    {"DEMOSTHENES", 13, kMasculineByMeaning},
+    {"DIO", 13, kMasculineByMeaning},
+    {"DIOGENES", 13, kMasculineByMeaning},
+    {"DIOMEDES", 13, kMasculineByMeaning},
+    {"DIS", 13, kMasculineByMeaning},
+    {"DUMNORIX", 13, kMasculineByMeaning},
+    {"EPHESUS", 12, kFeminineByMeaning},
+    {"EPIRUS", 12, kFeminineByMeaning},
+    {"EPOREDORIX", 13, kMasculineByMeaning},
+    {"ERYX", 13, kMasculineByMeaning},
+    {"EUCLIO", 13, kMasculineByMeaning},
+    {"EUMENIDES", 13, kFeminineByMeaning},
+    {"EUPHRATES", 13, kMasculineByMeaning},
+    {"EURIPIDES", 13, kMasculineByMeaning},
+    {"FASCIS", 13, kMasculineNotListed},
+    {"FLAMEN", 13, kNeuterByTheRules},
+    {"FOLLIS", 13, kMasculineNotListed},
+    {"FORCEPS", 13, kNeuterByTheRules},
+    {"FORNIX", 13, kMasculineNotListed},
+    {"FRAXINUS", 12, kFeminineByMeaning},
+    {"GADES", 13, kFeminineByMeaning},
+    {"GALLIO", 13, kMasculineByMeaning},
+    {"GANGES", 13, kMasculineByMeaning},
+    {"GLABRIO", 13, kMasculineByMeaning},
+    {"HANNIBAL", 13, kNameInAlOrAr},
+    {"HEGIO", 13, kMasculineByMeaning},
+    {"HEPHAESTIO", 13, kMasculineByMeaning},
+    {"HERCULES", 13, kMasculineByMeaning},
+    {"HIEMPSAL", 13, kNameInAlOrAr},
+    {"HOMUNCIO", 13, kMasculineNotListed},
+    {"HYADES", 13, kFeminineByMeaning},
+    {"HYDASPES", 13, kMasculineByMeaning},
+    {"HYMEN", 13, kNeuterByTheRules},
+    {"ILEX", 13, kFeminineByMeaning},
+    {"IUNO", 13, kFeminineByMeaning},
+    {"LAURUS", 12, kFeminineByMeaning},
+    {"LESBUS", 12, kFeminineByMeaning},
+    {"LIGO", 13, kMasculineNotListed},
+    {"LIGUS", 13, kMasculineByMeaning},
+    {"LOTUS", 12, kFeminineByMeaning},
+    {"ALCIBIADES", 13, kMasculineByMeaning},
+    {"ALPES", 13, kFeminineByMeaning},
+    {"ARAR", 13, kNameInAlOrAr},
+    {"CIVILIS", 13, kMasculineByMeaning},
+    {"EUMENES", 13, kMasculineByMeaning},
+    {"HAMILCAR", 13, kNameInAlOrAr},
+    {"HASDRUBAL", 13, kNameInAlOrAr},
+    {"IPHICRATES", 13, kMasculineByMeaning},
+    {"LATERENSIS", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>
