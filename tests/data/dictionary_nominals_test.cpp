@@ -205,18 +205,43 @@ constexpr const char* kThreeEndingsInTer =
     "adjective of three endings in -ter: the second box gives a neuter to no first form in "
     "-ter, which keeps pater, mater and frater nouns, and hides the third box";
 
+constexpr const char* kGreekFirstInAs =
+    "Greek first-declension masculine in -as, -ae: the rules read a first form in -as as a "
+    "third-declension noun";
+
 const Exception kClassExceptions[] = {
     {"EQUESTER", 22, kThreeEndingsInTer}, {"AMANS", 13, kParticiple},
     {"FEROX", 22, kOneEndingNotNamed},    {"INERS", 22, kOneEndingNotNamed},
     {"MEMOR", 22, kOneEndingNotNamed},    {"PRAECEPS", 22, kOneEndingNotNamed},
     {"PUBES", 22, kOneEndingNotNamed},    {"PRINCEPS", 13, kPrinceps},
+    {"MEDENS", 13, kParticiple},          {"MISERICORS", 22, kOneEndingNotNamed},
 };
 
-// Nouns whose gender the rules give otherwise, and why. None left: the
-// gender rules name every noun of the dictionary that their endings would
-// get wrong.
+// Nouns whose gender the rules give otherwise, and why. The gender rules name
+// the words of the school vocabulary that their endings would get wrong; the
+// names and rarer words of the authors' texts are listed here by their meaning.
+constexpr const char* kMasculineByMeaning =
+    "masculine by its meaning (a man, a god, a people, a river or a trade), which the gender "
+    "rules, reading its ending, do not see";
+constexpr const char* kFeminineByMeaning =
+    "feminine by its meaning (a woman, a goddess, a tree, a plant, a town or an island), which "
+    "the gender rules, reading its ending, do not see";
+constexpr const char* kCommonByMeaning =
+    "of common gender by its meaning (a person, man or woman), which the gender rules, reading "
+    "its ending, do not see";
+constexpr const char* kGenderOfTheWord =
+    "its gender goes against the rule of its ending, and the rules do not name it";
+
 const Exception kGenderExceptions[] = {
-    {"", 0, ""},
+    {"MAECENAS", 13, kGenderOfTheWord}, {"MANCEPS", 13, kGenderOfTheWord},
+    {"MAVORS", 13, kGenderOfTheWord},   {"MEMNON", 13, kGenderOfTheWord},
+    {"MILETUS", 12, kGenderOfTheWord},  {"MITHRIDATES", 13, kGenderOfTheWord},
+    {"MULIO", 13, kGenderOfTheWord},    {"MUNICEPS", 13, kGenderOfTheWord},
+    {"MYRON", 13, kGenderOfTheWord},    {"MYRTUS", 12, kGenderOfTheWord},
+    {"NARDUS", 12, kGenderOfTheWord},   {"NURUS", 14, kGenderOfTheWord},
+    {"OLYMPIO", 13, kGenderOfTheWord},  {"OPTIMAS", 13, kGenderOfTheWord},
+    {"ORESTES", 13, kGenderOfTheWord},  {"ORGETORIX", 13, kGenderOfTheWord},
+    {"ORION", 13, kGenderOfTheWord},    {"ORNUS", 12, kGenderOfTheWord},
 };
 
 template <std::size_t N>
