@@ -210,11 +210,15 @@ constexpr const char* kGreekFirstInAs =
     "third-declension noun";
 
 const Exception kClassExceptions[] = {
-    {"EQUESTER", 22, kThreeEndingsInTer}, {"AMANS", 13, kParticiple},
-    {"FEROX", 22, kOneEndingNotNamed},    {"INERS", 22, kOneEndingNotNamed},
-    {"MEMOR", 22, kOneEndingNotNamed},    {"PRAECEPS", 22, kOneEndingNotNamed},
-    {"PUBES", 22, kOneEndingNotNamed},    {"PRINCEPS", 13, kPrinceps},
-    {"MEDENS", 13, kParticiple},          {"MISERICORS", 22, kOneEndingNotNamed},
+    {"EQUESTER", 22, kThreeEndingsInTer},  {"AMANS", 13, kParticiple},
+    {"FEROX", 22, kOneEndingNotNamed},     {"INERS", 22, kOneEndingNotNamed},
+    {"MEMOR", 22, kOneEndingNotNamed},     {"PRAECEPS", 22, kOneEndingNotNamed},
+    {"PUBES", 22, kOneEndingNotNamed},     {"PRINCEPS", 13, kPrinceps},
+    {"MEDENS", 13, kParticiple},           {"MISERICORS", 22, kOneEndingNotNamed},
+    {"PARTICEPS", 22, kOneEndingNotNamed}, {"PEDESTER", 22, kThreeEndingsInTer},
+    {"PERNIX", 22, kOneEndingNotNamed},    {"PERVICAX", 22, kOneEndingNotNamed},
+    {"PERVIGIL", 22, kOneEndingNotNamed},  {"PRAEGNAS", 22, kOneEndingNotNamed},
+    {"PROCAX", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -233,15 +237,30 @@ constexpr const char* kGenderOfTheWord =
     "its gender goes against the rule of its ending, and the rules do not name it";
 
 const Exception kGenderExceptions[] = {
-    {"MAECENAS", 13, kGenderOfTheWord}, {"MANCEPS", 13, kGenderOfTheWord},
-    {"MAVORS", 13, kGenderOfTheWord},   {"MEMNON", 13, kGenderOfTheWord},
-    {"MILETUS", 12, kGenderOfTheWord},  {"MITHRIDATES", 13, kGenderOfTheWord},
-    {"MULIO", 13, kGenderOfTheWord},    {"MUNICEPS", 13, kGenderOfTheWord},
-    {"MYRON", 13, kGenderOfTheWord},    {"MYRTUS", 12, kGenderOfTheWord},
-    {"NARDUS", 12, kGenderOfTheWord},   {"NURUS", 14, kGenderOfTheWord},
-    {"OLYMPIO", 13, kGenderOfTheWord},  {"OPTIMAS", 13, kGenderOfTheWord},
-    {"ORESTES", 13, kGenderOfTheWord},  {"ORGETORIX", 13, kGenderOfTheWord},
-    {"ORION", 13, kGenderOfTheWord},    {"ORNUS", 12, kGenderOfTheWord},
+    {"MAECENAS", 13, kGenderOfTheWord},     {"MANCEPS", 13, kGenderOfTheWord},
+    {"MAVORS", 13, kGenderOfTheWord},       {"MEMNON", 13, kGenderOfTheWord},
+    {"MILETUS", 12, kGenderOfTheWord},      {"MITHRIDATES", 13, kGenderOfTheWord},
+    {"MULIO", 13, kGenderOfTheWord},        {"MUNICEPS", 13, kGenderOfTheWord},
+    {"MYRON", 13, kGenderOfTheWord},        {"MYRTUS", 12, kGenderOfTheWord},
+    {"NARDUS", 12, kGenderOfTheWord},       {"NURUS", 14, kGenderOfTheWord},
+    {"OLYMPIO", 13, kGenderOfTheWord},      {"OPTIMAS", 13, kGenderOfTheWord},
+    {"ORESTES", 13, kGenderOfTheWord},      {"ORGETORIX", 13, kGenderOfTheWord},
+    {"ORION", 13, kGenderOfTheWord},        {"ORNUS", 12, kGenderOfTheWord},
+    {"PAEAN", 13, kGenderOfTheWord},        {"PAELEX", 13, kGenderOfTheWord},
+    {"PALAEMON", 13, kGenderOfTheWord},     {"PAN", 13, kGenderOfTheWord},
+    {"PARIS", 13, kGenderOfTheWord},        {"PATRON", 13, kGenderOfTheWord},
+    {"PECTEN", 13, kGenderOfTheWord},       {"PELEX", 13, kGenderOfTheWord},
+    {"PELOPS", 13, kGenderOfTheWord},       {"PENIS", 13, kGenderOfTheWord},
+    {"PERICLES", 13, kGenderOfTheWord},     {"PERIPHANES", 13, kGenderOfTheWord},
+    {"PHALARIS", 13, kGenderOfTheWord},     {"PHARASMANES", 13, kGenderOfTheWord},
+    {"PHARNACES", 13, kGenderOfTheWord},    {"PHARUS", 12, kGenderOfTheWord},
+    {"PHILOCRATES", 13, kGenderOfTheWord},  {"PHRAATES", 13, kGenderOfTheWord},
+    {"PHRYX", 13, kGenderOfTheWord},        {"PIERIDES", 13, kGenderOfTheWord},
+    {"PIRUS", 12, kGenderOfTheWord},        {"PLATANUS", 12, kGenderOfTheWord},
+    {"PLUTON", 13, kGenderOfTheWord},       {"POLEMON", 13, kGenderOfTheWord},
+    {"POLLIO", 13, kGenderOfTheWord},       {"POLLUX", 13, kGenderOfTheWord},
+    {"PRIMIPILARIS", 13, kGenderOfTheWord}, {"PROCONSUL", 13, kGenderOfTheWord},
+    {"PUGIL", 13, kGenderOfTheWord},
 };
 
 template <std::size_t N>
