@@ -208,17 +208,32 @@ constexpr const char* kThreeEndingsInTer =
 constexpr const char* kGreekFirstInAs =
     "Greek first-declension masculine in -as, -ae: the rules read a first form in -as as a "
     "third-declension noun";
+constexpr const char* kNounInNs =
+    "a noun in -ns, -ntis that the rules do not name among the nouns in -ns: its genitive "
+    "makes it an adjective";
 
 const Exception kClassExceptions[] = {
-    {"EQUESTER", 22, kThreeEndingsInTer},  {"AMANS", 13, kParticiple},
-    {"FEROX", 22, kOneEndingNotNamed},     {"INERS", 22, kOneEndingNotNamed},
-    {"MEMOR", 22, kOneEndingNotNamed},     {"PRAECEPS", 22, kOneEndingNotNamed},
-    {"PUBES", 22, kOneEndingNotNamed},     {"PRINCEPS", 13, kPrinceps},
-    {"MEDENS", 13, kParticiple},           {"MISERICORS", 22, kOneEndingNotNamed},
-    {"PARTICEPS", 22, kOneEndingNotNamed}, {"PEDESTER", 22, kThreeEndingsInTer},
-    {"PERNIX", 22, kOneEndingNotNamed},    {"PERVICAX", 22, kOneEndingNotNamed},
-    {"PERVIGIL", 22, kOneEndingNotNamed},  {"PRAEGNAS", 22, kOneEndingNotNamed},
+    {"EQUESTER", 22, kThreeEndingsInTer},
+    {"AMANS", 13, kParticiple},
+    {"FEROX", 22, kOneEndingNotNamed},
+    {"INERS", 22, kOneEndingNotNamed},
+    {"MEMOR", 22, kOneEndingNotNamed},
+    {"PRAECEPS", 22, kOneEndingNotNamed},
+    {"PUBES", 22, kOneEndingNotNamed},
+    {"PRINCEPS", 13, kPrinceps},
+    {"MEDENS", 13, kParticiple},
+    {"MISERICORS", 22, kOneEndingNotNamed},
+    {"PARTICEPS", 22, kOneEndingNotNamed},
+    {"PEDESTER", 22, kThreeEndingsInTer},
+    {"PERNIX", 22, kOneEndingNotNamed},
+    {"PERVICAX", 22, kOneEndingNotNamed},
+    {"PERVIGIL", 22, kOneEndingNotNamed},
+    {"PRAEGNAS", 22, kOneEndingNotNamed},
     {"PROCAX", 22, kOneEndingNotNamed},
+    {"QUADRANS", 13, kNounInNs},
+    {"RAPAX", 22, kOneEndingNotNamed},
+    {"REDUX", 22, kOneEndingNotNamed},
+    {"RUDENS", 13, kNounInNs},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -237,30 +252,33 @@ constexpr const char* kGenderOfTheWord =
     "its gender goes against the rule of its ending, and the rules do not name it";
 
 const Exception kGenderExceptions[] = {
-    {"MAECENAS", 13, kGenderOfTheWord},     {"MANCEPS", 13, kGenderOfTheWord},
-    {"MAVORS", 13, kGenderOfTheWord},       {"MEMNON", 13, kGenderOfTheWord},
-    {"MILETUS", 12, kGenderOfTheWord},      {"MITHRIDATES", 13, kGenderOfTheWord},
-    {"MULIO", 13, kGenderOfTheWord},        {"MUNICEPS", 13, kGenderOfTheWord},
-    {"MYRON", 13, kGenderOfTheWord},        {"MYRTUS", 12, kGenderOfTheWord},
-    {"NARDUS", 12, kGenderOfTheWord},       {"NURUS", 14, kGenderOfTheWord},
-    {"OLYMPIO", 13, kGenderOfTheWord},      {"OPTIMAS", 13, kGenderOfTheWord},
-    {"ORESTES", 13, kGenderOfTheWord},      {"ORGETORIX", 13, kGenderOfTheWord},
-    {"ORION", 13, kGenderOfTheWord},        {"ORNUS", 12, kGenderOfTheWord},
-    {"PAEAN", 13, kGenderOfTheWord},        {"PAELEX", 13, kGenderOfTheWord},
-    {"PALAEMON", 13, kGenderOfTheWord},     {"PAN", 13, kGenderOfTheWord},
-    {"PARIS", 13, kGenderOfTheWord},        {"PATRON", 13, kGenderOfTheWord},
-    {"PECTEN", 13, kGenderOfTheWord},       {"PELEX", 13, kGenderOfTheWord},
-    {"PELOPS", 13, kGenderOfTheWord},       {"PENIS", 13, kGenderOfTheWord},
-    {"PERICLES", 13, kGenderOfTheWord},     {"PERIPHANES", 13, kGenderOfTheWord},
-    {"PHALARIS", 13, kGenderOfTheWord},     {"PHARASMANES", 13, kGenderOfTheWord},
-    {"PHARNACES", 13, kGenderOfTheWord},    {"PHARUS", 12, kGenderOfTheWord},
-    {"PHILOCRATES", 13, kGenderOfTheWord},  {"PHRAATES", 13, kGenderOfTheWord},
-    {"PHRYX", 13, kGenderOfTheWord},        {"PIERIDES", 13, kGenderOfTheWord},
-    {"PIRUS", 12, kGenderOfTheWord},        {"PLATANUS", 12, kGenderOfTheWord},
-    {"PLUTON", 13, kGenderOfTheWord},       {"POLEMON", 13, kGenderOfTheWord},
-    {"POLLIO", 13, kGenderOfTheWord},       {"POLLUX", 13, kGenderOfTheWord},
-    {"PRIMIPILARIS", 13, kGenderOfTheWord}, {"PROCONSUL", 13, kGenderOfTheWord},
-    {"PUGIL", 13, kGenderOfTheWord},
+    {"MAECENAS", 13, kMasculineByMeaning},     {"MANCEPS", 13, kMasculineByMeaning},
+    {"MAVORS", 13, kMasculineByMeaning},       {"MEMNON", 13, kMasculineByMeaning},
+    {"MILETUS", 12, kFeminineByMeaning},       {"MITHRIDATES", 13, kMasculineByMeaning},
+    {"MULIO", 13, kMasculineByMeaning},        {"MUNICEPS", 13, kCommonByMeaning},
+    {"MYRON", 13, kMasculineByMeaning},        {"MYRTUS", 12, kFeminineByMeaning},
+    {"NARDUS", 12, kFeminineByMeaning},        {"NURUS", 14, kFeminineByMeaning},
+    {"OLYMPIO", 13, kMasculineByMeaning},      {"OPTIMAS", 13, kMasculineByMeaning},
+    {"ORESTES", 13, kMasculineByMeaning},      {"ORGETORIX", 13, kMasculineByMeaning},
+    {"ORION", 13, kMasculineByMeaning},        {"ORNUS", 12, kFeminineByMeaning},
+    {"PAEAN", 13, kMasculineByMeaning},        {"PAELEX", 13, kFeminineByMeaning},
+    {"PALAEMON", 13, kMasculineByMeaning},     {"PAN", 13, kMasculineByMeaning},
+    {"PARIS", 13, kMasculineByMeaning},        {"PATRON", 13, kMasculineByMeaning},
+    {"PECTEN", 13, kGenderOfTheWord},          {"PELEX", 13, kFeminineByMeaning},
+    {"PELOPS", 13, kMasculineByMeaning},       {"PENIS", 13, kGenderOfTheWord},
+    {"PERICLES", 13, kMasculineByMeaning},     {"PERIPHANES", 13, kMasculineByMeaning},
+    {"PHALARIS", 13, kMasculineByMeaning},     {"PHARASMANES", 13, kMasculineByMeaning},
+    {"PHARNACES", 13, kMasculineByMeaning},    {"PHARUS", 12, kFeminineByMeaning},
+    {"PHILOCRATES", 13, kMasculineByMeaning},  {"PHRAATES", 13, kMasculineByMeaning},
+    {"PHRYX", 13, kMasculineByMeaning},        {"PIERIDES", 13, kFeminineByMeaning},
+    {"PIRUS", 12, kFeminineByMeaning},         {"PLATANUS", 12, kFeminineByMeaning},
+    {"PLUTON", 13, kMasculineByMeaning},       {"POLEMON", 13, kMasculineByMeaning},
+    {"POLLIO", 13, kMasculineByMeaning},       {"POLLUX", 13, kMasculineByMeaning},
+    {"PRIMIPILARIS", 13, kMasculineByMeaning}, {"PROCONSUL", 13, kMasculineByMeaning},
+    {"PUGIL", 13, kMasculineByMeaning},        {"QUIRIS", 13, kMasculineByMeaning},
+    {"REMEX", 13, kMasculineByMeaning},        {"REQUIES", 13, kGenderOfTheWord},
+    {"RHESCUPORIS", 13, kMasculineByMeaning},  {"RHODUS", 12, kFeminineByMeaning},
+    {"RIVALIS", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>

@@ -73,8 +73,9 @@ std::vector<std::string> worksheetCells(const worksheet::Word& w, std::size_t co
 // declines an adjective of one ending the noun screen reads as a noun
 // (memor, memoris), or a noun it reads as an adjective (amans, amantis).
 const std::set<std::string> kClassByEntry{
-    "AMANS",      "FEROX",     "INERS",  "MEMOR",    "PRAECEPS", "PUBES",    "PRINCEPS", "MEDENS",
-    "MISERICORS", "PARTICEPS", "PERNIX", "PERVICAX", "PERVIGIL", "PRAEGNAS", "PROCAX"};
+    "AMANS",  "FEROX",      "INERS",     "MEMOR",  "PRAECEPS", "PUBES",    "PRINCEPS",
+    "MEDENS", "MISERICORS", "PARTICEPS", "PERNIX", "PERVICAX", "PERVIGIL", "PRAEGNAS",
+    "PROCAX", "QUADRANS",   "RAPAX",     "REDUX",  "RUDENS"};
 
 TEST(NominalSurfaces, ScreenTableWorksheetAndIndexGiveTheSameWords) {
     const auto& index = dictionary::formIndexFor(DataPaths{QUIRENDA_TEST_DATA_DIR});
