@@ -75,7 +75,8 @@ std::vector<std::string> worksheetCells(const worksheet::Word& w, std::size_t co
 const std::set<std::string> kClassByEntry{
     "AMANS",  "FEROX",      "INERS",     "MEMOR",  "PRAECEPS", "PUBES",    "PRINCEPS",
     "MEDENS", "MISERICORS", "PARTICEPS", "PERNIX", "PERVICAX", "PERVIGIL", "PRAEGNAS",
-    "PROCAX", "QUADRANS",   "RAPAX",     "REDUX",  "RUDENS"};
+    "PROCAX", "QUADRANS",   "RAPAX",     "REDUX",  "RUDENS",   "SAGAX",    "SEMINEX",
+    "SOCORS", "SOLLERS",    "SONS",      "SOSPES", "SUPERSTES"};
 
 TEST(NominalSurfaces, ScreenTableWorksheetAndIndexGiveTheSameWords) {
     const auto& index = dictionary::formIndexFor(DataPaths{QUIRENDA_TEST_DATA_DIR});
