@@ -211,6 +211,9 @@ constexpr const char* kGreekFirstInAs =
 constexpr const char* kNounInNs =
     "a noun in -ns, -ntis that the rules do not name among the nouns in -ns: its genitive "
     "makes it an adjective";
+constexpr const char* kNounLikeAdjectiveInX =
+    "a noun whose ending the rules name among those of the adjectives of one ending (thorax, "
+    "thoracis like ferax, feracis)";
 
 const Exception kClassExceptions[] = {
     {"EQUESTER", 22, kThreeEndingsInTer},
@@ -241,6 +244,11 @@ const Exception kClassExceptions[] = {
     {"SONS", 22, kOneEndingNotNamed},
     {"SOSPES", 22, kOneEndingNotNamed},
     {"SUPERSTES", 22, kOneEndingNotNamed},
+    {"TERES", 22, kOneEndingNotNamed},
+    {"THORAX", 13, kNounLikeAdjectiveInX},
+    {"TIBURS", 22, kOneEndingNotNamed},
+    {"TRUX", 22, kOneEndingNotNamed},
+    {"UBER", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -328,6 +336,33 @@ const Exception kGenderExceptions[] = {
     {"SPADO", 13, kMasculineByMeaning},
     {"STRATIPPOCLES", 13, kMasculineByMeaning},
     {"SUS", 13, kCommonByMeaning},
+    {"TACFARINAS", 13, kMasculineByMeaning},
+    {"TANAIS", 13, kMasculineByMeaning},
+    {"TAXUS", 12, kFeminineByMeaning},
+    {"TENEDUS", 12, kFeminineByMeaning},
+    {"THAPSUS", 12, kFeminineByMeaning},
+    {"THEMISTOCLES", 13, kMasculineByMeaning},
+    {"THRAEX", 13, kMasculineByMeaning},
+    {"THYBRIS", 13, kMasculineByMeaning},
+    {"TIBERIS", 13, kMasculineByMeaning},
+    {"TIBICEN", 13, kMasculineByMeaning},
+    {"TIGRANES", 13, kMasculineByMeaning},
+    {"TIGRIS", 13, kMasculineByMeaning},
+    {"TIMARCHIDES", 13, kMasculineByMeaning},
+    {"TIRIDATES", 13, kMasculineByMeaning},
+    {"TITAN", 13, kMasculineByMeaning},
+    {"TORQUIS", 13, kGenderOfTheWord},
+    {"TRIBULIS", 13, kMasculineByMeaning},
+    {"TRIMALCHIO", 13, kMasculineByMeaning},
+    {"TRIO", 13, kMasculineByMeaning},
+    {"TRITON", 13, kMasculineByMeaning},
+    {"TUBER", 13, kGenderOfTheWord},
+    {"TUBICEN", 13, kMasculineByMeaning},
+    {"TURPIO", 13, kMasculineByMeaning},
+    {"TURTUR", 13, kGenderOfTheWord},
+    {"TYRUS", 12, kFeminineByMeaning},
+    {"ULIXES", 13, kMasculineByMeaning},
+    {"ULMUS", 12, kFeminineByMeaning},
 };
 
 template <std::size_t N>

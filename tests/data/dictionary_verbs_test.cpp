@@ -281,6 +281,18 @@ const Exception kExceptions[] = {
     {"SUBSISTO", 33, kNoSupine},
     {"SUBTERFUGIO", 35, kNoSupine},
     {"SUPERFLUO", 33, kNoSupine},
+    {"TABESCO", 33, kNoSupine},
+    {"TEMNO", 33, kNoPerfect},
+    {"TEPEO", 32, kNoSupine},
+    {"TORPEO", 32, kNoPerfect},
+    {"TRANSFUGIO", 35, kNoSupine},
+    {"TRANSILIO", 34, kNoSupine},
+    {"TREMESCO", 33, kNoPerfect},
+    {"TUMEO", 32, kNoPerfect},
+    {"TUMESCO", 33, kNoSupine},
+    {"TURGEO", 32, kNoSupine},
+    {"UMEO", 32, kNoPerfect},
+    {"URGUEO", 32, kNoSupine},
 };
 
 bool isException(const Entry& e) {
