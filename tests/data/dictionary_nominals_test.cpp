@@ -249,6 +249,11 @@ const Exception kClassExceptions[] = {
     {"TIBURS", 22, kOneEndingNotNamed},
     {"TRUX", 22, kOneEndingNotNamed},
     {"UBER", 22, kOneEndingNotNamed},
+    {"VALENS", 13, kNounInNs},
+    {"VECORS", 22, kOneEndingNotNamed},
+    {"VELOX", 22, kOneEndingNotNamed},
+    {"VIGIL", 22, kOneEndingNotNamed},
+    {"VIVAX", 22, kOneEndingNotNamed},
 };
 
 // Nouns whose gender the rules give otherwise, and why. The gender rules name
@@ -363,6 +368,14 @@ const Exception kGenderExceptions[] = {
     {"TYRUS", 12, kFeminineByMeaning},
     {"ULIXES", 13, kMasculineByMeaning},
     {"ULMUS", 12, kFeminineByMeaning},
+    {"VECTIS", 13, kGenderOfTheWord},
+    {"VENUS", 13, kFeminineByMeaning},
+    {"VEPRES", 13, kGenderOfTheWord},
+    {"VERCINGETORIX", 13, kMasculineByMeaning},
+    {"VERRES", 13, kMasculineByMeaning},
+    {"VIGIL", 13, kMasculineByMeaning},
+    {"VONONES", 13, kMasculineByMeaning},
+    {"XERXES", 13, kMasculineByMeaning},
 };
 
 template <std::size_t N>

@@ -293,6 +293,13 @@ const Exception kExceptions[] = {
     {"TURGEO", 32, kNoSupine},
     {"UMEO", 32, kNoPerfect},
     {"URGUEO", 32, kNoSupine},
+    {"VADO", 33, kNoPerfect},
+    {"VALESCO", 33, kNoPerfect},
+    {"VANESCO", 33, kNoPerfect},
+    {"VERGO", 33, kNoPerfect},
+    {"VESCOR", 33, kDeponentWithoutPerfect},
+    {"VIGEO", 32, kNoPerfect},
+    {"VIREO", 32, kNoSupine},
 };
 
 bool isException(const Entry& e) {
