@@ -376,6 +376,16 @@ const Exception kGenderExceptions[] = {
     {"VIGIL", 13, kMasculineByMeaning},
     {"VONONES", 13, kMasculineByMeaning},
     {"XERXES", 13, kMasculineByMeaning},
+    {"MARATHON", 13, kGenderOfTheWord},
+    {"MILTIADES", 13, kMasculineByMeaning},
+    {"PHILEMON", 13, kMasculineByMeaning},
+    {"PHOCION", 13, kMasculineByMeaning},
+    {"PYGMALION", 13, kMasculineByMeaning},
+    {"SINON", 13, kMasculineByMeaning},
+    {"TAMESIS", 13, kMasculineByMeaning},
+    {"TANAQUIL", 13, kFeminineByMeaning},
+    {"TARRACO", 13, kFeminineByMeaning},
+    {"VESONTIO", 13, kGenderOfTheWord},
 };
 
 template <std::size_t N>
