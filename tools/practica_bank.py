@@ -311,7 +311,7 @@ def form_class(code):
 
 def latin_forms(build, verbs):
     tool = os.path.join(build, "bin", "quirenda-practica-forms")
-    out = subprocess.run([tool, os.path.join(ROOT, "data", "irreg.tsv")] + verbs,
+    out = subprocess.run([tool] + verbs,
                          check=True, capture_output=True, text=True).stdout
     forms = {}
     for line in out.splitlines():

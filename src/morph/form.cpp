@@ -7,6 +7,9 @@ namespace latin::morph {
 
 void Form::add(Slot slot, std::string_view text) {
     if (count_ == kMostPieces) throw std::length_error("a form of too many pieces");
+    if (slot == Slot::Auxiliary && count_ > 0 && slots_[count_ - 1] != Slot::Auxiliary)
+        text_ += ' ';
+    starts_[count_] = static_cast<std::uint32_t>(text_.size());
     text_.append(text);
     slots_[count_] = slot;
     ends_[count_] = static_cast<std::uint32_t>(text_.size());
@@ -23,13 +26,12 @@ void Form::dropLastPiece() {
     if (count_ == 0) return;
     --count_;
     text_.resize(count_ == 0 ? 0 : ends_[count_ - 1]);
-    ends_[count_] = 0;
+    starts_[count_] = ends_[count_] = 0;
     slots_[count_] = Slot::Stem;
 }
 
 Piece Form::operator[](std::size_t i) const {
-    const std::size_t start = i == 0 ? 0 : ends_[i - 1];
-    return {slots_[i], std::string_view(text_).substr(start, ends_[i] - start)};
+    return {slots_[i], std::string_view(text_).substr(starts_[i], ends_[i] - starts_[i])};
 }
 
 std::string_view Form::piece(Slot slot) const {

@@ -21,6 +21,9 @@ enum class Slot : std::uint8_t {
     Theme,   // the theme vowel: a in Ros-a-m; empty where it has disappeared (Domin- -i)
     Sign,    // a morpheme between stem and ending: ior, issim (degrees), BA (tense)
     Ending,  // the desinence: m in Ros-a-m
+    // A piece of the second word of a compound form: the form of sum after a
+    // participle (amatus sum, amaturus eram).
+    Auxiliary,
 };
 
 // One piece of a form.
@@ -42,9 +45,10 @@ enum class Variant : std::uint8_t {
 // that a paradigm of hundreds of forms costs no allocation for most words.
 class Form {
   public:
-    static constexpr std::size_t kMostPieces = 6;
+    static constexpr std::size_t kMostPieces = 8;
 
     // Appends a piece (an empty one too: Domin- -i has an empty theme vowel).
+    // The first auxiliary piece starts a word of its own.
     void add(Slot slot, std::string_view text);
     // Appends text to the last piece (quicumque is qui + cumque).
     void extendLast(std::string_view text);
@@ -57,7 +61,8 @@ class Form {
     Piece front() const { return (*this)[0]; }
     Piece back() const { return (*this)[count_ - 1]; }
 
-    // The word, its pieces joined: "Rosam".
+    // The word, its pieces joined: "Rosam" ("Amatus sum": a compound's words
+    // one blank apart).
     const std::string& spelling() const { return text_; }
     // The text of the first piece of a slot; empty when the form has none.
     std::string_view piece(Slot slot) const;
@@ -72,6 +77,7 @@ class Form {
 
   private:
     std::string text_;
+    std::array<std::uint32_t, kMostPieces> starts_{};
     std::array<std::uint32_t, kMostPieces> ends_{};
     std::array<Slot, kMostPieces> slots_{};
     std::uint8_t count_ = 0;
@@ -82,7 +88,7 @@ class Form {
 // rows that wrote the cell ("third.i-stem"), so that a screen can lay out a
 // cell's variants as its lesson does.
 struct Cell {
-    InlineVector<Form, 3> forms;
+    InlineVector<Form, 4> forms;
     std::string_view rule;
     bool empty() const { return forms.empty(); }
 };

@@ -24,8 +24,8 @@ Case caseNamed(const Table& t, const Table::Row& row, std::string_view name) {
 }
 
 // "Ego/Egomet:emphatic": the forms of a cell, each whole.
-InlineVector<Form, 3> formsOf(std::string_view text, const std::string& suffix = {}) {
-    InlineVector<Form, 3> out;
+InlineVector<Form, 4> formsOf(std::string_view text, const std::string& suffix = {}) {
+    InlineVector<Form, 4> out;
     if (text == "-") return out;
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t slash = std::min(text.find('/', at), text.size());

@@ -1,18 +1,19 @@
 // The question bank of the translation exercise: every question is a form the
-// verb screens build, its answers are well formed, and every selection the
+// verb screens conjugate, its answers are well formed, and every selection the
 // configuration screen allows finds questions of more than one verb.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/common/grammar.hpp"
 #include "core/practice/question_forms.hpp"
 #include "core/practice/selection.hpp"
-#include "core/verbal/lesson_data.hpp"
 #include "data/database.hpp"
 
 namespace latin {
@@ -41,17 +42,14 @@ std::vector<Question> allQuestions() {
 }
 
 TEST(PracticaBank, EveryQuestionIsAFormTheVerbScreensBuild) {
-    const verbal::LessonData data(lessonFile());
     const auto questions = allQuestions();
     ASSERT_GE(questions.size(), 1000u);
-    std::map<std::pair<std::string, int>, std::optional<verbal::Persons>> built;
+    std::map<std::pair<std::string, int>, std::optional<std::array<std::string, 6>>> built;
     for (const auto& q : questions) {
         const int code = practice::codeOfFormClass(q.clave2);
         ASSERT_NE(code, 0) << q.pregunta << " " << q.clave2;
         auto& forms = built[{q.verbo, code}];
-        if (!forms)
-            forms = practice::questionForms(q.verbo, {code / 100, (code / 10) % 10, code % 10},
-                                            data.lookup());
+        if (!forms) forms = practice::questionForms(q.verbo, *tenseKeyOfCode(code));
         ASSERT_TRUE(forms) << q.verbo << " " << code;
         EXPECT_NE(std::find(forms->begin(), forms->end(), q.pregunta), forms->end())
             << q.pregunta << " is not a form of " << q.verbo << " in " << code;

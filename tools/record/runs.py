@@ -5,7 +5,8 @@ arguments of quirenda-cli, all separated by tabs.
 The words come from the dictionary, written as a pupil copies an entry by the
 program's own reader (quirenda-record --enunciados): every noun and adjective through `nominal` with and
 without each degree, every verb through `verb` in every tense code with and
-without the periphrastic conjugation, every pronoun option and pronoun word,
+without the periphrastic conjugation and through `nonpersonal` in every class, tense and voice
+(with the declension of its participles), every pronoun option and pronoun word,
 every irregular verb in every code (including codes that do not exist, which
 the screens refuse) and a set of dictionary searches. The list depends only on
 the data file, so two builds given the same data replay the same runs.
@@ -21,6 +22,17 @@ PRONOUN_WORDS = ["Nemo", "Ego", "Tu", "Nos", "Vos", "Se", "Qui", "Quis", "Aliqui
 IRREGULARS = ["sum", "possum", "prosum", "volo", "malo", "nolo", "eo", "fio", "facio", "edo",
               "fero"]
 DEGREES = ["positivo", "comparativo", "superlativo"]
+# What the non-personal forms screen is asked for: each class with the tenses and voices it
+# has; the participles and the gerundive also with their whole declension.
+NONPERSONAL = [
+    ("infinitivo", "presente", "activa"), ("infinitivo", "perfecto", "activa"),
+    ("infinitivo", "futuro", "activa"), ("infinitivo", "presente", "pasiva"),
+    ("infinitivo", "perfecto", "pasiva"), ("infinitivo", "futuro", "pasiva"),
+    ("participio", "presente", "activa"), ("participio", "perfecto", "pasiva"),
+    ("participio", "futuro", "activa"), ("gerundio", "presente", "activa"),
+    ("gerundivo", "futuro", "pasiva"), ("supino", "futuro", "activa"),
+    ("supino", "futuro", "pasiva"),
+]
 
 
 def entries(path):
@@ -75,6 +87,11 @@ def main():
             for c in KNOWN_CODES:
                 run("verb", "verb", *forms, "--code", str(c))
                 run("periphrastic", "verb", *forms, "--code", str(c), "--perifrastica")
+            for cls, tense, voice in NONPERSONAL:
+                args = ["--class", cls, "--tense", tense, "--voice", voice]
+                run("nonpersonal", "nonpersonal", *forms, *args)
+                if cls in ("participio", "gerundivo"):
+                    run("nonpersonal", "nonpersonal", *forms, *args, "--declension")
     for verb in IRREGULARS:
         for tense in range(0, 7):
             for voice in range(0, 3):

@@ -1,10 +1,11 @@
 #include "core/practice/question_forms.hpp"
 
+#include <variant>
 #include <vector>
 
 #include "core/common/text.hpp"
 #include "core/verbal/irregular.hpp"
-#include "core/verbal/verb_analysis.hpp"
+#include "morph/conjugate.hpp"
 
 namespace latin::practice {
 namespace {
@@ -22,90 +23,38 @@ std::vector<std::string> splitCommas(std::string_view s) {
     return out;
 }
 
-std::optional<verbal::Persons> regularForms(std::string_view verb, const verbal::Request& request,
-                                            const verbal::IrregularLookup& lookup) {
-    using namespace verbal;
-    const auto parts = splitCommas(verb);
-    if (parts.size() < 4 || parts.size() > 5) return std::nullopt;
-    Enunciado e{parts[0],
-                parts[1],
-                parts[2],
-                parts[3],
-                parts.size() == 5 ? parts[4] : std::string(),
-                parts.size() == 5};
-    const EntryClass cls = classifyEntry(e, Stage::Seguir);
-    if (cls != EntryClass::Active && cls != EntryClass::Deponent) return std::nullopt;
-    if (seguirRefusal(cls, e)) return std::nullopt;
-    auto stems = seguirStems(cls, e);
-    if (stems && stems->repair) {
-        if (const auto fixed = repairedFourthForm(e.fourth)) e.fourth = *fixed;
-        stems = seguirStems(cls, e);
-    }
-    if (!stems) return std::nullopt;
-    const VerbForms v{e.first,
-                      e.second,
-                      e.third,
-                      e.fourth,
-                      stems->labels.presente.value_or(""),
-                      stems->labels.perfecto.value_or(""),
-                      stems->labels.supino.value_or("")};
-    const BuildResult built = buildPersonalForms(v, request, lookup);
-    if (built.message) return std::nullopt;
-    return built.persons;
+// The usual form of each person, whole.
+std::optional<std::array<std::string, 6>> spelled(const morph::Conjugated& result) {
+    const auto* forms = std::get_if<morph::PersonForms>(&result);
+    if (!forms) return std::nullopt;
+    std::array<std::string, 6> out;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (!forms->persons[i].empty()) out[i] = forms->persons[i].forms.front().spelling();
+    return out;
 }
 
 }  // namespace
 
-std::string wholeForm(std::string_view segmented) {
-    std::string text;
-    int depth = 0;
-    for (char c : segmented) {
-        if (c == '(')
-            ++depth;
-        else if (c == ')')
-            depth = depth > 0 ? depth - 1 : 0;
-        else if (depth == 0 && c != '-')
-            text += c;
-    }
-    text = trim(text);
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text + " ") {
-        if (c == ' ') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (words.empty()) return {};
-    // A participle with its endings, then the form of sum.
-    if (text.find(',') != std::string::npos) {
-        std::string participle = words.front();
-        if (!participle.empty() && participle.back() == ',') participle.pop_back();
-        return words.size() > 1 ? participle + " " + words.back() : participle;
-    }
-    // One word the screen spaces to show its parts, or "NON" and a word.
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i == 1 && words[0] == "NON") out += ' ';
-        out += words[i];
-    }
-    return out;
-}
-
-std::optional<verbal::Persons> questionForms(std::string_view verb, const verbal::Request& request,
-                                             const verbal::IrregularLookup& lookup) {
-    std::optional<verbal::Persons> persons;
+std::optional<std::array<std::string, 6>> questionForms(std::string_view verb,
+                                                        const TenseKey& key) {
     if (const auto irregular = verbal::irregularVerbNamed(trim(verb))) {
-        if (verbal::irregularRefusal(*irregular, request)) return std::nullopt;
-        persons = verbal::irregularForms(*irregular, request, lookup);
-    } else {
-        persons = regularForms(verb, request, lookup);
+        if (verbal::irregularRefusal(*irregular, {key.tense, key.mood, key.voice}))
+            return std::nullopt;
+        const verbal::IrregularTense asked = verbal::irregularTense(*irregular, key);
+        return spelled(morph::conjugate(*asked.verb, asked.key));
     }
-    if (!persons) return std::nullopt;
-    for (auto& p : *persons) p = wholeForm(p);
-    return persons;
+    const auto parts = splitCommas(verb);
+    if (parts.size() < 4 || parts.size() > 5) return std::nullopt;
+    const morph::VerbEnunciado e{parts[0], parts[1], parts[2], parts[3],
+                                 parts.size() == 5 ? parts[4] : std::string()};
+    const morph::VerbOrRefusal v = morph::verb(e);
+    const auto* analysed = std::get_if<morph::Verb>(&v);
+    // The irregular verbs are asked by name.
+    if (!analysed || (analysed->group != morph::VerbGroup::Regular &&
+                      analysed->group != morph::VerbGroup::Deponent &&
+                      analysed->group != morph::VerbGroup::Semideponent))
+        return std::nullopt;
+    return spelled(morph::conjugate(*analysed, key));
 }
 
 }  // namespace latin::practice

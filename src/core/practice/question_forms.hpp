@@ -1,13 +1,16 @@
 #pragma once
 // The Latin forms a practice question may ask: the six persons of a verb in
-// one tense, mood and voice, exactly as the verb screens build them, written
-// whole (without the hyphens that segment them). The question bank is made
+// one tense, mood and voice, exactly as the verb screens conjugate them,
+// written whole: the usual form of each person ("AMAVERUNT", not its -ERE;
+// "II" beside "IVI"), a compound with its participle in the masculine
+// ("AMATUS SUM"). The question bank is made
 // from these and checked against them.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/verbal/personal_forms.hpp"
+#include "morph/grammar.hpp"
 
 namespace latin::practice {
 
@@ -16,14 +19,6 @@ namespace latin::practice {
 // name of one of the irregular verbs of the irregular verbs screen ("sum",
 // "fio" ...). A person the verb lacks is empty. Nothing when the verb is not
 // recognised or refuses the tense, mood or voice.
-std::optional<verbal::Persons> questionForms(std::string_view verb, const verbal::Request& request,
-                                             const verbal::IrregularLookup& lookup);
-
-// A segmented form as a question writes it: whole, without the hyphens that
-// segment it ("AMA-BA-M" -> "AMABAM", "AMAV-ER -O" -> "AMAVERO"), with its
-// first form only where the screen shows alternatives ("AMAVERUNT  (ERE)"
-// -> "AMAVERUNT", "I(IV)I" -> "II"), a participle with sum in its masculine
-// ("AMATUS, A         SUM" -> "AMATUS SUM"); "" for a gap.
-std::string wholeForm(std::string_view segmented);
+std::optional<std::array<std::string, 6>> questionForms(std::string_view verb, const TenseKey& key);
 
 }  // namespace latin::practice

@@ -3,10 +3,9 @@
 #include <array>
 #include <variant>
 
+#include "core/common/grammar.hpp"
 #include "core/common/text.hpp"
 #include "core/shell/shell_screens.hpp"
-#include "core/verbal/conjugation.hpp"
-#include "core/verbal/conjugation_requests.hpp"
 #include "core/verbal/lesson_data.hpp"
 #include "data/database.hpp"
 
@@ -44,7 +43,8 @@ Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScre
     : Screen(screens::kDescriptivo),
       paths_(std::move(paths)),
       otherScreens_(std::move(otherScreens)),
-      lessons_(lessons ? std::move(lessons) : std::make_shared<SessionLessons>(paths_.lessons())) {
+      lessons_(lessons ? std::move(lessons) : std::make_shared<SessionLessons>(paths_.lessons())),
+      boxes_(form(), *this) {
     windowState = WindowState::Maximised;
     auto& f = form();
     f.caption = "\"Morfología de las FORMAS VERBALES PERSONALES\"";
@@ -211,11 +211,11 @@ void Descriptivo::onLoad() {
 }
 
 // Opened beside a non-personal forms screen that shows a verb, this screen
-// starts from the same verb; the boxes' change behaviours derive what they
-// derive, and the copied labels then have the last word.
+// starts from the same verb.
 void Descriptivo::takeVerbFromNonPersonal() {
     if (!otherScreens_) return;
-    if (const Screen* other = otherScreens_->shown(screens::kNoPersonales)) copyVerb(*other, *this);
+    if (auto* other = dynamic_cast<HasVerbBoxes*>(otherScreens_->shown(screens::kNoPersonales)))
+        other->verbBoxes().copyTo(boxes_);
 }
 
 void Descriptivo::formasNominalesClicked() {
@@ -225,24 +225,11 @@ void Descriptivo::formasNominalesClicked() {
     enable("Timer2", false);
     enable("Timer1", false);
     Screen* other = otherScreens_->load(screens::kNoPersonales);
-    if (!other) return;
+    auto* boxes = dynamic_cast<HasVerbBoxes*>(other);
+    if (!other || !boxes) return;
+    boxes_.copyTo(boxes->verbBoxes());
+    boxes->verbBoxes().steadyAll();
     Form& o = other->form();
-    copyCaption(*this, "TemaPresente", *other, "Verde1");
-    copyCaption(*this, "TemaPerfecto", *other, "Verde2");
-    copyCaption(*this, "TemaSupino", *other, "Verde3");
-    // Its stems arrive steady: any green copy still shown gives way to the
-    // red stem under it.
-    const std::array<std::pair<const char*, const char*>, 3> greens{
-        {{"Verde1", "TemaPresente"}, {"Verde3", "TemaSupino"}, {"Verde2", "TemaPerfecto"}}};
-    for (const auto& [green, stem] : greens) {
-        Control* g = o.find(green);
-        Control* st = o.find(stem);
-        if (g && st && g->visible) {
-            g->visible = false;
-            st->visible = true;
-        }
-    }
-    copyVerb(*this, *other);
     for (const char* frame : {"FrameModo", "FrameTiempo", "FrameVoz"})
         if (Control* c = o.find(frame)) c->enabled = true;
     if (Control* c = o.find("Vale")) c->visible = false;
@@ -258,7 +245,7 @@ void Descriptivo::onUnload() {
 }
 
 void Descriptivo::say(std::string text) {
-    if (!clearing_) message(std::move(text));
+    if (!boxes_.clearing()) message(std::move(text));
 }
 
 // ------------------------------------------------------------------- events
@@ -307,7 +294,7 @@ void Descriptivo::onClick(const std::string& control) {
 void Descriptivo::onTextChanged(const std::string& control, const std::string& value) {
     const Control* c = form().find(control);
     if (!c || c->kind != ControlKind::TextBox) return;
-    setBox(control, value);
+    boxes_.write(control, value);
 }
 
 void Descriptivo::onKeyEnter(const std::string& control) {
@@ -317,7 +304,7 @@ void Descriptivo::onKeyEnter(const std::string& control) {
         actualizarClicked();
         return;
     }
-    enterIn(control);
+    boxes_.enter(control);
 }
 
 void Descriptivo::onKeyEscape() {
@@ -331,141 +318,31 @@ void Descriptivo::onTimer(const std::string& timer) {
         timer2Fired();
 }
 
-// -------------------------------------------------------------------- boxes
+// ------------------------------------------------- what the boxes leave here
 
-void Descriptivo::setBox(const std::string& name, const std::string& value) {
-    if (text(name) == value) return;
-    text(name) = value;
-    boxChanged(name);
-}
-
-void Descriptivo::boxChanged(const std::string& name) {
-    if (clearing_) return;
-    if (name == "Text2")
-        text2Changed();
-    else if (name == "Text3")
-        text3Changed();
-    else if (name == "Text4")
-        text4Changed();
-    else if (name == "Text5")
-        text5Changed();
-}
-
-Enunciado Descriptivo::enunciado() const {
-    return {text("Text1"), text("Text2"), text("Text3"),
-            text("Text4"), text("Text5"), form()["Text5"].visible};
-}
-
-// Enter empties the next box to let its change behaviour write it afresh; on
-// a box that is empty already (a fresh screen) the behaviour runs all the
-// same, or the infinitive of the first verb would never be written.
-void Descriptivo::emptyAndRun(const std::string& name) {
-    if (text(name).empty())
-        boxChanged(name);
-    else
-        setBox(name, "");
-}
-
-void Descriptivo::enterIn(const std::string& name) {
-    if (name == "Text1") {
-        text("TemaPresente").clear();
-        emptyAndRun("Text2");
-        form().focus = "Text2";
-    } else if (name == "Text2") {
-        emptyAndRun("Text3");
-        form().focus = "Text3";
-    } else if (name == "Text3") {
-        form().focus = "Text4";
-    } else if (name == "Text4") {
-        if (form()["Text5"].visible) form().focus = "Text5";
-    }
-}
-
-void Descriptivo::applyNoPassive(const Completion& c) {
-    if (c.noPassive) {
-        enable("Pasiva", false);
-        select("Activa");
-    }
-    if (c.explainsLock) show("InformaBloqueo");
-}
-
-void Descriptivo::text2Changed() {
-    if (text("Text1").empty()) return;
-    setBox("Text1", normalizeBox(text("Text1")));
+void Descriptivo::firstPartTyped(const std::string& first) {
     enable("Activa");
     enable("Pasiva");
-    const string f = text("Text1");
-    if (endsWith(f, "or")) {
-        hide("Text5");
+    if (morph::isDeponent(first)) {
         enable("Activa", false);
         select("Pasiva");
         show("InformaBloqueo");
     }
-    if (const auto c = completionFor(f)) {
-        // The table's fourth forms are right by definition (Subsum has none):
-        // the fourth form's check on a missing present stem is for the
-        // pupil's typing, and the stems of these verbs come at the end.
-        const bool outer = !completing_;
-        completing_ = true;
-        setBox("Text2", c->second);
-        setBox("Text3", c->third);
-        // Subsum has no fourth form: on a fresh screen its empty box would
-        // not change, the fourth form's change would never open the choices
-        // and the pupil could not conjugate the verb.
-        if (c->fourth.empty())
-            emptyAndRun("Text4");
-        else
-            setBox("Text4", c->fourth);
-        if (outer) completing_ = false;
-        if (c->hidesFifth)
-            hide("Text5");
-        else
-            setBox("Text5", c->fifth);
-        applyNoPassive(*c);
-    }
-    const bool noSpecialType = endsWith(f, "um") || f == "Volo" || f == "Nolo" || f == "Malo" ||
-                               f == "Fio" || endsWith(f, "fio");
-    show("Frame2", !noSpecialType);
-
-    const Enunciado e = enunciado();
-    const EntryClass cls = classifyEntry(e, Stage::Typing);
-    copyToGreen();
-    showSteadyStems();
-    switch (cls) {
-        case EntryClass::Active:
-            if (isNamedSemideponent(f)) {
-                text("TemaPerfecto") = kNoStem;
-                if (auto supine = stemFrom(text("Text4"), 6)) text("TemaSupino") = *supine;
-                text("Conjugacion") =
-                    endsWith(f, "eo") ? caption::kSemiSecond : caption::kSemiThirdTyping;
-            }
-            break;
-        case EntryClass::Deponent:
-            break;
-        default:
-            applyLabels(irregularStems(cls, e, Stage::Typing).labels);
-            break;
-    }
 }
 
-void Descriptivo::text3Changed() {
-    setBox("Text2", normalizeBox(text("Text2")));
-    const string t1 = text("Text1");
-    if (endsWith(text("Text2"), "is") && endsWith(t1, "eo")) {
-        const string stem = dropLast(t1, 2);
-        setBox("Text3", stem + "ire");
-        setBox("Text4", stem + "ii");
-        setBox("Text5", stem + "itum");
+void Descriptivo::firstPartRead(const std::string& first,
+                                const std::optional<morph::VerbCompletion>& completion) {
+    if (completion) {
+        if (completion->noPassive) {
+            enable("Pasiva", false);
+            select("Activa");
+        }
+        if (completion->explainsLock) show("InformaBloqueo");
     }
-    if (const auto rule = thirdFormRule(enunciado())) {
-        if (rule->third) setBox("Text3", *rule->third);
-        applyLabels(rule->labels);
-    }
-    text("Verde1") = text("TemaPresente");
+    show("Frame2", morph::offersPeriphrastic(first));
 }
 
-void Descriptivo::text4Changed() {
-    setBox("Text3", normalizeBox(text("Text3")));
+void Descriptivo::fourthPartTyped() {
     show("Finalizar");
     if (!form()["Auto"].visible) {
         show("Auto");
@@ -473,137 +350,15 @@ void Descriptivo::text4Changed() {
     }
     show("FormasNominales");
     enable("Timer1");
-    if (!completing_ && text("TemaPresente").empty() && text("Text4").size() < 3) {
-        say("El enunciado no es correcto. Debes revisar las tres primeras formas del enunciado "
-            "para que el TEMA "
-            "DE INFECTUM o presente pueda ser deducido.");
-        form().focus = "Text1";
-        return;
-    }
-    const string f = text("Text1");
-    if (f != "Edo") {
-        for (const char* frame : {"FrameTiempo", "FrameModo", "FrameVoz"}) enable(frame);
-        select("Presente");
-        select("Indicativo");
-        select("Activa");
-    }
-    if (!endsWith(f, "or")) {
-        if (isCompletedVerb(f)) {
-            show("OtroVerbo");
-            hide("Vale");
-        } else {
-            show("Vale");
-        }
-        return;
-    }
-    select("Pasiva");
-    if (containsAnyCase(text("Text4"), " sum")) {
-        setBox("Text4", normalizeBox(text("Text4")));
-        bool failed = false;
-        if (!endsWith(text("Text4"), "s Sum")) {
-            const string t4 = text("Text4");
-            // The participle's stem must keep a letter: a lone letter before
-            // "sum" would be repaired into "s sum", proper-cased into "S Sum"
-            // and repaired again for ever.
-            const string stem = dropLast(t4.substr(0, t4.find(' ')), 1);
-            if (stem.empty())
-                failed = true;
-            else
-                setBox("Text4", stem + "s sum");
-        }
-        if (failed) return;
-        if (endsWith(text("Text4"), "us Sum")) {
-            if (auto supine = stemFrom(text("Text4"), 6)) {
-                text("TemaSupino") = *supine;
-                text("Verde3") = *supine;
-            }
-        }
-    }
-    text("TemaPerfecto") = kNoStem;
-    text("Verde2") = kNoStem;
-    show("OtroVerbo");
 }
 
-void Descriptivo::text5Changed() {
-    const string f = text("Text1");
-    if (!f.empty() && form()["Text5"].visible) {
-        setBox("Text4", normalizeBox(text("Text4")));
-        hide("Vale");
-        if (!endsWith(text("Text4"), "i")) {
-            say("Antes de continuar debes corregir la cuarta forma del enunciado: debe terminar en "
-                "-'I'.");
-            return;
-        }
-        show("OtroVerbo");
-        if (endsWith(f, "o")) {
-            if (auto perfect = stemFrom(text("Text4"), 1)) {
-                text("TemaPerfecto") = *perfect;
-                text("Verde2") = *perfect;
-            }
-            if (containsAnyCase(f, "tum") || containsAnyCase(f, "sum")) {
-                show("Vale");
-                hide("OtroVerbo");
-                return;
-            }
-            if (containsAnyCase(text("Text5"), "tum") || containsAnyCase(text("Text5"), "sum")) {
-                setBox("Text5", normalizeBox(text("Text5")));
-                if (!endsWith(text("Text5"), "tum") && !endsWith(text("Text5"), "sum"))
-                    say("Comprueba la quinta forma del enunciado: debe terminar en '-TUM' o en "
-                        "'-SUM'.");
-                if (auto supine = stemFrom(text("Text5"), 2)) {
-                    text("TemaSupino") = *supine;
-                    text("Verde3") = *supine;
-                }
-            }
-        }
-    }
-    if (f == "Edo" && text("Text4") == "Edi")
-        applyLabels(irregularStems(EntryClass::Edo, enunciado(), Stage::Seguir).labels);
-    if (f == "Edo") {
-        for (const char* frame : {"FrameTiempo", "FrameModo", "FrameVoz"}) enable(frame);
-        select("Presente");
-        select("Indicativo");
-        select("Activa");
-    }
-}
-
-// --------------------------------------------------------- stems and greens
-
-void Descriptivo::applyLabels(const StemLabels& labels) {
-    if (labels.presente) text("TemaPresente") = *labels.presente;
-    if (labels.perfecto) text("TemaPerfecto") = *labels.perfecto;
-    if (labels.supino) text("TemaSupino") = *labels.supino;
-    if (labels.conjugacion) text("Conjugacion") = *labels.conjugacion;
-    if (labels.vocal) text("VocalT") = *labels.vocal;
-}
-
-void Descriptivo::copyToGreen() {
-    text("Verde1") = text("TemaPresente");
-    text("Verde2") = text("TemaPerfecto");
-    text("Verde3") = text("TemaSupino");
-}
-
-void Descriptivo::showSteadyStems() {
-    steady("TemaPresente", "Verde1");
-    steady("TemaSupino", "Verde3");
-    steady("TemaPerfecto", "Verde2");
-}
-
-void Descriptivo::blink(const std::string& stem, const std::string& green) {
-    if (form()[stem].visible) {
-        hide(stem);
-        show(green);
-    } else if (form()[green].visible) {
-        hide(green);
-        show(stem);
-    }
-}
-
-void Descriptivo::steady(const std::string& stem, const std::string& green) {
-    if (form()[green].visible) {
-        hide(green);
-        show(stem);
-    }
+void Descriptivo::openChoices(const std::string& first) {
+    for (const char* frame : {"FrameTiempo", "FrameModo", "FrameVoz"}) enable(frame);
+    select("Presente");
+    select("Indicativo");
+    select("Activa");
+    // A deponent's forms are its passive ones.
+    if (morph::isDeponent(first)) select("Pasiva");
 }
 
 // ------------------------------------------------------------------ options
@@ -626,15 +381,15 @@ void Descriptivo::unselect(const std::string& name) {
     form()[name].selected = false;
 }
 
-Request Descriptivo::request() const {
-    Request r;
+VerbChoice Descriptivo::choice() const {
+    VerbChoice c;
     for (std::size_t i = 0; i < kTenses.size(); ++i)
-        if (selected(kTenses[i])) r.tense = static_cast<int>(i) + 1;
+        if (selected(kTenses[i])) c.tense = static_cast<Tense>(i);
     for (std::size_t i = 0; i < kMoods.size(); ++i)
-        if (selected(kMoods[i])) r.mood = static_cast<int>(i) + 1;
-    if (selected("Activa")) r.voice = 1;
-    if (selected("Pasiva")) r.voice = 2;
-    return r;
+        if (selected(kMoods[i])) c.mood = static_cast<Mood>(i);
+    if (selected("Activa")) c.voice = Voice::Active;
+    if (selected("Pasiva")) c.voice = Voice::Passive;
+    return c;
 }
 
 bool Descriptivo::automaticMode() const {
@@ -647,176 +402,99 @@ void Descriptivo::automaticStart() {
 
 void Descriptivo::optionClicked(const std::string& name) {
     for (std::size_t i = 0; i < kTenses.size(); ++i)
-        if (name == kTenses[i]) return tenseClicked(static_cast<int>(i) + 1);
+        if (name == kTenses[i]) return tenseClicked(static_cast<Tense>(i));
     for (std::size_t i = 0; i < kMoods.size(); ++i)
-        if (name == kMoods[i]) return moodClicked(static_cast<int>(i) + 1);
+        if (name == kMoods[i]) return moodClicked(static_cast<Mood>(i));
     if (name == "Activa" || name == "Pasiva") return automaticStart();
-    if (name == "PeriNo") return showForms(Conjugation::Simple);
-    if (name == "PeriSi") return showForms(Conjugation::Periphrastic);
+    if (name == "PeriNo") return showForms(morph::Construction::Simple);
+    if (name == "PeriSi") return showForms(morph::Construction::Periphrastic);
 }
 
-void Descriptivo::tenseClicked(int tense) {
-    const string f = text("Text1");
-    const bool fio = isFioVerb(f);
-    const bool semideponent = isNamedSemideponent(f);
-    const bool perifrastica = selected("Perifrastica");
-    // Fio has only the present system (active in form); its perfect system
-    // is facio's passive. The semideponents the other way round.
-    auto presentSystemVoice = [&] {
-        if (fio) {
-            enable("Pasiva", false);
-            enable("Activa");
-            select("Activa");
+namespace {
+bool isPerfectSystem(Tense t) {
+    return morph::stemOf({t, Mood::Indicative, Voice::Active}) == morph::StemKind::Perfect;
+}
+}  // namespace
+
+// A tense chosen: the moods it lacks are locked (the periphrastic
+// conjugation has no imperative), and a verb whose voices differ between
+// the two systems (fio, the semideponents) changes voice with it.
+void Descriptivo::tenseClicked(Tense tense) {
+    const string f = boxes_.first();
+    const bool perfectSystem = isPerfectSystem(tense);
+    if (morph::isFioVerb(f)) {
+        // Fio has only the present system (active in form); its perfect
+        // system is facio's passive.
+        const Voice voice = perfectSystem ? Voice::Passive : Voice::Active;
+        enable("Activa", voice == Voice::Active);
+        enable("Pasiva", voice == Voice::Passive);
+        select(voice == Voice::Active ? "Activa" : "Pasiva");
+    }
+    automaticStart();
+    bool anyLocked = false;
+    for (Mood mood : {Mood::Subjunctive, Mood::Imperative}) {
+        const char* name = kMoods[indexOf(mood)];
+        const bool has = morph::moodHasTense(mood, tense) &&
+                         !(mood == Mood::Imperative && selected("Perifrastica"));
+        if (has) {
+            enable(name);
+        } else {
+            unselect(name);
+            enable(name, false);
+            anyLocked = true;
         }
-    };
-    auto presentSystemSemideponent = [&] {
-        if (semideponent && !form()["Activa"].enabled) {
-            enable("Activa");
-            select("Activa");
+    }
+    show("InformaModo", anyLocked);
+    if (!selected("Indicativo") && !selected("Subjuntivo") && !selected("Imperativo"))
+        select("Indicativo");
+    // The semideponents the other way round: active forms in the present
+    // system, passive ones in the perfect.
+    if (morph::isNamedSemideponent(f)) {
+        const char* voice = perfectSystem ? "Pasiva" : "Activa";
+        if (!form()[voice].enabled) {
+            enable(voice);
+            select(voice);
         }
-    };
-    auto perfectSystemVoice = [&] {
-        if (fio) {
-            enable("Pasiva");
-            enable("Activa", false);
-            select("Pasiva");
-        }
-    };
-    auto perfectSystemSemideponent = [&] {
-        if (semideponent && !form()["Pasiva"].enabled) {
-            enable("Pasiva");
-            select("Pasiva");
-        }
-    };
-    auto lockImperative = [&] {
-        unselect("Imperativo");
-        enable("Imperativo", false);
-        show("InformaModo");
-    };
-    auto indicativeUnlessSubjunctive = [&] {
-        if (!selected("Indicativo") && !selected("Subjuntivo")) select("Indicativo");
-    };
-    switch (tense) {
-        case 1:
-            hide("InformaModo");
-            presentSystemVoice();
-            automaticStart();
-            enable("Subjuntivo");
-            enable("Imperativo");
-            if (perifrastica) {
-                lockImperative();
-                indicativeUnlessSubjunctive();
-            }
-            presentSystemSemideponent();
-            break;
-        case 2:
-            enable("Subjuntivo");
-            presentSystemVoice();
-            automaticStart();
-            lockImperative();
-            indicativeUnlessSubjunctive();
-            presentSystemSemideponent();
-            break;
-        case 3:
-            enable("Imperativo");
-            presentSystemVoice();
-            automaticStart();
-            unselect("Subjuntivo");
-            enable("Subjuntivo", false);
-            show("InformaModo");
-            if (!selected("Imperativo") && !selected("Indicativo")) select("Indicativo");
-            if (perifrastica) {
-                if (selected("Imperativo")) {
-                    unselect("Imperativo");
-                    select("Indicativo");
-                }
-                enable("Imperativo", false);
-                show("InformaModo");
-            }
-            presentSystemSemideponent();
-            break;
-        case 4:
-        case 5:
-            enable("Subjuntivo");
-            perfectSystemVoice();
-            automaticStart();
-            lockImperative();
-            indicativeUnlessSubjunctive();
-            perfectSystemSemideponent();
-            break;
-        case 6:
-            perfectSystemVoice();
-            automaticStart();
-            lockImperative();
-            unselect("Subjuntivo");
-            enable("Subjuntivo", false);
-            show("InformaModo");
-            if (!selected("Indicativo")) select("Indicativo");
-            perfectSystemSemideponent();
-            break;
-        default:
-            break;
     }
 }
 
-void Descriptivo::moodClicked(int mood) {
-    const bool fero = isFeroVerb(text("Text1"));
-    auto feroVoices = [&] {
-        if (fero) {
-            enable("Pasiva");
-            hide("InformaBloqueo");
+// A mood chosen: the tenses it lacks are locked, a tense chosen that it
+// lacks gives way to the nearest it has (the present, or the perfect for the
+// future perfect), and fero, which has no passive imperative, locks its
+// passive.
+void Descriptivo::moodClicked(Mood mood) {
+    const bool fero = morph::isFeroVerb(boxes_.first());
+    automaticStart();
+    bool anyLocked = false;
+    for (std::size_t i = 0; i < kTenses.size(); ++i) {
+        const Tense tense = static_cast<Tense>(i);
+        if (morph::moodHasTense(mood, tense)) {
+            enable(kTenses[i]);
+            continue;
         }
-    };
-    switch (mood) {
-        case 1:
-            automaticStart();
-            for (const char* t : {"Imperfecto", "Futuro", "PreteritoPerfecto",
-                                  "Preteritopluscuamperfecto", "FuturoPerfecto"})
-                enable(t);
-            hide("InformaTiempo");
-            feroVoices();
-            break;
-        case 2:
-            for (const char* t : {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto"})
-                enable(t);
-            automaticStart();
-            if (selected("Futuro")) {
-                unselect("Futuro");
-                select("Presente");
-            }
-            enable("Futuro", false);
-            if (selected("FuturoPerfecto")) {
-                unselect("FuturoPerfecto");
-                select("PreteritoPerfecto");
-            }
-            enable("FuturoPerfecto", false);
-            show("InformaTiempo");
-            feroVoices();
-            break;
-        case 3:
-            enable("Futuro");
-            enable("FrameVoz");
-            automaticStart();
-            for (const char* t : {"Imperfecto", "PreteritoPerfecto", "Preteritopluscuamperfecto",
-                                  "FuturoPerfecto"}) {
-                if (selected(t)) {
-                    unselect(t);
-                    select("Presente");
-                }
-                enable(t, false);
-            }
-            if (fero) {
-                if (selected("Pasiva")) {
-                    unselect("Pasiva");
-                    select("Activa");
-                }
-                enable("Pasiva", false);
-                show("InformaBloqueo");
-            }
-            show("InformaTiempo");
-            break;
-        default:
-            break;
+        anyLocked = true;
+        if (selected(kTenses[i])) {
+            unselect(kTenses[i]);
+            const Tense nearest =
+                isPerfectSystem(tense) && morph::moodHasTense(mood, Tense::Perfect)
+                    ? Tense::Perfect
+                    : Tense::Present;
+            select(kTenses[indexOf(nearest)]);
+        }
+        enable(kTenses[i], false);
+    }
+    show("InformaTiempo", anyLocked);
+    if (!fero) return;
+    if (mood == Mood::Imperative) {
+        if (selected("Pasiva")) {
+            unselect("Pasiva");
+            select("Activa");
+        }
+        enable("Pasiva", false);
+        show("InformaBloqueo");
+    } else {
+        enable("Pasiva");
+        hide("InformaBloqueo");
     }
 }
 
@@ -826,9 +504,11 @@ void Descriptivo::perifrasticaClicked() {
         enable("Imperativo", false);
         show("InformaModo");
         if (!selected("Subjuntivo") && !selected("Indicativo")) select("Indicativo");
-    } else if (selected("Presente") || selected("Futuro")) {
+    } else if (const auto tense = choice().tense;
+               tense && morph::moodHasTense(Mood::Imperative, *tense)) {
         enable("Imperativo");
-        hide("InformaModo");
+        // The subjunctive may still be locked (the future).
+        show("InformaModo", !morph::moodHasTense(Mood::Subjunctive, *tense));
     }
     automaticStart();
 }
@@ -836,68 +516,29 @@ void Descriptivo::perifrasticaClicked() {
 // ------------------------------------------------------------------ buttons
 
 void Descriptivo::valeClicked() {
-    for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"})
-        setBox(box, normalizeBox(text(box)));
-    const EntryClass cls = classifyEntry(enunciado(), Stage::Seguir);
-    if (cls == EntryClass::Deponent && contains(text("Text4"), "m "))
-        setBox("Text4", dropLast(text("Text4"), 6) + "us Sum");
-    if (const auto refusal = seguirRefusal(cls, enunciado())) {
-        say(*refusal);
-        return;
-    }
-    const SeguirDerivation derived = seguirDerivation(cls, enunciado());
-    if (!derived.labels) {
-        say(derived.message);
-    } else {
-        if (derived.repairedFourth) {
-            // Text4's change step looks for a present stem, so the stems come first.
-            text("TemaPresente") = derived.labels->presente.value_or("");
-            text("TemaPerfecto") = derived.labels->perfecto.value_or("");
-            setBox("Text4", *derived.repairedFourth);
-        }
-        applyLabels(*derived.labels);
-    }
-    enable("FrameTiempo");
-    copyToGreen();
-    showSteadyStems();
-    hide("Vale");
-    show("OtroVerbo");
-    form().focus = "OtroVerbo";
+    boxes_.seguir();
 }
 
 void Descriptivo::otroVerboClicked() {
     enable("Timer1", false);
     enable("Timer2", false);
-    // The blanks are written without running the boxes' change behaviours:
-    // whatever those would set is reset below (their refusals would only
-    // puzzle the pupil, and they would proper-case the blanks away), except
-    // the voices they unlock, unlocked here.
-    clearing_ = true;
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) setBox(box, " ");
-    show("Text5");
-    setBox("Text5", " ");
-    clearing_ = false;
+    boxes_.clear();
+    // The voices the boxes' change behaviours would unlock.
     enable("Activa");
     enable("Pasiva");
     if (form()["Frame2"].visible) {
         unselect("Perifrastica");
         hide("Frame2");
     }
-    for (const char* name : {"InformaBloqueo", "InformaTiempo", "InformaModo", "Vale", "Auto",
-                             "Actualizar", "FormasNominales"})
+    for (const char* name : {"InformaBloqueo", "InformaTiempo", "InformaModo", "Auto", "Actualizar",
+                             "FormasNominales"})
         hide(name);
     text("TiempoModoVoz").clear();
     text("Traduccion").clear();
     for (const char* person : kPersonLabels) text(person).clear();
-    for (const char* label :
-         {"TemaPresente", "TemaPerfecto", "TemaSupino", "Conjugacion", "VocalT"})
-        text(label) = " ";
-    for (const char* green : {"Verde1", "Verde2", "Verde3"}) text(green).clear();
     for (const auto& c : form().controls())
         if (c.kind == ControlKind::Option) unselect(c.name);
     for (const char* frame : {"FrameTiempo", "FrameModo", "FrameVoz"}) enable(frame, false);
-    hide("OtroVerbo");
-    form().focus = "Text1";
 }
 
 void Descriptivo::finalizarClicked() {
@@ -919,14 +560,19 @@ void Descriptivo::autoClicked() {
     }
 }
 
+std::optional<morph::TenseRefusal> Descriptivo::refusal() const {
+    const auto key = choice().key();
+    if (!key) return std::nullopt;
+    return morph::groupRefusal(boxes_.verb(), *key);
+}
+
 void Descriptivo::actualizarClicked() {
-    const Request r = request();
-    if (const auto refusal = refusalOf(verb(), r)) {
-        say(refusal->message);
+    if (const auto r = refusal()) {
+        say(present::tenseRefusalText(boxes_.verb(), *r).message);
         return;
     }
     try {
-        showTenseAndForms(r, false);
+        showTenseAndForms(false);
     } catch (const data::DataError& e) {
         say(e.what());
     }
@@ -934,16 +580,15 @@ void Descriptivo::actualizarClicked() {
 
 void Descriptivo::timer2Fired() {
     if (!form()["Timer2"].enabled) return;
-    if (text("Text1").empty() && selected("Imperativo")) unselect("Imperativo");
-    const Request r = request();
-    if (refusalOf(verb(), r)) {
+    if (boxes_.first().empty() && selected("Imperativo")) unselect("Imperativo");
+    if (refusal()) {
         // "Cons&ultar" blinks until the pupil changes the request or presses
         // it to read the refusal.
         show("Actualizar", !form()["Actualizar"].visible);
         return;
     }
     try {
-        showTenseAndForms(r, true);
+        showTenseAndForms(true);
     } catch (const data::DataError& e) {
         say(e.what());
     }
@@ -953,67 +598,69 @@ void Descriptivo::timer2Fired() {
     unselect("PeriNo");
 }
 
-void Descriptivo::showTenseAndForms(const Request& r, bool automatic) {
+void Descriptivo::showTenseAndForms(bool automatic) {
     const LessonSource& data = *lessons_;
-    const int code = r.code();
+    const auto key = choice().key();
     // A choice left incomplete names no tense.
-    const auto tense = isKnownCode(code) ? data.tense(code) : std::nullopt;
-    text("TiempoModoVoz") = tense ? tense->nomen : string();
+    const auto name = key ? data.tense(lessonCode(*key)) : std::nullopt;
+    text("TiempoModoVoz") = name ? name->nomen : string();
     unselect("PeriSi");
     unselect("PeriNo");
     if (selected("Perifrastica")) {
         select("PeriSi");
         return;
     }
-    const TranslationRule rule = translationRule(text("Text1"), text("Text4"), r, automatic);
-    switch (rule.kind) {
-        case TranslationRule::FromCode: {
-            const auto row = rule.code == code ? tense : data.tense(rule.code);
-            text("Traduccion") = row ? row->traduccion : string();
-            break;
+    if (!key) {
+        text("Traduccion").clear();
+    } else {
+        const present::TranslationSource source =
+            present::translationSource(boxes_.verb(), *key, automatic);
+        switch (source.kind) {
+            case present::TranslationSource::Kind::Lesson: {
+                const auto row = source.key == *key ? name : data.tense(lessonCode(source.key));
+                text("Traduccion") = row ? row->traduccion : string();
+                break;
+            }
+            case present::TranslationSource::Kind::Fixed:
+                text("Traduccion") = source.text;
+                break;
+            case present::TranslationSource::Kind::Unchanged:
+                break;
         }
-        case TranslationRule::Fixed:
-            text("Traduccion") = rule.text;
-            break;
-        case TranslationRule::Unchanged:
-            break;
     }
     select("PeriNo");
 }
 
-Verb Descriptivo::verb() const {
-    // The screen's state, not a fresh analysis: the stems are the captions
-    // the pupil sees, derived as the boxes were typed.
-    Verb v;
-    v.forms = enunciado();
-    v.entryClass = classifyEntry(v.forms, Stage::Seguir);
-    v.labels = {text("TemaPresente"), text("TemaPerfecto"), text("TemaSupino"), text("Conjugacion"),
-                text("VocalT")};
-    return v;
+void Descriptivo::writePersons(const std::array<std::string, 6>& persons) {
+    for (std::size_t i = 0; i < kPersonLabels.size(); ++i) text(kPersonLabels[i]) = persons[i];
 }
 
-void Descriptivo::writePersons(const std::array<SegmentedForm, 6>* forms) {
-    for (std::size_t i = 0; i < kPersonLabels.size(); ++i)
-        text(kPersonLabels[i]) = forms ? (*forms)[i].text() : string();
-}
-
-void Descriptivo::showForms(Conjugation kind) {
-    if (text("Text1").empty()) return;
-    Conjugated result;
-    try {
-        result = formsOf(verb(), request(), *lessons_, kind);
-    } catch (const data::DataError& e) {
-        writePersons(nullptr);
-        say(e.what());
+void Descriptivo::showForms(morph::Construction construction) {
+    if (boxes_.first().empty()) return;
+    const auto key = choice().key();
+    if (!key) {
+        writePersons({});
         return;
     }
-    if (const auto* forms = std::get_if<PersonForms>(&result)) {
-        writePersons(&forms->forms);
-        if (forms->translation) text("Traduccion") = *forms->translation;
+    const morph::Verb v = boxes_.verb();
+    const morph::Conjugated result = morph::conjugate(v, *key, construction);
+    if (const auto* forms = std::get_if<morph::PersonForms>(&result)) {
+        std::array<std::string, 6> persons;
+        bool any = false;
+        for (std::size_t i = 0; i < 6; ++i) {
+            persons[i] = present::personCell(v, forms->persons[i], i, *key, construction);
+            any = any || !forms->persons[i].empty();
+        }
+        writePersons(persons);
+        // A tense of its own is translated only where it has forms (a verb
+        // without supine has no periphrastic active).
+        if (auto own = present::ownTranslation(v, *key, construction); own && any)
+            text("Traduccion") = *std::move(own);
         return;
     }
-    const auto& refusal = std::get<Refusal>(result);
-    writePersons(nullptr);
+    const present::TenseRefusalText refusal =
+        present::tenseRefusalText(v, std::get<morph::TenseRefusal>(result));
+    writePersons({});
     if (refusal.clearsTranslation) text("Traduccion").clear();
     say(refusal.message);
     if (refusal.selectsActiva) select("Activa");
@@ -1021,84 +668,46 @@ void Descriptivo::showForms(Conjugation kind) {
 
 // ------------------------------------------------------------- explanations
 
-namespace {
-LockState lockState(const Form& f, const Request& r, bool perifrastica) {
-    LockState s;
-    s.first = f["Text1"].text;
-    s.activaLocked = !f["Activa"].enabled;
-    s.pasivaLocked = !f["Pasiva"].enabled;
-    s.imperativoSelected = f["Imperativo"].selected;
-    s.subjuntivoSelected = f["Subjuntivo"].selected;
-    s.imperativoLocked = !f["Imperativo"].enabled;
-    s.perifrastica = perifrastica;
-    s.tense = r.tense;
+present::LockState Descriptivo::lockState() const {
+    present::LockState s;
+    s.activaLocked = !form()["Activa"].enabled;
+    s.pasivaLocked = !form()["Pasiva"].enabled;
+    s.imperativoSelected = form()["Imperativo"].selected;
+    s.subjuntivoSelected = form()["Subjuntivo"].selected;
+    s.imperativoLocked = !form()["Imperativo"].enabled;
+    s.perifrastica = selected("Perifrastica");
+    s.tense = choice().tense;
     return s;
 }
-}  // namespace
 
 void Descriptivo::informaBloqueoClicked() {
-    for (auto& m : voiceLockExplanations(lockState(form(), request(), selected("Perifrastica"))))
-        say(m);
+    for (auto& m : present::voiceLockExplanations(boxes_.verb(), lockState())) say(m);
 }
 
 void Descriptivo::informaTiempoClicked() {
-    for (auto& m : tenseLockExplanations(lockState(form(), request(), selected("Perifrastica"))))
-        say(m);
+    for (auto& m : present::tenseLockExplanations(lockState())) say(m);
 }
 
 void Descriptivo::informaModoClicked() {
-    for (auto& m : moodLockExplanations(lockState(form(), request(), selected("Perifrastica"))))
-        say(m);
+    for (auto& m : present::moodLockExplanations(lockState())) say(m);
 }
 
 // -------------------------------------------------------------- stem blinking
 
+// The stem the chosen forms are built on blinks; a choice that has no forms
+// (a tense the mood lacks, a voice the verb lacks) leaves every stem steady.
 void Descriptivo::timer1Fired() {
     if (!form()["Timer1"].enabled) return;
-    const Request r = request();
-    const int tense = r.tense * 100;
-    const string f = text("Text1");
-    if (isNamedSemideponent(f)) {
-        enable("Activa", !(r.tense >= 4 && r.tense <= 6));
-        enable("Pasiva", !(r.tense >= 1 && r.tense <= 3));
+    const VerbChoice c = choice();
+    if (morph::isNamedSemideponent(boxes_.first())) {
+        enable("Activa", !(c.tense && isPerfectSystem(*c.tense)));
+        enable("Pasiva", !(c.tense && !isPerfectSystem(*c.tense)));
     }
-    const int tm = r.tenseMood();
-    const bool impossible = (r.voice == 2 && (isSumVerb(f) || isVoloFamily(f))) || tm == 203 ||
-                            tm == 403 || tm == 503 || tm == 603 ||
-                            (r.voice == 1 && isDeponent(f)) || tm == 302 || tm == 602;
-    auto steadyAll = [&] {
-        steady("TemaPresente", "Verde1");
-        steady("TemaPerfecto", "Verde2");
-        steady("TemaSupino", "Verde3");
-    };
-    if (impossible) return steadyAll();
-    if (selected("Perifrastica")) {
-        if (r.voice == 2) {
-            steady("TemaSupino", "Verde3");
-            steady("TemaPerfecto", "Verde2");
-            blink("TemaPresente", "Verde1");
-        } else if (r.voice == 1) {
-            steady("TemaPresente", "Verde1");
-            steady("TemaPerfecto", "Verde2");
-            blink("TemaSupino", "Verde3");
-        }
-        return;
-    }
-    if (tense >= 100 && tense <= 300) {
-        steady("TemaSupino", "Verde3");
-        steady("TemaPerfecto", "Verde2");
-        blink("TemaPresente", "Verde1");
-    } else if (r.tenseVoice() == 410 || r.tenseVoice() == 510 || r.tenseVoice() == 610) {
-        steady("TemaPresente", "Verde1");
-        steady("TemaSupino", "Verde3");
-        blink("TemaPerfecto", "Verde2");
-    } else if (r.tenseVoice() == 420 || r.tenseVoice() == 520 || r.tenseVoice() == 620) {
-        steady("TemaPresente", "Verde1");
-        steady("TemaPerfecto", "Verde2");
-        blink("TemaSupino", "Verde3");
-    } else {
-        steadyAll();
-    }
+    const auto key = c.key();
+    if (!key || !morph::moodHasTense(key->mood, key->tense) || refusal()) return boxes_.steadyAll();
+    const auto construction =
+        selected("Perifrastica") ? morph::Construction::Periphrastic : morph::Construction::Simple;
+    boxes_.blink(morph::stemOf(*key, construction));
 }
 
 }  // namespace latin::verbal

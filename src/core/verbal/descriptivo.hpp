@@ -4,15 +4,17 @@
 // voice writes the tense name, a model translation and the six forms.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/common/data_paths.hpp"
 #include "core/common/screen.hpp"
-#include "core/verbal/conjugation.hpp"
+#include "core/present/verbal.hpp"
 #include "core/verbal/lesson_data.hpp"
-#include "core/verbal/personal_forms.hpp"
-#include "core/verbal/verb_analysis.hpp"
+#include "core/verbal/verb_boxes.hpp"
+#include "core/verbal/verb_choice.hpp"
 #include "core/verbal/verb_hand_over.hpp"
+#include "morph/conjugate.hpp"
 
 namespace latin::verbal {
 
@@ -26,7 +28,7 @@ inline constexpr std::array<const char*, 3> kMoodOptionNames{"Indicativo", "Subj
                                                              "Imperativo"};
 inline constexpr std::array<const char*, 2> kVoiceOptionNames{"Activa", "Pasiva"};
 
-class Descriptivo : public Screen {
+class Descriptivo : public Screen, public HasVerbBoxes, private VerbBoxes::Host {
   public:
     // otherScreens: how the screen reaches the non-personal forms screen for
     // the hand-over of a verb; without it that hand-over does nothing.
@@ -51,21 +53,21 @@ class Descriptivo : public Screen {
     // worth testing on any enunciado.
     void valeClicked();
 
-    // The request the option buttons make now.
-    Request request() const;
+    // The choice the option buttons make now.
+    VerbChoice choice() const;
     bool automaticMode() const;
 
+    VerbBoxes& verbBoxes() override { return boxes_; }
+
   private:
-    // Text boxes: writing one from code runs its change behaviour, but only
-    // when the text really changes, so the chains between boxes end.
-    void setBox(const std::string& name, const std::string& text);
-    void boxChanged(const std::string& name);
-    void text2Changed();
-    void text3Changed();
-    void text4Changed();
-    void text5Changed();
-    void enterIn(const std::string& name);
-    void emptyAndRun(const std::string& name);
+    // What the boxes leave to this screen.
+    void say(std::string text) override;
+    void firstPartTyped(const std::string& first) override;
+    void firstPartRead(const std::string& first,
+                       const std::optional<morph::VerbCompletion>& completion) override;
+    void fourthPartTyped() override;
+    void openChoices(const std::string& first) override;
+    void fourthPartRead(const std::string&) override {}
 
     // Option buttons: selecting one from code runs its click behaviour when it
     // was not selected already, as a pupil's click does.
@@ -73,8 +75,8 @@ class Descriptivo : public Screen {
     void unselect(const std::string& name);
     bool selected(const std::string& name) const;
     void optionClicked(const std::string& name);
-    void tenseClicked(int tense);
-    void moodClicked(int mood);
+    void tenseClicked(Tense tense);
+    void moodClicked(Mood mood);
     void perifrasticaClicked();
     void automaticStart();
 
@@ -89,39 +91,26 @@ class Descriptivo : public Screen {
     void formasNominalesClicked();
     void takeVerbFromNonPersonal();
 
+    // Why the choice has no forms, told before any is built.
+    std::optional<morph::TenseRefusal> refusal() const;
     // The consultation after its refusals: tense name, translation, forms.
-    void showTenseAndForms(const Request& r, bool automatic);
-    // The six forms, model translation and refusal of the request the
-    // options make now, as the verbal engine conjugates the screen's verb.
-    void showForms(Conjugation kind);
-    void writePersons(const std::array<SegmentedForm, 6>* forms);
-    Verb verb() const;
+    void showTenseAndForms(bool automatic);
+    // The six forms, model translation and refusal of the choice the options
+    // make now, as the grammar conjugates the screen's verb.
+    void showForms(morph::Construction construction);
+    void writePersons(const std::array<std::string, 6>& persons);
+    present::LockState lockState() const;
 
-    // Stems and their green copies.
-    void applyLabels(const StemLabels& labels);
-    void copyToGreen();
-    void showSteadyStems();
-    void blink(const std::string& stem, const std::string& green);
-    void steady(const std::string& stem, const std::string& green);
-    void applyNoPassive(const Completion& c);
-
-    Enunciado enunciado() const;
     std::string& text(const std::string& name) { return form()[name].text; }
     const std::string& text(const std::string& name) const { return form()[name].text; }
-    void show(const std::string& name, bool on = true) {
-        form()[name].visible = on;
-        // The supine's caption comes and goes with its box.
-        if (name == "Text5") form()["Label5"].visible = on;
-    }
+    void show(const std::string& name, bool on = true) { form()[name].visible = on; }
     void hide(const std::string& name) { show(name, false); }
     void enable(const std::string& name, bool on = true) { form()[name].enabled = on; }
-    void say(std::string text);
 
     DataPaths paths_;
     std::shared_ptr<VerbScreens> otherScreens_;
     std::shared_ptr<SessionLessons> lessons_;
-    bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
-    bool completing_ = false;  // the completion table is writing the boxes
+    VerbBoxes boxes_;
 };
 
 }  // namespace latin::verbal

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/common/grammar.hpp"
 #include "core/common/text.hpp"
+#include "core/present/verbal.hpp"
 #include "core/shell/shell_screens.hpp"
 #include "core/verbal/lesson_data.hpp"
 #include "data/database.hpp"
+#include "morph/conjugate.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -15,17 +18,56 @@ using std::string;
 
 // Buttons in the screen's order (the order they stand in the verbs frame).
 constexpr std::array<IrregularVerbData, 10> kVerbs{{
-    {IrregularVerb::Sum, "Command1", "Sum", "SUM", "FU-", ""},
-    {IrregularVerb::Possum, "Command2", "Possum", "POSSUM", "POTU-", ""},
-    {IrregularVerb::Prosum, "Command8", "Prosum", "PROSUM", "PROFU-", ""},
-    {IrregularVerb::Volo, "Command5", "Volo", "VOLO", "VOLU-", ""},
-    {IrregularVerb::Malo, "Command7", "Malo", "MALO", "MALU-", ""},
-    {IrregularVerb::Nolo, "Command6", "Nolo", "NOLO", "NOLU-", ""},
-    {IrregularVerb::Eo, "Command3", "Eo", "EO", "I-(IV-)", "IT-"},
-    {IrregularVerb::FioFacio, "Command4", "Fio", "FIO", "FEC-", "FACT-"},
-    {IrregularVerb::Edo, "Command10", "Edo", "EDO", "ED-", "ES-"},
-    {IrregularVerb::Fero, "Command11", "Fero", "FERO", "TUL-", "LAT-"},
+    {IrregularVerb::Sum, "Command1", "Sum", "SUM", {"Sum", "Es", "Esse", "Fui", ""}},
+    {IrregularVerb::Possum,
+     "Command2",
+     "Possum",
+     "POSSUM",
+     {"Possum", "Potes", "Posse", "Potui", ""}},
+    {IrregularVerb::Prosum,
+     "Command8",
+     "Prosum",
+     "PRO-SUM",
+     {"Prosum", "Prodes", "Prodesse", "Profui", ""}},
+    {IrregularVerb::Volo, "Command5", "Volo", "VOLO", {"Volo", "Vis", "Velle", "Volui", ""}},
+    {IrregularVerb::Malo, "Command7", "Malo", "MALO", {"Malo", "Mavis", "Malle", "Malui", ""}},
+    {IrregularVerb::Nolo, "Command6", "Nolo", "NOLO", {"Nolo", "Nonvis", "Nolle", "Nolui", ""}},
+    {IrregularVerb::Eo, "Command3", "Eo", "EO", {"Eo", "Is", "Ire", "Ivi / Ii", "Itum"}},
+    {IrregularVerb::FioFacio,
+     "Command4",
+     "Fio",
+     "FIO",
+     {"Facio", "Facis", "Facere", "Feci", "Factum"}},
+    {IrregularVerb::Edo, "Command10", "Edo", "EDO", {"Edo", "Edis", "Edere", "Edi", "Esum"}},
+    {IrregularVerb::Fero, "Command11", "Fero", "FERO", {"Fero", "Fers", "Ferre", "Tuli", "Latum"}},
 }};
+
+morph::Verb verbOfParts(const std::array<std::string_view, 5>& p) {
+    const morph::VerbEnunciado e{string(p[0]), string(p[1]), string(p[2]),
+                                 string(p[3]), string(p[4]), !p[4].empty()};
+    const auto derived = morph::seguirStems(morph::classify(e, morph::Stage::Seguir), e);
+    const auto* stems = std::get_if<morph::SeguirStems>(&derived);
+    return morph::verbOf(e, stems ? stems->stems : morph::Stems{});
+}
+
+// The verbs of the buttons, analysed once.
+const morph::Verb& verbOf(IrregularVerb verb) {
+    static const std::array<morph::Verb, 10>* verbs = [] {
+        auto* out = new std::array<morph::Verb, 10>;
+        for (std::size_t i = 0; i < kVerbs.size(); ++i) (*out)[i] = verbOfParts(kVerbs[i].parts);
+        return out;
+    }();
+    for (std::size_t i = 0; i < kVerbs.size(); ++i)
+        if (kVerbs[i].verb == verb) return (*verbs)[i];
+    return verbs->front();
+}
+
+// Fio, facio's passive in the present system.
+const morph::Verb& fio() {
+    static const morph::Verb* v =
+        new morph::Verb(verbOfParts({"Fio", "Fis", "Fieri", "Factus Sum", ""}));
+    return *v;
+}
 
 struct VerbButton {
     const char* name;
@@ -59,100 +101,6 @@ constexpr std::array<const char*, 3> kMoodCaptions{"&7  Indicativo", "&8  Subjun
 constexpr std::array<const char*, 6> kPersonLabels{"Label2", "Label3", "Label4",
                                                    "Label5", "Label6", "Label7"};
 
-// The codes each verb has stored rows for; any other present-system code has
-// no forms of that verb.
-constexpr std::array<int, 7> kPresentActive{111, 211, 311, 112, 212, 113, 313};
-constexpr std::array<int, 5> kNoImperative{111, 211, 311, 112, 212};
-constexpr std::array<int, 12> kWithPassive{111, 211, 311, 112, 212, 113,
-                                           313, 121, 221, 321, 122, 222};
-
-bool storedFor(IrregularVerb verb, int code) {
-    auto in = [code](const auto& codes) {
-        return std::find(codes.begin(), codes.end(), code) != codes.end();
-    };
-    switch (verb) {
-        case IrregularVerb::Sum:
-        case IrregularVerb::Fero:
-            return in(kWithPassive);
-        case IrregularVerb::Volo:
-        case IrregularVerb::Malo:
-            return in(kNoImperative);
-        default:
-            return in(kPresentActive);
-    }
-}
-
-// Fio stores the passive of facio under the active codes.
-std::optional<int> fioRowFor(int code) {
-    switch (code) {
-        case 121:
-            return 111;
-        case 221:
-            return 211;
-        case 321:
-            return 311;
-        case 122:
-            return 112;
-        case 222:
-            return 212;
-        case 123:
-            return 113;
-        case 323:
-            return 313;
-        default:
-            return std::nullopt;
-    }
-}
-
-constexpr std::array<const char*, 6> kEndings{"-M", "-S", "-T", "-MUS", "-TIS", "-NT"};
-
-// Facio's active present system, built on FACI- with its tense sign.
-std::optional<Persons> facioActive(int code) {
-    if (code == 113) return Persons{"-", "FAC", "-", "-", "FAC-I-TE", "-"};
-    if (code == 313) return Persons{"-", "FAC-I-TO", "FAC-I-TO", "-", "FAC-I-TOTE", "FAC-I-U-NTO"};
-    const string stem = "FACI-";
-    Persons p;
-    switch (code) {
-        case 111:
-            p = {stem + "O",         stem + kEndings[1], stem + kEndings[2],
-                 stem + kEndings[3], stem + kEndings[4], stem + "-U" + "-NT"};
-            return p;
-        case 211:
-            for (std::size_t i = 0; i < 6; ++i) p[i] = stem + "E-" + "BA" + kEndings[i];
-            return p;
-        case 212:
-            for (std::size_t i = 0; i < 6; ++i) p[i] = string("FAC") + "E-" + "RE" + kEndings[i];
-            return p;
-        case 311:
-        case 112: {
-            const string sign = code == 311 ? "E" : "A";
-            p[0] = stem + "A" + "-M";
-            for (std::size_t i = 1; i < 6; ++i) p[i] = stem + sign + kEndings[i];
-            return p;
-        }
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<Persons> perfectActive(const string& s, int code) {
-    switch (code) {
-        case 411:
-            return Persons{s + "I",    s + "ISTI",  s + "IT",
-                           s + "IMUS", s + "ISTIS", s + "ERUNT  (-ERE)"};
-        case 611:
-            return Persons{s + "ER -O",   s + "ERI-S",   s + "ERI-T",
-                           s + "ERI-MUS", s + "ERI-TIS", s + "ERI-NT"};
-        default:
-            break;
-    }
-    const char* sign = code == 412 ? "ERI" : code == 511 ? "ERA" : code == 512 ? "ISSE" : nullptr;
-    if (!sign) return std::nullopt;
-    Persons p;
-    for (std::size_t i = 0; i < 6; ++i) p[i] = s + sign + kEndings[i];
-    return p;
-}
-
 const char* const kNoFutureSubjunctive = "El modo SUBJUNTIVO no tiene tiempo FUTURO";
 const char* const kNoImperfectImperative = "El modo IMPERATIVO no tiene tiempo IMPERFECTO";
 
@@ -178,95 +126,45 @@ std::optional<IrregularVerb> irregularVerbNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<IrregularRefusal> irregularRefusal(IrregularVerb verb, const Request& r) {
-    const bool passive = r.voice == 2;
-    const bool imperative = r.mood == 3;
-    const bool futureSubjunctive = r.tense == 3 && r.mood == 2;
-    const bool imperfectImperative = r.tense == 2 && imperative;
-    const bool presentPassiveImperative = r.tense == 1 && imperative && passive;
+std::optional<IrregularRefusal> irregularRefusal(IrregularVerb verb, const VerbChoice& c) {
+    const morph::Availability has = morph::available(verbOf(verb));
+    const string name(irregularVerbData(verb).shown);
+    const bool passive = c.voice == Voice::Passive;
+    const bool imperative = c.mood == Mood::Imperative;
     auto refuse = [](string text, bool empties = true) {
         return std::optional<IrregularRefusal>(IrregularRefusal{std::move(text), empties});
     };
-    auto moods = [&]() -> std::optional<IrregularRefusal> {
-        if (futureSubjunctive) return refuse(kNoFutureSubjunctive);
-        if (imperfectImperative) return refuse(kNoImperfectImperative);
-        return std::nullopt;
-    };
-    auto noPassiveImperative = [&](const char* verbName) -> std::optional<IrregularRefusal> {
-        if (presentPassiveImperative)
-            return refuse(string("El verbo '") + verbName +
-                          "' al ser irregular y defectivo no tiene formas de IMPERATIVO PASIVO");
-        return std::nullopt;
-    };
-    switch (verb) {
-        case IrregularVerb::Sum:
-            if (passive) return refuse("El verbo SUM no tiene voz pasiva");
-            return moods();
-        case IrregularVerb::Possum:
-            if (passive) return refuse("El verbo POSSUM no tiene voz pasiva");
-            return moods();
-        case IrregularVerb::Prosum:
-            if (passive) return refuse("El verbo PRO-SUM no tiene voz pasiva");
-            return moods();
-        case IrregularVerb::Nolo:
-            if (passive) return refuse("El verbo NOLO no tiene voz pasiva");
-            return moods();
-        case IrregularVerb::Volo:
-            if (passive) return refuse("El verbo VOLO no tiene voz pasiva");
-            if (auto m = moods()) return m;
-            if (imperative)
-                return refuse("El verbo 'VOLO' es defectivo: no tiene formas de IMPERATIVO");
-            return std::nullopt;
-        case IrregularVerb::Malo:
-            if (passive) return refuse("El verbo MALO no tiene voz pasiva");
-            if (futureSubjunctive) return refuse(kNoFutureSubjunctive, false);
-            if (imperfectImperative) return refuse(kNoImperfectImperative);
-            if (imperative)
-                return refuse("El verbo 'MALO' es defectivo: no tiene formas de IMPERATIVO");
-            return std::nullopt;
-        case IrregularVerb::Eo:
-            if (auto m = moods()) return m;
-            return noPassiveImperative("EO");
-        case IrregularVerb::Edo:
-            if (auto p = noPassiveImperative("EDO")) return p;
-            return moods();
-        case IrregularVerb::Fero:
-            if (auto p = noPassiveImperative("FERO")) return p;
-            return moods();
-        case IrregularVerb::FioFacio:
-            return moods();
+    if (passive && !has.passive) return refuse("El verbo " + name + " no tiene voz pasiva");
+    if (c.tense && c.mood && !morph::moodHasTense(*c.mood, *c.tense)) {
+        if (*c.mood == Mood::Subjunctive && *c.tense == Tense::Future)
+            return refuse(kNoFutureSubjunctive, verb != IrregularVerb::Malo);
+        if (imperative && *c.tense == Tense::Imperfect) return refuse(kNoImperfectImperative);
     }
+    if (imperative && !has.imperative)
+        return refuse("El verbo '" + name + "' es defectivo: no tiene formas de IMPERATIVO");
+    if (imperative && passive && !has.passiveImperative)
+        return refuse("El verbo '" + name +
+                      "' al ser irregular y defectivo no tiene formas de IMPERATIVO PASIVO");
     return std::nullopt;
 }
 
-std::optional<Persons> irregularForms(IrregularVerb verb, const Request& r,
-                                      const IrregularLookup& lookup) {
-    const IrregularVerbData& v = irregularVerbData(verb);
-    const int code = r.code();
-    if (const auto active = perfectActive(string(v.perfecto), code)) return active;
-    if (const auto sumRow = sumRowForPerfectPassive(code)) {
-        // Only the verbs with a supine stem reach the perfect passive; the
-        // others refuse the passive voice first.
-        if (v.supino.empty()) return std::nullopt;
-        const auto sum = lookup("SUM", *sumRow);
-        if (!sum) return std::nullopt;
-        return participleWithSum(string(v.supino), *sum);
-    }
-    if (verb == IrregularVerb::FioFacio) {
-        if (r.voice == 1) return facioActive(code);
-        const auto row = fioRowFor(code);
-        return row ? lookup(v.stored, *row) : std::nullopt;
-    }
-    // A code the verb has no row for shows nothing: its first stored row
-    // would put active forms under a passive tense name. Eo and Edo have
-    // only impersonal passives (itur, estur): each person shows "-", as
-    // the stored rows do for a person that does not exist.
-    if (!storedFor(verb, code)) {
-        if (r.voice == 2 && (verb == IrregularVerb::Eo || verb == IrregularVerb::Edo))
-            return Persons{"-", "-", "-", "-", "-", "-"};
-        return std::nullopt;
-    }
-    return lookup(v.stored, code);
+IrregularTense irregularTense(IrregularVerb verb, const TenseKey& key) {
+    const bool presentSystem = morph::stemOf(key) == morph::StemKind::Present;
+    if (verb == IrregularVerb::FioFacio && key.voice == Voice::Passive && presentSystem)
+        return {&fio(), {key.tense, key.mood, Voice::Active}};
+    return {&verbOf(verb), key};
+}
+
+std::optional<std::array<string, 6>> irregularForms(IrregularVerb verb, const TenseKey& key) {
+    const IrregularTense asked = irregularTense(verb, key);
+    const morph::Conjugated result = morph::conjugate(*asked.verb, asked.key);
+    const auto* forms = std::get_if<morph::PersonForms>(&result);
+    if (!forms) return std::nullopt;
+    std::array<string, 6> out;
+    for (std::size_t i = 0; i < 6; ++i)
+        out[i] = present::personCell(*asked.verb, forms->persons[i], i, asked.key,
+                                     morph::Construction::Simple);
+    return out;
 }
 
 // ------------------------------------------------------------------ screen
@@ -346,43 +244,28 @@ void Irregular::optionClicked(const std::string& name) {
     for (auto& c : f.controls())
         if (c.kind == ControlKind::Option && c.parent == f[name].parent)
             f[c.name].selected = c.name == name;
-    // Each option sets its number, then offers or locks the others; a lock
-    // never unselects what the pupil chose.
-    if (name == "Option1") {
-        tense_ = 1;
-        lock("Option11", false);
-        lock("Option10", false);
-    } else if (name == "Option2") {
-        tense_ = 2;
-        lock("Option10", false);
-        lock("Option11", true);
-    } else if (name == "Option3") {
-        tense_ = 3;
-        lock("Option11", false);
-        lock("Option10", true);
-    } else if (name == "Option4" || name == "Option5") {
-        tense_ = name == "Option4" ? 4 : 5;
-        lock("Option10", false);
-        lock("Option11", true);
-    } else if (name == "Option6") {
-        tense_ = 6;
-        lock("Option11", true);
-        lock("Option10", true);
-    } else if (name == "Option7" || name == "Option8") {
-        voice_ = name == "Option7" ? 1 : 2;
-    } else if (name == "Option9") {
-        mood_ = 1;
-        for (const char* t : {"Option3", "Option2", "Option6", "Option4", "Option5"})
-            lock(t, false);
-    } else if (name == "Option10") {
-        mood_ = 2;
-        for (const char* t : {"Option2", "Option4", "Option5"}) lock(t, false);
-        for (const char* t : {"Option3", "Option6"}) lock(t, true);
-    } else if (name == "Option11") {
-        mood_ = 3;
-        lock("Option3", false);
-        for (const char* t : {"Option2", "Option6", "Option4", "Option5"}) lock(t, true);
+    // Each option sets its part of the choice, then offers or locks the
+    // others; a lock never unselects what the pupil chose.
+    for (std::size_t i = 0; i < kTenseOptions.size(); ++i) {
+        if (name != kTenseOptions[i]) continue;
+        const Tense tense = static_cast<Tense>(i);
+        choice_.tense = tense;
+        lock(kMoodOptions[indexOf(Mood::Subjunctive)],
+             !morph::moodHasTense(Mood::Subjunctive, tense));
+        lock(kMoodOptions[indexOf(Mood::Imperative)],
+             !morph::moodHasTense(Mood::Imperative, tense));
+        return;
     }
+    for (std::size_t i = 0; i < kMoodOptions.size(); ++i) {
+        if (name != kMoodOptions[i]) continue;
+        const Mood mood = static_cast<Mood>(i);
+        choice_.mood = mood;
+        for (std::size_t t = 0; t < kTenseOptions.size(); ++t)
+            lock(kTenseOptions[t], !morph::moodHasTense(mood, static_cast<Tense>(t)));
+        return;
+    }
+    if (name == "Option7") choice_.voice = Voice::Active;
+    if (name == "Option8") choice_.voice = Voice::Passive;
 }
 
 void Irregular::emptyLabels() {
@@ -392,20 +275,19 @@ void Irregular::emptyLabels() {
 }
 
 void Irregular::verbClicked(IrregularVerb verb) {
-    const Request r = request();
-    if (const auto refusal = irregularRefusal(verb, r)) {
+    if (const auto refusal = irregularRefusal(verb, choice_)) {
         message(refusal->message);
         if (refusal->emptiesLabels) emptyLabels();
         return;
     }
     try {
         const LessonSource& data = *lessons_;
-        // A code outside the 24 has no tense name: its labels stay empty
-        // rather than showing the first tense of the table.
-        const auto tense = isKnownCode(r.code()) ? data.tense(r.code()) : std::nullopt;
+        // A choice left incomplete has no tense name and no forms.
+        const auto key = choice_.key();
+        const auto tense = key ? data.tense(lessonCode(*key)) : std::nullopt;
         form()["Label1"].text = tense ? tense->nomen : string();
         form()["Traduccion"].text = tense ? tense->traduccion : string();
-        const auto persons = irregularForms(verb, r, data.lookup());
+        const auto persons = key ? irregularForms(verb, *key) : std::nullopt;
         for (std::size_t i = 0; i < kPersonLabels.size(); ++i)
             form()[kPersonLabels[i]].text = persons ? (*persons)[i] : string();
     } catch (const data::DataError& e) {

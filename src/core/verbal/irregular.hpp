@@ -2,8 +2,9 @@
 // The irregular verbs screen: without any enunciado, the pupil chooses a
 // tense, a mood and a voice and presses the button of one of ten irregular
 // verbs; the screen shows the tense name, the six forms and a model
-// translation. The present system is read from the stored forms; the perfect
-// system is built on two fixed stems per verb.
+// translation, conjugated by the grammar as the personal forms screen
+// conjugates the same verbs.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,22 +13,23 @@
 #include "core/common/data_paths.hpp"
 #include "core/common/screen.hpp"
 #include "core/verbal/lesson_data.hpp"
-#include "core/verbal/personal_forms.hpp"
+#include "core/verbal/verb_choice.hpp"
+#include "morph/verb.hpp"
 
 namespace latin::verbal {
 
 enum class IrregularVerb { Sum, Possum, Prosum, Volo, Malo, Nolo, Eo, FioFacio, Edo, Fero };
 
-// What each verb button knows without asking the pupil.
+// What each verb button knows without asking the pupil: its name, and the
+// enunciado of the verb it conjugates (the Fio / Facio button conjugates
+// facio, and fio for facio's passive in the present system).
 struct IrregularVerbData {
     IrregularVerb verb;
-    std::string_view button;    // Command1 ...
-    std::string_view name;      // the button's name as the command line takes it
-    std::string_view stored;    // VERBO of its stored rows
-    std::string_view perfecto;  // perfect stem of the perfect active
-    std::string_view supino;    // supine stem of the perfect passive ("" for none)
+    std::string_view button;  // Command1 ...
+    std::string_view name;    // the button's name as the command line takes it
+    std::string_view shown;   // how its refusals name it (PRO-SUM)
+    std::array<std::string_view, 5> parts;
 };
-
 const IrregularVerbData& irregularVerbData(IrregularVerb verb);
 // The verb of a button (Command1 ...) or of a name as typed ("sum", "Fio",
 // "facio" ...); nothing for any other.
@@ -38,39 +40,38 @@ struct IrregularRefusal {
     std::string message;
     bool emptiesLabels = true;  // malo's future subjunctive keeps the forms shown
 };
-
-// The first refusal of the verb's list that the request meets, in the list's
-// order; nothing when the verb conjugates it.
-std::optional<IrregularRefusal> irregularRefusal(IrregularVerb verb, const Request& r);
-
-// The six forms of a request the verb does not refuse; nothing when the verb
-// has no forms for it (the labels are emptied). Stored forms come through the
-// lookup, exactly as stored.
-std::optional<Persons> irregularForms(IrregularVerb verb, const Request& r,
-                                      const IrregularLookup& lookup);
+// The screen's refusal of a choice for a verb: the voice or mood the verb
+// lacks, a tense the mood lacks (the options lock most of these, never
+// unselecting what the pupil chose); nothing when the verb conjugates it.
+std::optional<IrregularRefusal> irregularRefusal(IrregularVerb verb, const VerbChoice& choice);
+// The verb a button conjugates in a tense, and the tense it asks of it: fio's
+// active forms for facio's passive in the present system.
+struct IrregularTense {
+    const morph::Verb* verb;
+    TenseKey key;
+};
+IrregularTense irregularTense(IrregularVerb verb, const TenseKey& key);
+// The six forms of a choice the verb does not refuse, as the screen writes
+// them; nothing when the verb has no forms for it (the labels are emptied).
+std::optional<std::array<std::string, 6>> irregularForms(IrregularVerb verb, const TenseKey& key);
 
 class Irregular : public Screen {
   public:
     // lessons: the session's lesson data; nothing reads the file named by paths.
     explicit Irregular(DataPaths paths, std::shared_ptr<SessionLessons> lessons = nullptr);
-
     void onLoad() override;
     void onClick(const std::string& control) override;
-
-    // The three numbers the option buttons set.
-    Request request() const { return {tense_, voice_, mood_}; }
+    // The tense, mood and voice the option buttons choose.
+    const VerbChoice& choice() const { return choice_; }
 
   private:
     void optionClicked(const std::string& name);
     void verbClicked(IrregularVerb verb);
     void emptyLabels();
     void lock(const char* option, bool locked);
-
     DataPaths paths_;
     std::shared_ptr<SessionLessons> lessons_;
-    int tense_ = 0;
-    int voice_ = 0;
-    int mood_ = 0;
+    VerbChoice choice_;
 };
 
 }  // namespace latin::verbal

@@ -5,6 +5,7 @@
 #include "core/common/text.hpp"
 #include "core/shell/shell_screens.hpp"
 #include "core/verbal/verb_groups.hpp"
+#include "morph/verb.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -175,7 +176,9 @@ std::vector<string> voiceExplanations(const NonPersonalInput& in, const NpOption
 }  // namespace
 
 NoPersonales::NoPersonales(std::shared_ptr<VerbScreens> otherScreens)
-    : Screen(screens::kNoPersonales), otherScreens_(std::move(otherScreens)) {
+    : Screen(screens::kNoPersonales),
+      otherScreens_(std::move(otherScreens)),
+      boxes_(form(), *this) {
     windowState = WindowState::Maximised;
     auto& f = form();
     f.caption = "\"Morfología de las FORMAS NOMINALES DEL VERBO\".";
@@ -334,17 +337,12 @@ void NoPersonales::onUnload() {
 // and the copied labels then have the last word.
 void NoPersonales::takeVerbFromPersonal() {
     if (!otherScreens_) return;
-    if (const Screen* other = otherScreens_->shown(screens::kDescriptivo)) copyVerb(*other, *this);
-}
-
-// The supine's caption comes and goes with its box.
-void NoPersonales::showFifth(bool on) {
-    show("Text5", on);
-    show("Label5", on);
+    if (auto* other = dynamic_cast<HasVerbBoxes*>(otherScreens_->shown(screens::kDescriptivo)))
+        other->verbBoxes().copyTo(boxes_);
 }
 
 void NoPersonales::say(std::string text) {
-    if (!clearing_) message(std::move(text));
+    if (!boxes_.clearing()) message(std::move(text));
 }
 
 // ------------------------------------------------------------------- events
@@ -379,11 +377,11 @@ void NoPersonales::onClick(const std::string& control) {
 void NoPersonales::onTextChanged(const std::string& control, const std::string& value) {
     const Control* c = form().find(control);
     if (!c || c->kind != ControlKind::TextBox) return;
-    setBox(control, value);
+    boxes_.write(control, value);
 }
 
 void NoPersonales::onKeyEnter(const std::string& control) {
-    enterIn(control);
+    boxes_.enter(control);
 }
 
 void NoPersonales::onKeyEscape() {
@@ -394,146 +392,38 @@ void NoPersonales::onTimer(const std::string& timer) {
     if (timer == "Timer1") timer1Fired();
 }
 
-// -------------------------------------------------------------------- boxes
-
-void NoPersonales::setBox(const std::string& name, const std::string& value) {
-    if (text(name) == value) return;
-    text(name) = value;
-    boxChanged(name);
-}
-
-void NoPersonales::boxChanged(const std::string& name) {
-    if (clearing_) return;
-    if (name == "Text2")
-        text2Changed();
-    else if (name == "Text3")
-        text3Changed();
-    else if (name == "Text4")
-        text4Changed();
-    else if (name == "Text5")
-        text5Changed();
-}
-
-Enunciado NoPersonales::enunciado() const {
-    return {text("Text1"), text("Text2"), text("Text3"),
-            text("Text4"), text("Text5"), form()["Text5"].visible};
-}
+// ------------------------------------------------- what the boxes leave here
 
 NonPersonalInput NoPersonales::input() const {
     return {text("Text1"),        text("Text2"),        text("Text3"),     text("Text4"),
             text("TemaPresente"), text("TemaPerfecto"), text("TemaSupino")};
 }
 
-// Enter empties the next box to let its change behaviour write it afresh; on
-// a box that is empty already the behaviour runs all the same.
-void NoPersonales::emptyAndRun(const std::string& name) {
-    if (text(name).empty())
-        boxChanged(name);
-    else
-        setBox(name, "");
-}
-
-void NoPersonales::enterIn(const std::string& name) {
-    if (name == "Text1") {
-        text("TemaPresente").clear();
-        emptyAndRun("Text2");
-        form().focus = "Text2";
-    } else if (name == "Text2") {
-        emptyAndRun("Text3");
-        form().focus = "Text3";
-    } else if (name == "Text3") {
-        form().focus = "Text4";
-    } else if (name == "Text4") {
-        if (form()["Text5"].visible) form().focus = "Text5";
-    }
-}
-
-void NoPersonales::text2Changed() {
-    if (text("Text1").empty()) return;
-    setBox("Text1", normalizeBox(text("Text1")));
+void NoPersonales::firstPartTyped(const std::string& first) {
     enable("Activa");
     enable("Pasiva");
-    const string f = text("Text1");
-    // The voices are the builders' business here: a deponent only hides its
-    // supine box and offers the explanation.
-    if (endsWith(f, "or")) {
-        showFifth(false);
-        show("InformaBloqueo");
-    }
-    if (const auto c = completionFor(f)) {
-        const bool outer = !completing_;
-        completing_ = true;
-        setBox("Text2", c->second);
-        setBox("Text3", c->third);
-        if (c->fourth.empty())
-            emptyAndRun("Text4");
-        else
-            setBox("Text4", c->fourth);
-        if (outer) completing_ = false;
-        if (c->hidesFifth)
-            showFifth(false);
-        else
-            setBox("Text5", c->fifth);
-        if (isSumVerb(f) || isVoloFamily(f)) show("InformaBloqueo");
-        if (f == "Fio" || endsWith(f, "fio")) enable("Pasiva");
-    }
-
-    const Enunciado e = enunciado();
-    const EntryClass cls = classifyEntry(e, Stage::Typing);
-    switch (cls) {
-        case EntryClass::Active:
-            if (isNamedSemideponent(f)) {
-                text("TemaPerfecto") = kNoStem;
-                if (auto supine = stemFrom(text("Text4"), 6)) text("TemaSupino") = *supine;
-                text("Conjugacion") =
-                    endsWith(f, "eo") ? caption::kSemiSecond : caption::kSemiThirdTyping;
-            }
-            break;
-        case EntryClass::Deponent:
-            break;
-        default: {
-            const IrregularStems stems = irregularStems(cls, e, Stage::Typing);
-            applyLabels(stems.labels);
-            // A compound of fero typed too short to cut: the stems are not
-            // shown until it is longer.
-            if (!stems.complete) return;
-            break;
-        }
-    }
-    copyToGreen();
-    showSteadyStems();
+    // The voices are the builders' business here: a deponent only offers the
+    // explanation.
+    if (morph::isDeponent(first)) show("InformaBloqueo");
 }
 
-void NoPersonales::text3Changed() {
-    setBox("Text2", normalizeBox(text("Text2")));
-    const string t1 = text("Text1");
-    if (endsWith(text("Text2"), "is") && endsWith(t1, "eo")) {
-        const string stem = dropLast(t1, 2);
-        setBox("Text3", stem + "ire");
-        setBox("Text4", stem + "ii");
-        setBox("Text5", stem + "itum");
-    }
-    if (const auto rule = thirdFormRule(enunciado())) {
-        if (rule->third) setBox("Text3", *rule->third);
-        applyLabels(rule->labels);
-    }
-    text("Verde1") = text("TemaPresente");
+void NoPersonales::firstPartRead(const std::string& first,
+                                 const std::optional<morph::VerbCompletion>& completion) {
+    if (!completion) return;
+    if (morph::isSumVerb(first) || morph::isVoloFamily(first)) show("InformaBloqueo");
+    if (morph::isFioVerb(first)) enable("Pasiva");
 }
 
-void NoPersonales::text4Changed() {
-    setBox("Text3", normalizeBox(text("Text3")));
+void NoPersonales::fourthPartTyped() {
     show("FormasPersonales");
-    if (!completing_ && text("TemaPresente").empty() && text("Text4").size() <= 2) {
-        say("El enunciado no es correcto. Debes revisar las tres primeras formas del enunciado "
-            "para que el TEMA DE INFECTUM o presente pueda ser deducido.");
-        form().focus = "Text1";
-        return;
-    }
-    const string f = text("Text1");
-    if (f != "Edo") {
-        for (const char* frame : kFrames) enable(frame);
-        select(NpOption::Presente);
-    }
+}
+
+void NoPersonales::openChoices(const std::string&) {
+    for (const char* frame : kFrames) enable(frame);
+    select(NpOption::Presente);
+}
+
+void NoPersonales::fourthPartRead(const std::string& f) {
     enable("Timer1");
     if (isVoloFamily(f) || endsWith(f, "m")) {
         for (const char* name : {"Gerundio", "Gerundivo", "Supino"}) enable(name, false);
@@ -544,133 +434,14 @@ void NoPersonales::text4Changed() {
         show("InformaTiempo");
     }
     if (f == "Malo") enable("Participio", false);
-    if (!endsWith(f, "or")) {
-        if (isCompletedVerb(f)) {
-            show("OtroVerbo");
-            hide("Vale");
-        } else {
-            show("Vale");
-        }
-        return;
-    }
-    if (containsAnyCase(text("Text4"), " sum")) {
-        setBox("Text4", normalizeBox(text("Text4")));
-        if (!endsWith(text("Text4"), "s Sum")) {
-            const string t4 = text("Text4");
-            // The participle's stem must keep a letter, or the repair would
-            // repair its own result for ever.
-            const string stem = dropLast(t4.substr(0, t4.find(' ')), 1);
-            if (stem.empty()) return;
-            setBox("Text4", stem + "s sum");
-        }
-        if (endsWith(text("Text4"), "us Sum")) {
-            if (auto supine = stemFrom(text("Text4"), 6)) {
-                text("TemaSupino") = *supine;
-                text("Verde3") = *supine;
-            }
-        }
-    }
-    text("TemaPerfecto") = kNoStem;
-    text("Verde2") = kNoStem;
-    show("OtroVerbo");
-}
-
-void NoPersonales::text5Changed() {
-    const string f = text("Text1");
-    if (!f.empty() && form()["Text5"].visible) {
-        setBox("Text4", normalizeBox(text("Text4")));
-        hide("Vale");
-        if (!endsWith(text("Text4"), "i")) {
-            say("Antes de continuar debes corregir la cuarta forma del enunciado: debe terminar en "
-                "-'I'.");
-            form().focus = "Text4";
-            return;
-        }
-        show("OtroVerbo");
-        if (endsWith(f, "o")) {
-            if (auto perfect = stemFrom(text("Text4"), 1)) {
-                text("TemaPerfecto") = *perfect;
-                text("Verde2") = *perfect;
-            }
-            if (containsAnyCase(f, "tum") || containsAnyCase(f, "sum")) {
-                show("Vale");
-                hide("OtroVerbo");
-                return;
-            }
-            if (containsAnyCase(text("Text5"), "tum") || containsAnyCase(text("Text5"), "sum")) {
-                setBox("Text5", normalizeBox(text("Text5")));
-                if (!endsWith(text("Text5"), "tum") && !endsWith(text("Text5"), "sum")) {
-                    say("Comprueba la quinta forma del enunciado: debe terminar en '-TUM' o en "
-                        "'-SUM'.");
-                    form().focus = "Text5";
-                }
-                if (auto supine = stemFrom(text("Text5"), 2)) {
-                    text("TemaSupino") = *supine;
-                    text("Verde3") = *supine;
-                }
-            }
-        }
-    }
-    if (f == "Edo" && text("Text4") == "Edi")
-        applyLabels(irregularStems(EntryClass::Edo, enunciado(), Stage::Seguir).labels);
-    if (f == "Edo") {
-        for (const char* frame : kFrames) enable(frame);
-        select(NpOption::Presente);
-    }
-}
-
-// --------------------------------------------------------- stems and greens
-
-void NoPersonales::applyLabels(const StemLabels& labels) {
-    if (labels.presente) text("TemaPresente") = *labels.presente;
-    if (labels.perfecto) text("TemaPerfecto") = *labels.perfecto;
-    if (labels.supino) text("TemaSupino") = *labels.supino;
-    if (labels.conjugacion) text("Conjugacion") = *labels.conjugacion;
-    if (labels.vocal) text("VocalT") = *labels.vocal;
-}
-
-void NoPersonales::copyToGreen() {
-    text("Verde1") = text("TemaPresente");
-    text("Verde2") = text("TemaPerfecto");
-    text("Verde3") = text("TemaSupino");
-}
-
-void NoPersonales::showSteadyStems() {
-    steady("TemaPresente", "Verde1");
-    steady("TemaSupino", "Verde3");
-    steady("TemaPerfecto", "Verde2");
-}
-
-void NoPersonales::blink(const std::string& stem, const std::string& green) {
-    if (form()[stem].visible) {
-        hide(stem);
-        show(green);
-    } else {
-        hide(green);
-        show(stem);
-    }
-}
-
-void NoPersonales::steady(const std::string& stem, const std::string& green) {
-    hide(green);
-    show(stem);
 }
 
 void NoPersonales::timer1Fired() {
     if (!form()["Timer1"].enabled) return;
     const int code = formCode(options());
     auto blinkOnly = [&](int which) {
-        const std::array<std::pair<const char*, const char*>, 3> stems{{
-            {"TemaPresente", "Verde1"},
-            {"TemaPerfecto", "Verde2"},
-            {"TemaSupino", "Verde3"},
-        }};
-        for (int i = 0; i < 3; ++i) {
-            if (i == which)
-                blink(stems[i].first, stems[i].second);
-            else
-                steady(stems[i].first, stems[i].second);
-        }
+        if (which < 0) return boxes_.steadyAll();
+        boxes_.blink(static_cast<morph::StemKind>(which));
     };
     switch (code) {
         case 111:
@@ -773,79 +544,24 @@ void NoPersonales::applyResult(const NonPersonalResult& r) {
 // ------------------------------------------------------------------ buttons
 
 void NoPersonales::valeClicked() {
-    for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"})
-        setBox(box, normalizeBox(text(box)));
-    const EntryClass cls = classifyEntry(enunciado(), Stage::Seguir);
-    if (cls == EntryClass::None) {
-        if (text("Text1").empty()) {
-            say("Debes introducir las formas del enunciado");
-            form().focus = "Text1";
-        } else {
-            say("El enunciado no es correcto");
-        }
-        return;
-    }
-    if (cls == EntryClass::Deponent && contains(text("Text4"), "m "))
-        setBox("Text4", dropLast(text("Text4"), 6) + "us Sum");
-    if (const auto refusal = seguirRefusal(cls, enunciado())) {
-        say(*refusal);
-        // The focus goes to the box the message is about.
-        if (contains(*refusal, "cuarta forma") || contains(*refusal, "datos completos"))
-            form().focus = "Text4";
-        else if (contains(*refusal, "quinta forma"))
-            form().focus = "Text5";
-        else if (contains(*refusal, "tercera forma"))
-            form().focus = "Text3";
-        return;
-    }
-    const SeguirDerivation derived = seguirDerivation(cls, enunciado());
-    if (!derived.labels) {
-        say(derived.message);
-    } else {
-        if (derived.repairedFourth) {
-            // Text4's change step looks for a present stem, so the stems come first.
-            text("TemaPresente") = derived.labels->presente.value_or("");
-            text("TemaPerfecto") = derived.labels->perfecto.value_or("");
-            setBox("Text4", *derived.repairedFourth);
-        }
-        applyLabels(*derived.labels);
-    }
-    enable("FrameTiempo");
-    copyToGreen();
-    showSteadyStems();
-    hide("Vale");
-    show("OtroVerbo");
-    form().focus = "OtroVerbo";
+    boxes_.seguir();
 }
 
 void NoPersonales::otroVerboClicked() {
-    // The blanks are written without running the boxes' change behaviours:
-    // whatever those would set is reset below, and their refusals would only
-    // puzzle the pupil.
-    clearing_ = true;
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) setBox(box, " ");
     enable("Timer1", false);
-    showFifth(true);
-    setBox("Text5", " ");
-    clearing_ = false;
+    boxes_.clear();
     for (const char* name :
          {"Cabecera", "LaForma0", "LaForma1", "LaForma3", "DeclinAr", "Declinacion", "InformaClase",
-          "InformaTiempo", "InformaBloqueo", "Vale", "FormasPersonales"})
+          "InformaTiempo", "InformaBloqueo", "FormasPersonales"})
         hide(name);
     for (const char* label :
          {"LaForma0", "LaForma1", "LaForma", "LaForma3", "TiempoModoVoz", "Traduccion"})
         text(label).clear();
-    for (const char* label :
-         {"TemaPresente", "TemaPerfecto", "TemaSupino", "Conjugacion", "VocalT"})
-        text(label) = " ";
-    for (const char* green : {"Verde1", "Verde2", "Verde3"}) text(green).clear();
     for (const auto& [option, name] : kOptions) {
         enable(name);
         form()[name].selected = false;
     }
     for (const char* frame : kFrames) enable(frame, false);
-    hide("OtroVerbo");
-    form().focus = "Text1";
 }
 
 void NoPersonales::finalizarClicked() {
@@ -858,24 +574,11 @@ void NoPersonales::formasPersonalesClicked() {
     if (!otherScreens_ || !otherScreens_->offers(screens::kDescriptivo)) return;
     enable("Timer1", false);
     Screen* other = otherScreens_->load(screens::kDescriptivo);
-    if (!other) return;
+    auto* boxes = dynamic_cast<HasVerbBoxes*>(other);
+    if (!other || !boxes) return;
+    boxes_.copyTo(boxes->verbBoxes());
+    boxes->verbBoxes().steadyAll();
     Form& o = other->form();
-    copyCaption(*this, "TemaPresente", *other, "Verde1");
-    copyCaption(*this, "TemaPerfecto", *other, "Verde2");
-    copyCaption(*this, "TemaSupino", *other, "Verde3");
-    // Its stems arrive steady: any green copy still shown gives way to the
-    // red stem under it.
-    const std::array<std::pair<const char*, const char*>, 3> greens{
-        {{"Verde1", "TemaPresente"}, {"Verde3", "TemaSupino"}, {"Verde2", "TemaPerfecto"}}};
-    for (const auto& [green, stem] : greens) {
-        Control* g = o.find(green);
-        Control* st = o.find(stem);
-        if (g && st && g->visible) {
-            g->visible = false;
-            st->visible = true;
-        }
-    }
-    copyVerb(*this, *other);
     // After the copy, whose change behaviours offer "&Seguir" again.
     if (Control* c = o.find("Vale")) c->visible = false;
     if (Control* c = o.find("OtroVerbo")) c->visible = true;

@@ -4,16 +4,17 @@
 // supine, participle, gerundive), a tense and a voice, and the class's
 // builder writes the form's name, its segmented rows and a model translation.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/common/screen.hpp"
 #include "core/verbal/nonpersonal_forms.hpp"
-#include "core/verbal/verb_analysis.hpp"
+#include "core/verbal/verb_boxes.hpp"
 #include "core/verbal/verb_hand_over.hpp"
 
 namespace latin::verbal {
 
-class NoPersonales : public Screen {
+class NoPersonales : public Screen, public HasVerbBoxes, private VerbBoxes::Host {
   public:
     // otherScreens: how the screen reaches the personal forms screen for the
     // hand-over of a verb; without it that hand-over does nothing.
@@ -39,15 +40,17 @@ class NoPersonales : public Screen {
     NonPersonalInput input() const;
     NpOptions options() const;
 
+    VerbBoxes& verbBoxes() override { return boxes_; }
+
   private:
-    void setBox(const std::string& name, const std::string& text);
-    void boxChanged(const std::string& name);
-    void text2Changed();
-    void text3Changed();
-    void text4Changed();
-    void text5Changed();
-    void enterIn(const std::string& name);
-    void emptyAndRun(const std::string& name);
+    // What the boxes leave to this screen.
+    void say(std::string text) override;
+    void firstPartTyped(const std::string& first) override;
+    void firstPartRead(const std::string& first,
+                       const std::optional<morph::VerbCompletion>& completion) override;
+    void fourthPartTyped() override;
+    void openChoices(const std::string& first) override;
+    void fourthPartRead(const std::string& first) override;
 
     // Options: a click (or a selection from code) runs the option's
     // behaviour; a class option runs its builder.
@@ -65,24 +68,14 @@ class NoPersonales : public Screen {
     void informaBloqueoClicked();
     void takeVerbFromPersonal();
 
-    void applyLabels(const StemLabels& labels);
-    void copyToGreen();
-    void showSteadyStems();
-    void blink(const std::string& stem, const std::string& green);
-    void steady(const std::string& stem, const std::string& green);
-
-    Enunciado enunciado() const;
     std::string& text(const std::string& name) { return form()[name].text; }
     const std::string& text(const std::string& name) const { return form()[name].text; }
     void show(const std::string& name, bool on = true) { form()[name].visible = on; }
     void hide(const std::string& name) { form()[name].visible = false; }
     void enable(const std::string& name, bool on = true) { form()[name].enabled = on; }
-    void say(std::string text);
-    void showFifth(bool on);
 
     std::shared_ptr<VerbScreens> otherScreens_;
-    bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
-    bool completing_ = false;  // the completion table is writing the boxes
+    VerbBoxes boxes_;
 };
 
 }  // namespace latin::verbal

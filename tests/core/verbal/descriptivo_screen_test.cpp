@@ -1,7 +1,6 @@
 // The personal forms screen as a window among others: the stem in use
 // blinking, the help links, and the hand-over of a verb to and from the
-// non-personal forms screen (here a stand-in with the controls the two
-// screens share by name).
+// non-personal forms screen.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,47 +8,13 @@
 #include <variant>
 
 #include "core/shell/cli.hpp"
-#include "core/verbal/verb_hand_over.hpp"
+#include "core/verbal/verb_boxes.hpp"
 #include "verb_pupil.hpp"
 
 namespace latin::testing {
 namespace {
 
 const std::vector<std::string> kAmo{"amo", "amas", "amare", "amavi", "amatum"};
-
-// What the non-personal forms screen shares with this one, and nothing more.
-class NonPersonalStandIn : public Screen {
-  public:
-    NonPersonalStandIn() : Screen(screens::kNoPersonales) {
-        for (const char* box : verbal::kHandedBoxes) form().add(box, ControlKind::TextBox);
-        for (const char* label : verbal::kHandedLabels) form().add(label, ControlKind::Label);
-        for (const char* green : {"Verde1", "Verde2", "Verde3"})
-            form().add(green, ControlKind::Label);
-        for (const char* frame : {"FrameModo", "FrameTiempo", "FrameVoz"})
-            form().add(frame, ControlKind::Frame);
-        for (const char* button : {"Vale", "OtroVerbo", "FormasPersonales"})
-            form().add(button, ControlKind::Button);
-    }
-    void onLoad() override {
-        // Its own opening: frames disabled, "&Seguir" offered, and a green
-        // copy left showing as a blink would leave it.
-        for (const char* frame : {"FrameModo", "FrameTiempo", "FrameVoz"})
-            form()[frame].enabled = false;
-        form()["OtroVerbo"].visible = false;
-        form()["Verde2"].visible = true;
-        form()["TemaPerfecto"].visible = false;
-    }
-    void onTextChanged(const std::string& control, const std::string& text) override {
-        form()[control].text = text;
-        ++changes;
-    }
-    int changes = 0;
-};
-
-void offerNonPersonal(Session& s) {
-    s.registerScreen(screens::kNoPersonales,
-                     [](Session&) { return std::make_unique<NonPersonalStandIn>(); });
-}
 
 int countOpen(const Session& s, const char* name) {
     int n = 0;
@@ -129,7 +94,6 @@ TEST(DescriptivoScreen, HelpAreasAskForTheirDialogs) {
 
 TEST(DescriptivoScreen, FormasNominalesHandsTheVerbOverAndCloses) {
     cli::Run run(DataPaths{QUIRENDA_TEST_DATA_DIR});
-    offerNonPersonal(run.session);
     Screen* padre = run.session.mainWindow();
     run.click(*padre, "Conjuga");
     Screen* d = run.session.find(screens::kDescriptivo);
@@ -139,25 +103,30 @@ TEST(DescriptivoScreen, FormasNominalesHandsTheVerbOverAndCloses) {
         run.act(*d, [&](Screen& s) { s.onTextChanged(box, kAmo[i]); });
         run.act(*d, [&](Screen& s) { s.onKeyEnter(box); });
     }
+    // A tick leaves the present stem's green copy showing.
+    run.act(*d, [](Screen& s) { s.onTimer("Timer1"); });
     ASSERT_TRUE(d->form().effectivelyVisible("FormasNominales"));
     run.click(*d, "FormasNominales");
 
     EXPECT_EQ(countOpen(run.session, screens::kDescriptivo), 0);
-    auto* np = static_cast<NonPersonalStandIn*>(run.session.find(screens::kNoPersonales));
+    Screen* np = run.session.find(screens::kNoPersonales);
     ASSERT_TRUE(np);
-    EXPECT_TRUE(np->visible);
     const Form& f = np->form();
     const char* expected[] = {"Amo", "Amas", "Amare", "Amavi", "Amatum"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(f[verbal::kHandedBoxes[i]].text, expected[i]);
-    EXPECT_EQ(np->changes, 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(f[verbal::VerbBoxes::kBoxes[i]].text, expected[i]);
     EXPECT_EQ(f["TemaPresente"].text, "AMA-");
+    EXPECT_EQ(f["TemaPerfecto"].text, "AMAV-");
     EXPECT_EQ(f["TemaSupino"].text, "AMAT-");
     EXPECT_EQ(f["Conjugacion"].text, "Verbo REGULAR de la 1ª CONJUGACIÓN");
     EXPECT_EQ(f["VocalT"].text, "- A -");
-    EXPECT_EQ(f["Verde2"].text, "AMAV-");
-    // Its stems arrive steady.
-    EXPECT_FALSE(f["Verde2"].visible);
-    EXPECT_TRUE(f["TemaPerfecto"].visible);
+    // Its stems arrive steady, each green copy the stem's.
+    for (const auto& [stem, green] :
+         {std::pair{"TemaPresente", "Verde1"}, std::pair{"TemaPerfecto", "Verde2"},
+          std::pair{"TemaSupino", "Verde3"}}) {
+        EXPECT_TRUE(f[stem].visible) << stem;
+        EXPECT_FALSE(f[green].visible) << green;
+        EXPECT_EQ(f[green].text, f[stem].text) << green;
+    }
     for (const char* frame : {"FrameModo", "FrameTiempo", "FrameVoz"})
         EXPECT_TRUE(f[frame].enabled) << frame;
     EXPECT_FALSE(f["Vale"].visible);
@@ -169,20 +138,25 @@ TEST(DescriptivoScreen, FormasNominalesHandsTheVerbOverAndCloses) {
 TEST(DescriptivoScreen, OpenedBesideTheNonPersonalScreenItStartsFromItsVerb) {
     Session session(DataPaths{QUIRENDA_TEST_DATA_DIR});
     registerVerbalScreens(session);
-    offerNonPersonal(session);
     Screen* np = session.open(screens::kNoPersonales);
     ASSERT_TRUE(np);
-    const char* boxes[] = {"Lego", "Legis", "Legere", "Legi", "Lectum"};
-    for (int i = 0; i < 5; ++i) np->form()[verbal::kHandedBoxes[i]].text = boxes[i];
-    np->form()["TemaPresente"].text = "LEG-";
-    np->form()["Conjugacion"].text = "copiada";
+    // Sequor typed there and confirmed: its stems are the confirmed ones,
+    // not those the typing alone would derive (SEQU-, no perfect).
+    const char* boxes[] = {"Sequor", "Sequeris", "Sequi", "Secutus sum"};
+    for (int i = 0; i < 4; ++i) {
+        np->onTextChanged(verbal::VerbBoxes::kBoxes[i], boxes[i]);
+        np->onKeyEnter(verbal::VerbBoxes::kBoxes[i]);
+    }
+    np->onClick("Vale");
+    ASSERT_EQ(np->form()["TemaPresente"].text, "SEQU-");
     Screen* d = session.open(screens::kDescriptivo);
     ASSERT_TRUE(d);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(d->form()[verbal::kHandedBoxes[i]].text, boxes[i]);
-    // The copied labels have the last word over what the boxes derived.
-    EXPECT_EQ(d->form()["TemaPresente"].text, "LEG-");
-    EXPECT_EQ(d->form()["TemaPerfecto"].text, "");
-    EXPECT_EQ(d->form()["Conjugacion"].text, "copiada");
+    const char* shown[] = {"Sequor", "Sequeris", "Sequi", "Secutus Sum"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d->form()[verbal::VerbBoxes::kBoxes[i]].text, shown[i]);
+    for (const char* label :
+         {"TemaPresente", "TemaPerfecto", "TemaSupino", "Conjugacion", "VocalT"})
+        EXPECT_EQ(d->form()[label].text, np->form()[label].text) << label;
+    EXPECT_EQ(d->form()["Conjugacion"].text, "Verbo DEPONENTE de la 3ª CONJUGACIÓN");
     for (const char* frame : {"FrameTiempo", "FrameVoz", "FrameModo"})
         EXPECT_FALSE(d->form().effectivelyEnabled(frame)) << frame;
 }
@@ -206,7 +180,6 @@ TEST(DescriptivoScreen, WithoutTheNonPersonalScreenFormasNominalesDoesNothing) {
 
 TEST(DescriptivoScreen, EscapeClosesBothScreensAndFreesTheExit) {
     cli::Run run(DataPaths{QUIRENDA_TEST_DATA_DIR});
-    offerNonPersonal(run.session);
     Screen* padre = run.session.mainWindow();
     run.session.open(screens::kNoPersonales);
     Screen* d = run.session.open(screens::kDescriptivo);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../pupil.hpp"
+#include "core/common/grammar.hpp"
 #include "core/shell/cli.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
@@ -38,7 +39,10 @@ class IrregularPupil : public testing::ScreenPupil {
         click(moods[code % 10 - 1]);
         click((code / 10) % 10 == 1 ? "Option7" : "Option8");
     }
-    int code() const { return static_cast<const verbal::Irregular&>(*screen_).request().code(); }
+    int code() const {
+        const auto key = static_cast<const verbal::Irregular&>(*screen_).choice().key();
+        return key ? lessonCode(*key) : 0;
+    }
 
     Six persons() const {
         Six out;
@@ -87,10 +91,11 @@ TEST(Irregular, FormsOfEachVerbAndCode) {
          "Command8",
          {"PROFU-ISSE-M", "PROFU-ISSE-S", "PROFU-ISSE-T", "PROFU-ISSE-MUS", "PROFU-ISSE-TIS",
           "PROFU-ISSE-NT"}},
+        // Eo's two perfects, ii first.
         {411,
          "Command3",
-         {"I-(IV-)I", "I-(IV-)ISTI", "I-(IV-)IT", "I-(IV-)IMUS", "I-(IV-)ISTIS",
-          "I-(IV-)ERUNT  (-ERE)"}},
+         {"I-I / IV-I", "I-ISTI / IV-ISTI", "I-IT / IV-IT", "I-IMUS / IV-IMUS",
+          "I-ISTIS / IV-ISTIS", "I-ERUNT  (-ERE) / IV-ERUNT  (-ERE)"}},
         {521,
          "Command11",
          {"LAT-US, -A" + nine + "ERAM", "LAT-US, -A" + nine + "ERAS", "LAT-US, -A, -UM  ERAT",
@@ -102,23 +107,18 @@ TEST(Irregular, FormsOfEachVerbAndCode) {
         {121, "Command11", {"FEROR", "FERRIS", "FERTUR", "FERIMUR", "FERIMINI", "FERUNTUR"}},
         {313, "Command6", {"-", "NOLITO", "NOLITO", "-", "NOLITOTE", "NOLUNTO"}},
         {212, "Command5", {"VELLEM", "VELLES", "VELLET", "VELLEMUS", "VELLETIS", "VELLENT"}},
-        // Facio in the active voice, built on FACI-; fio in the passive, stored.
-        {111, "Command4", {"FACI-O", "FACI--S", "FACI--T", "FACI--MUS", "FACI--TIS", "FACI--U-NT"}},
-        {211,
+        // Facio in the active voice, as the personal forms screen writes its
+        // third conjugation in -io; fio in the passive.
+        {111,
          "Command4",
-         {"FACI-E-BA-M", "FACI-E-BA-S", "FACI-E-BA-T", "FACI-E-BA-MUS", "FACI-E-BA-TIS",
-          "FACI-E-BA-NT"}},
+         {"FACI--O", "FACI--S", "FACI--T", "FACI--MUS", "FACI--TIS", "FACI--U-NT"}},
         {311,
          "Command4",
          {"FACI-A-M", "FACI-E-S", "FACI-E-T", "FACI-E-MUS", "FACI-E-TIS", "FACI-E-NT"}},
-        {112,
-         "Command4",
-         {"FACI-A-M", "FACI-A-S", "FACI-A-T", "FACI-A-MUS", "FACI-A-TIS", "FACI-A-NT"}},
         {212,
          "Command4",
          {"FACE-RE-M", "FACE-RE-S", "FACE-RE-T", "FACE-RE-MUS", "FACE-RE-TIS", "FACE-RE-NT"}},
-        {113, "Command4", {"-", "FAC", "-", "-", "FAC-I-TE", "-"}},
-        {313, "Command4", {"-", "FAC-I-TO", "FAC-I-TO", "-", "FAC-I-TOTE", "FAC-I-U-NTO"}},
+        {113, "Command4", {"   -", "FAC", "   -", "   -", "FACI--TE", "   -"}},
         {411,
          "Command4",
          {"FEC-I", "FEC-ISTI", "FEC-IT", "FEC-IMUS", "FEC-ISTIS", "FEC-ERUNT  (-ERE)"}},
@@ -128,12 +128,13 @@ TEST(Irregular, FormsOfEachVerbAndCode) {
          "Command4",
          {"FACT-US, -A" + nine + "SIM", "FACT-US, -A" + nine + "SIS", "FACT-US, -A, -UM  SIT",
           "FACT-I,  -AE        SIMUS", "FACT-I,  -AE        SITIS", "FACT-I,  -AE, -A   SINT"}},
-        // Codes a verb has no stored row for show no forms (never the
-        // verb's first row under a passive tense name); the personal passive
-        // of Eo and Edo does not exist, and says so in each person.
-        {121, "Command3", {"-", "-", "-", "-", "-", "-"}},
-        {221, "Command10", {"-", "-", "-", "-", "-", "-"}},
-        {323, "Command11", kEmpty},
+        // Eo's passive is impersonal; edo's is the third conjugation's.
+        {121, "Command3", {"", "", "I-TUR", "", "", ""}},
+        {421, "Command3", {"", "", "IT-US, -A, -UM  EST", "", "", ""}},
+        {221,
+         "Command10",
+         {"ED-E-BA-R", "ED-E-BA-RIS (RE)", "ED-E-BA-TUR", "ED-E-BA-MUR", "ED-E-BA-MINI",
+          "ED-E-BA-NTUR"}},
     };
     for (const auto& c : kCases) {
         IrregularPupil p;
@@ -170,6 +171,8 @@ TEST(Irregular, RefusalsShowTheirMessageAndEmptyTheLabels) {
          "El verbo 'EDO' al ser irregular y defectivo no tiene formas de IMPERATIVO PASIVO"},
         {123, "Command11",
          "El verbo 'FERO' al ser irregular y defectivo no tiene formas de IMPERATIVO PASIVO"},
+        {323, "Command3",
+         "El verbo 'EO' al ser irregular y defectivo no tiene formas de IMPERATIVO PASIVO"},
     };
     for (const auto& c : kCases) {
         IrregularPupil p;
@@ -192,29 +195,35 @@ TEST(Irregular, MoodRefusalsInEachVerbsOrder) {
     const std::string imperfect = "El modo IMPERATIVO no tiene tiempo IMPERFECTO";
     struct Case {
         IrregularVerb verb;
-        verbal::Request request;
+        int code;
         std::string message;
         bool empties;
     };
     const Case kCases[] = {
-        {IrregularVerb::Sum, {3, 1, 2}, future, true},
-        {IrregularVerb::Possum, {2, 1, 3}, imperfect, true},
-        {IrregularVerb::Volo, {2, 1, 3}, imperfect, true},  // before its own imperative refusal
-        {IrregularVerb::Malo, {3, 1, 2}, future, false},    // malo keeps the forms shown
-        {IrregularVerb::Malo, {2, 1, 3}, imperfect, true},
-        {IrregularVerb::Eo, {3, 2, 2}, future, true},
-        {IrregularVerb::Edo, {2, 2, 3}, imperfect, true},
-        {IrregularVerb::FioFacio, {3, 2, 2}, future, true},
-        {IrregularVerb::Sum, {3, 2, 2}, "El verbo SUM no tiene voz pasiva", true},
+        {IrregularVerb::Sum, 312, future, true},
+        {IrregularVerb::Possum, 213, imperfect, true},
+        {IrregularVerb::Volo, 213, imperfect, true},  // before its own imperative refusal
+        {IrregularVerb::Malo, 312, future, false},    // malo keeps the forms shown
+        {IrregularVerb::Malo, 213, imperfect, true},
+        {IrregularVerb::Eo, 322, future, true},
+        {IrregularVerb::Edo, 223, imperfect, true},
+        {IrregularVerb::FioFacio, 322, future, true},
+        {IrregularVerb::Sum, 322, "El verbo SUM no tiene voz pasiva", true},
+    };
+    // tense x 100 + voice x 10 + mood, as typed options.
+    auto choiceOf = [](int code) {
+        return verbal::VerbChoice{static_cast<Tense>(code / 100 - 1),
+                                  static_cast<Mood>(code % 10 - 1),
+                                  static_cast<Voice>((code / 10) % 10 - 1)};
     };
     for (const auto& c : kCases) {
-        const auto r = verbal::irregularRefusal(c.verb, c.request);
-        ASSERT_TRUE(r) << c.request.code();
-        EXPECT_EQ(r->message, c.message) << c.request.code();
-        EXPECT_EQ(r->emptiesLabels, c.empties) << c.request.code();
+        const auto r = verbal::irregularRefusal(c.verb, choiceOf(c.code));
+        ASSERT_TRUE(r) << c.code;
+        EXPECT_EQ(r->message, c.message) << c.code;
+        EXPECT_EQ(r->emptiesLabels, c.empties) << c.code;
     }
-    EXPECT_FALSE(verbal::irregularRefusal(IrregularVerb::FioFacio, {1, 2, 3}));
-    EXPECT_FALSE(verbal::irregularRefusal(IrregularVerb::Eo, {3, 1, 3}));
+    EXPECT_FALSE(verbal::irregularRefusal(IrregularVerb::FioFacio, choiceOf(123)));
+    EXPECT_FALSE(verbal::irregularRefusal(IrregularVerb::Eo, choiceOf(313)));
 }
 
 TEST(Irregular, OptionsLockWithoutUnselecting) {
@@ -294,7 +303,7 @@ TEST(IrregularCommand, ClicksTheOptionsThenTheVerb) {
     const auto fero = runIrregular({"Fero", "--code", "521"});
     EXPECT_TRUE(has(fero, "Label4\tLAT-US, -A, -UM  ERAT")) << fero;
     const auto facio = runIrregular({"facio", "--code", "113"});
-    EXPECT_TRUE(has(facio, "Label6\tFAC-I-TE")) << facio;
+    EXPECT_TRUE(has(facio, "Label6\tFACI--TE")) << facio;
     const auto volo = runIrregular({"volo", "--code", "113"});
     EXPECT_TRUE(has(volo, "!message\tEl verbo 'VOLO' es defectivo: no tiene formas de IMPERATIVO"))
         << volo;

@@ -170,7 +170,7 @@ TEST(PersonalForms, IrregularVerbsReadTheirStoredFormsWithThePrefix) {
         {{"Eo"}, 311, {"IBO", "IBIS", "IBIT", "IBIMUS", "IBITIS", "IBUNT"}},
         {{"Abeo", "Abis"}, 111, {"Abeo", "Abis", "Abit", "Abimus", "Abitis", "Abeunt"}},
         {{"Fio"}, 111, {"FIO", "FIS", "FIT", "FIMUS", "FITIS", "FIUNT"}},
-        {{"Fio"}, 313, {"-", "-", "-", "-", "FITOTE", "-"}},
+        {{"Fio"}, 313, {"-", "FITO", "FITO", "-", "FITOTE", "-"}},
         {{"Volo"}, 111, {"VOLO", "VIS", "VULT", "VOLUMUS", "VULTIS", "VOLUNT"}},
         {{"Nolo"}, 113, {"-", "NOLI", "-", "-", "NOLITE", "-"}},
         {{"Malo"}, 112, {"MALIM", "MALIS", "MALIT", "MALIMUS", "MALITIS", "MALINT"}},
@@ -265,7 +265,7 @@ TEST(PersonalForms, PassiveOfEoIsImpersonal) {
     VerbPupil eo;
     eo.enunciate({"Eo"});
     eo.consult(121);
-    EXPECT_EQ(eo.caption("TerceraS"), "I-tur");
+    EXPECT_EQ(eo.caption("TerceraS"), "I-TUR");
 }
 
 TEST(PersonalForms, TenseNameAndTranslationComeFromTheLessonFile) {

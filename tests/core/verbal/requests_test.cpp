@@ -113,7 +113,8 @@ TEST(Requests, FioIsActiveInThePresentAndPassiveInThePerfect) {
     p.click("Activa");  // locked: the pupil cannot ask for 411
     EXPECT_TRUE(p.selected("Pasiva"));
     p.click("Actualizar");
-    EXPECT_EQ(p.caption("Traduccion"), "Amé / He amado");
+    // Factus sum is passive in meaning too.
+    EXPECT_EQ(p.caption("Traduccion"), "Fui amado / He sido amado");
     EXPECT_EQ(p.caption("PrimeraS"), "FACT-US, -A         SUM");
     p.click("InformaBloqueo");
     const auto m = p.newMessages();

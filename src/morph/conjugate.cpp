@@ -1,0 +1,479 @@
+#include "morph/conjugate.hpp"
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
+#include "morph/table.hpp"
+#include "morph/text.hpp"
+
+namespace latin::morph {
+namespace {
+
+using std::string;
+using std::string_view;
+
+// ------------------------------------------------------------- the tables
+
+// One form of a table cell: its stem token and the pieces after it.
+struct FormSpec {
+    enum class Stem : std::uint8_t { Present, PresentLess, Perfect, Whole };
+    Stem stem = Stem::Whole;
+    string stemText;  // letters added to the stem, or the whole first piece
+    std::vector<string> pieces;
+};
+using CellSpec = std::vector<FormSpec>;  // the usual form first; empty: no form
+using RowSpec = std::array<CellSpec, 6>;
+
+constexpr std::array<std::pair<string_view, Tense>, 6> kTenseNames{{
+    {"present", Tense::Present},
+    {"imperfect", Tense::Imperfect},
+    {"future", Tense::Future},
+    {"perfect", Tense::Perfect},
+    {"pluperfect", Tense::Pluperfect},
+    {"future-perfect", Tense::FuturePerfect},
+}};
+constexpr std::array<std::pair<string_view, Mood>, 3> kMoodNames{{
+    {"indicative", Mood::Indicative},
+    {"subjunctive", Mood::Subjunctive},
+    {"imperative", Mood::Imperative},
+}};
+
+template <class E, std::size_t N>
+E named(const Table& t, const Table::Row& row, string_view text,
+        const std::array<std::pair<string_view, E>, N>& names) {
+    for (const auto& [name, value] : names)
+        if (name == text) return value;
+    t.fail(row, "unknown value " + string(text));
+}
+
+Voice voiceNamed(const Table& t, const Table::Row& row, string_view text) {
+    if (text == "active") return Voice::Active;
+    if (text == "passive") return Voice::Passive;
+    t.fail(row, "unknown voice " + string(text));
+}
+
+FormSpec formSpec(string_view text) {
+    FormSpec f;
+    std::vector<string> parts;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t dot = std::min(text.find('.', at), text.size());
+        string piece(text.substr(at, dot - at));
+        for (char& c : piece)
+            if (c == '_') c = ' ';
+        parts.push_back(std::move(piece));
+        at = dot + 1;
+    }
+    string& stem = parts.front();
+    auto token = [&](string_view name, FormSpec::Stem kind) {
+        if (!stem.starts_with(name)) return false;
+        const string rest = stem.substr(name.size());
+        if (!rest.empty() && rest.front() != '+') return false;
+        f.stem = kind;
+        f.stemText = rest.empty() ? string() : rest.substr(1);
+        return true;
+    };
+    if (!token("P1", FormSpec::Stem::PresentLess) && !token("P", FormSpec::Stem::Present) &&
+        !token("F", FormSpec::Stem::Perfect)) {
+        f.stem = FormSpec::Stem::Whole;
+        f.stemText = stem;
+    }
+    f.pieces.assign(parts.begin() + 1, parts.end());
+    return f;
+}
+
+CellSpec cellSpec(string_view text) {
+    CellSpec out;
+    if (text == "-") return out;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t slash = std::min(text.find('/', at), text.size());
+        out.push_back(formSpec(text.substr(at, slash - at)));
+        at = slash + 1;
+    }
+    return out;
+}
+
+RowSpec rowSpec(const Table& t, const Table::Row& row) {
+    static constexpr std::array<string_view, 6> kPersons{"1sg", "2sg", "3sg", "1pl", "2pl", "3pl"};
+    RowSpec out;
+    for (std::size_t i = 0; i < 6; ++i) out[i] = cellSpec(row[t.column(kPersons[i])]);
+    return out;
+}
+
+struct Key {
+    string owner;  // the conjugation, the irregular verb, or "" for the perfect rows
+    Tense tense;
+    Mood mood;
+    Voice voice;
+    friend bool operator<(const Key& a, const Key& b) {
+        return std::tie(a.owner, a.tense, a.mood, a.voice) <
+               std::tie(b.owner, b.tense, b.mood, b.voice);
+    }
+};
+
+struct Tables {
+    std::map<Key, RowSpec> rows;  // conjugations, perfect and irregular rows
+    std::map<std::pair<Tense, Mood>, std::pair<Tense, Mood>> compound;
+};
+
+void readRows(Tables& out, const char* table, const char* ownerColumn, const char* prefix) {
+    const Table& t = Table::named(table);
+    const auto owner = ownerColumn ? std::optional(t.column(ownerColumn)) : std::nullopt;
+    const auto voice = t.findColumn("voice");
+    for (const auto& row : t.rows()) {
+        Key k{string(prefix) + (owner ? string(row[*owner]) : string()),
+              named(t, row, row[t.column("tense")], kTenseNames),
+              named(t, row, row[t.column("mood")], kMoodNames),
+              voice ? voiceNamed(t, row, row[*voice]) : Voice::Active};
+        out.rows[k] = rowSpec(t, row);
+    }
+}
+
+const Tables& tables() {
+    // Read once, never freed (see table.cpp).
+    static const Tables* t = [] {
+        auto* out = new Tables;
+        readRows(*out, "conjugations", "conjugation", "");
+        readRows(*out, "perfect", nullptr, "perfect");
+        readRows(*out, "irregular", "verb", "irregular:");
+        const Table& c = Table::named("compound_tenses");
+        for (const auto& row : c.rows())
+            out->compound[{named(c, row, row[c.column("tense")], kTenseNames),
+                           named(c, row, row[c.column("mood")], kMoodNames)}] = {
+                named(c, row, row[c.column("sum-tense")], kTenseNames),
+                named(c, row, row[c.column("sum-mood")], kMoodNames)};
+        return out;
+    }();
+    return *t;
+}
+
+const RowSpec* rowOf(const string& owner, const TenseKey& k) {
+    const auto& rows = tables().rows;
+    const auto found = rows.find({owner, k.tense, k.mood, k.voice});
+    return found == rows.end() ? nullptr : &found->second;
+}
+
+// ------------------------------------------------------------- building
+
+// The stems a row is built on.
+struct StemSet {
+    const std::vector<string>* present = nullptr;
+    const std::vector<string>* perfect = nullptr;
+    string prefix;  // put before a whole form (Ab + SUM)
+};
+
+// The forms of one table cell: each of the cell's forms on each spelling of
+// its stem, the first stem's usual form first.
+Cell cellOf(const CellSpec& spec, const StemSet& stems, string_view rule) {
+    Cell cell;
+    cell.rule = rule;
+    const std::vector<string>* stemList = nullptr;
+    for (std::size_t s = 0;; ++s) {
+        bool any = false;
+        for (std::size_t i = 0; i < spec.size(); ++i) {
+            const FormSpec& f = spec[i];
+            string stem;
+            switch (f.stem) {
+                case FormSpec::Stem::Present:
+                case FormSpec::Stem::PresentLess:
+                case FormSpec::Stem::Perfect:
+                    stemList = f.stem == FormSpec::Stem::Perfect ? stems.perfect : stems.present;
+                    if (!stemList || s >= stemList->size()) continue;
+                    stem = (*stemList)[s];
+                    if (f.stem == FormSpec::Stem::PresentLess) stem = dropLast(stem, 1);
+                    stem += f.stemText;
+                    break;
+                case FormSpec::Stem::Whole:
+                    if (s > 0) continue;
+                    stem = stems.prefix + f.stemText;
+                    break;
+            }
+            any = true;
+            Form form;
+            form.add(Slot::Stem, stem);
+            for (std::size_t p = 0; p < f.pieces.size(); ++p)
+                form.add(p + 1 == f.pieces.size() ? Slot::Ending : Slot::Sign, f.pieces[p]);
+            form.variant = s == 0 && i == 0 ? Variant::Usual : Variant::Alternative;
+            cell.forms.push_back(std::move(form));
+        }
+        if (!any) break;
+    }
+    return cell;
+}
+
+PersonForms rowForms(const RowSpec& row, const StemSet& stems, string_view rule) {
+    PersonForms out;
+    for (std::size_t i = 0; i < 6; ++i) out.persons[i] = cellOf(row[i], stems, rule);
+    return out;
+}
+
+// The table name of a regular conjugation.
+const char* conjugationName(Conjugation c) {
+    switch (c) {
+        case Conjugation::First:
+            return "first";
+        case Conjugation::Second:
+            return "second";
+        case Conjugation::Third:
+            return "third";
+        case Conjugation::ThirdIo:
+            return "third-io";
+        case Conjugation::Fourth:
+            return "fourth";
+        case Conjugation::None:
+            break;
+    }
+    return "";
+}
+
+// The irregular table's verb of a group.
+const char* irregularName(VerbGroup g) {
+    switch (g) {
+        case VerbGroup::Sum:
+            return "sum";
+        case VerbGroup::Possum:
+            return "possum";
+        case VerbGroup::Prosum:
+            return "prosum";
+        case VerbGroup::Volo:
+            return "volo";
+        case VerbGroup::Nolo:
+            return "nolo";
+        case VerbGroup::Malo:
+            return "malo";
+        case VerbGroup::Fero:
+            return "fero";
+        case VerbGroup::Eo:
+            return "eo";
+        case VerbGroup::Fio:
+            return "fio";
+        case VerbGroup::Edo:
+            return "edo";
+        default:
+            return nullptr;
+    }
+}
+
+bool isFacio(string_view first) {
+    return first == "Facio" || first.ends_with("facio");
+}
+
+bool hasShortImperative(string_view first) {
+    return inList(first, "short-imperative") || endsWithListed(first, "short-imperative-endings");
+}
+
+bool isPerfectSystem(Tense t) {
+    return t == Tense::Perfect || t == Tense::Pluperfect || t == Tense::FuturePerfect;
+}
+
+// The regular conjugations' present system.
+Conjugated regularPresent(const Verb& v, const TenseKey& k) {
+    if (v.conjugation == Conjugation::ThirdIo && k.voice == Voice::Passive && isFacio(v.first()))
+        return TenseRefusal::FacioInfectumPassive;
+    PersonForms out;
+    if (v.conjugation == Conjugation::None || v.stems.present.empty()) return out;
+    const string name = conjugationName(v.conjugation);
+    const RowSpec* row = rowOf(name, k);
+    if (!row) return out;
+    const StemSet stems{&v.stems.present, &v.stems.perfect, {}};
+    out = rowForms(*row, stems, "conjugation");
+    // dic, duc, fac: the short imperative.
+    const bool shortImperative =
+        (v.conjugation == Conjugation::ThirdIo && isFacio(v.first())) ||
+        (v.conjugation == Conjugation::Third && hasShortImperative(v.first()));
+    if (shortImperative)
+        if (const RowSpec* modifier = rowOf(name + ".short-imperative", k))
+            out = rowForms(*modifier, stems, "conjugation");
+    return out;
+}
+
+Conjugated irregularPresent(const Verb& v, const TenseKey& k) {
+    const bool passive = k.voice == Voice::Passive;
+    if (passive && v.group == VerbGroup::Malo) return TenseRefusal::IrregularNoPassive;
+    if (passive && k.mood == Mood::Imperative && !available(v).passiveImperative)
+        return TenseRefusal::NoPassiveImperative;
+    // Edo's passive (editur, eduntur) is the third conjugation's.
+    if (passive && v.group == VerbGroup::Edo) return regularPresent(v, k);
+    const string name = irregularName(v.group);
+    const RowSpec* row = rowOf("irregular:" + name, k);
+    if (!row) return PersonForms{};
+    return rowForms(*row, {nullptr, nullptr, upper(v.prefix)}, "irregular");
+}
+
+// The participle of the perfect or the periphrastic (AMAT-US, AMAT-UR-US,
+// AMA-ND-US) and a form of sum. The participle is written in the masculine
+// of the person's number: amatus sum, amati sumus.
+Cell compoundCell(const std::vector<string>& participle, const Cell& sum, string_view rule,
+                  std::size_t person) {
+    const string_view ending = person < 3 ? "US" : "I";
+    Cell cell;
+    cell.rule = rule;
+    if (sum.empty()) return cell;
+    Form form;
+    form.add(Slot::Stem, participle.front());
+    for (std::size_t i = 1; i < participle.size(); ++i) form.add(Slot::Sign, participle[i]);
+    form.add(Slot::Ending, ending);
+    const Form& aux = sum.forms.front();
+    for (std::size_t i = 0; i < aux.size(); ++i) form.add(Slot::Auxiliary, aux[i].text);
+    cell.forms.push_back(std::move(form));
+    // The variants of sum's form (fuerunt, fuere) after the same participle.
+    for (std::size_t s = 1; s < sum.forms.size(); ++s) {
+        Form variant;
+        variant.add(Slot::Stem, participle.front());
+        for (std::size_t i = 1; i < participle.size(); ++i) variant.add(Slot::Sign, participle[i]);
+        variant.add(Slot::Ending, ending);
+        for (std::size_t i = 0; i < sum.forms[s].size(); ++i)
+            variant.add(Slot::Auxiliary, sum.forms[s][i].text);
+        variant.variant = Variant::Alternative;
+        cell.forms.push_back(std::move(variant));
+    }
+    return cell;
+}
+
+const Verb& sumVerb() {
+    static const Verb* sum = [] {
+        auto* v = new Verb;
+        v->parts = {"Sum", "Es", "Esse", "Fui"};
+        v->group = VerbGroup::Sum;
+        v->stems.perfect = {"FU"};
+        v->stems.supine = {"FUT"};
+        return v;
+    }();
+    return *sum;
+}
+
+PersonForms sumForms(const TenseKey& k) {
+    const Conjugated c = conjugate(sumVerb(), {k.tense, k.mood, Voice::Active});
+    if (const auto* forms = std::get_if<PersonForms>(&c)) return *forms;
+    return {};
+}
+
+Conjugated perfectSystem(const Verb& v, const TenseKey& k) {
+    if (k.voice == Voice::Passive) {
+        const auto found = tables().compound.find({k.tense, k.mood});
+        if (found == tables().compound.end()) return PersonForms{};
+        if (v.stems.noSupine || v.group == VerbGroup::Sum || v.group == VerbGroup::Prosum)
+            return TenseRefusal::NoSupine;
+        if (v.stems.supine.empty()) return PersonForms{};
+        const PersonForms sum = sumForms({found->second.first, found->second.second});
+        PersonForms out;
+        for (std::size_t i = 0; i < 6; ++i)
+            out.persons[i] =
+                compoundCell({v.stems.supine.front()}, sum.persons[i], "perfect-passive", i);
+        // Eo has only the impersonal passive: itum est.
+        if (v.group == VerbGroup::Eo)
+            for (std::size_t i : {0, 1, 3, 4, 5}) out.persons[i].forms.clear();
+        return out;
+    }
+    const RowSpec* row = rowOf("perfect", k);
+    if (!row || v.stems.perfect.empty()) return PersonForms{};
+    return rowForms(*row, {nullptr, &v.stems.perfect, {}}, "perfect");
+}
+
+Conjugated periphrastic(const Verb& v, const TenseKey& k) {
+    if (k.mood == Mood::Imperative) return TenseRefusal::PeriphrasticImperative;
+    std::vector<string> participle;
+    if (k.voice == Voice::Passive) {
+        if (v.stems.noSupine || v.group == VerbGroup::Sum || v.group == VerbGroup::Prosum)
+            return TenseRefusal::NoSupine;
+        if (v.group == VerbGroup::Eo) {
+            participle = {upper(v.prefix) + "E", "U", "ND"};
+        } else {
+            if (v.stems.present.empty()) return PersonForms{};
+            const string& p = v.stems.present.front();
+            if (p.ends_with('A') || p.ends_with('E'))
+                participle = {p, "ND"};
+            else
+                participle = {p, "E", "ND"};
+        }
+    } else {
+        if (v.stems.supine.empty()) return PersonForms{};
+        participle = {v.stems.supine.front(), "UR"};
+    }
+    const PersonForms sum = sumForms({k.tense, k.mood, Voice::Active});
+    PersonForms out;
+    for (std::size_t i = 0; i < 6; ++i)
+        out.persons[i] = compoundCell(
+            participle, sum.persons[i],
+            k.voice == Voice::Passive ? "periphrastic-passive" : "periphrastic-active", i);
+    return out;
+}
+
+}  // namespace
+
+Availability available(const Verb& v) {
+    Availability a;
+    a.active = v.group != VerbGroup::Deponent;
+    switch (v.group) {
+        case VerbGroup::Sum:
+        case VerbGroup::Possum:
+        case VerbGroup::Prosum:
+        case VerbGroup::Volo:
+        case VerbGroup::Nolo:
+        case VerbGroup::Malo:
+            a.passive = false;
+            break;
+        default:
+            break;
+    }
+    a.imperative = v.group != VerbGroup::Volo && v.group != VerbGroup::Malo;
+    a.passiveImperative = a.passive && a.imperative && v.group != VerbGroup::Eo &&
+                          v.group != VerbGroup::Edo && v.group != VerbGroup::Fero;
+    return a;
+}
+
+bool moodHasTense(Mood mood, Tense tense) {
+    switch (mood) {
+        case Mood::Indicative:
+            return true;
+        case Mood::Subjunctive:
+            return tense != Tense::Future && tense != Tense::FuturePerfect;
+        case Mood::Imperative:
+            return tense == Tense::Present || tense == Tense::Future;
+    }
+    return false;
+}
+
+StemKind stemOf(const TenseKey& key, Construction construction) {
+    if (construction == Construction::Periphrastic)
+        return key.voice == Voice::Passive ? StemKind::Present : StemKind::Supine;
+    if (!isPerfectSystem(key.tense)) return StemKind::Present;
+    return key.voice == Voice::Active ? StemKind::Perfect : StemKind::Supine;
+}
+
+std::optional<TenseRefusal> groupRefusal(const Verb& v, const TenseKey& k) {
+    const string& f = v.first();
+    const bool passive = k.voice == Voice::Passive;
+    if (k.mood == Mood::Imperative && (f == "Volo" || f == "Malo"))
+        return TenseRefusal::NoImperative;
+    if (!passive && isDeponent(f)) return TenseRefusal::DeponentActive;
+    if (isSemideponent(f, v.parts.fourth) && passive && !isPerfectSystem(k.tense))
+        return TenseRefusal::SemideponentInfectumPassive;
+    if (isSemideponent(f, v.parts.fourth) && !passive && isPerfectSystem(k.tense))
+        return TenseRefusal::SemideponentPerfectumActive;
+    if (passive && (f == "Volo" || f == "Nolo" || f == "Possum" || isSumVerb(f)))
+        return TenseRefusal::NoPassive;
+    return std::nullopt;
+}
+
+Conjugated conjugate(const Verb& v, const TenseKey& k, Construction construction) {
+    if (const auto refusal = groupRefusal(v, k)) return *refusal;
+    if (construction == Construction::Periphrastic) {
+        if (k.mood == Mood::Imperative) return TenseRefusal::PeriphrasticImperative;
+        if (!moodHasTense(k.mood, k.tense)) return PersonForms{};
+        return periphrastic(v, k);
+    }
+    if (!moodHasTense(k.mood, k.tense)) return PersonForms{};
+    if (isPerfectSystem(k.tense)) return perfectSystem(v, k);
+    switch (v.group) {
+        case VerbGroup::Regular:
+        case VerbGroup::Deponent:
+        case VerbGroup::Semideponent:
+            return regularPresent(v, k);
+        default:
+            return irregularPresent(v, k);
+    }
+}
+
+}  // namespace latin::morph
