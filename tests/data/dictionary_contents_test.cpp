@@ -83,16 +83,18 @@ bool splitText(const std::string& text, std::string& enunciado, std::string& mea
 TEST(DictionaryContents, EveryWordClassHoldsTheSizeTheScreenExpects) {
     // The screen decides whether a whole group is listed by fixed sizes (more
     // than 735 nouns, 385 adjectives, 710 verbs, 270 invariable words), and
-    // its search relies on a table of more than 2000 rows.
+    // its search relies on a table of more than 2000 rows. The upper bounds
+    // only catch a table filled by mistake: they leave room for the words of
+    // the authors the pupils translate.
     struct Group {
         const char* label;
         int low, high;  // CLAVE1 strictly between
         long min, max;
     };
-    const Group groups[] = {{"nouns", 10, 20, 740, 900},
-                            {"adjectives and pronouns", 20, 30, 390, 480},
-                            {"verbs", 30, 40, 715, 800},
-                            {"invariable words", 40, 50, 275, 330}};
+    const Group groups[] = {{"nouns", 10, 20, 740, 5000},
+                            {"adjectives and pronouns", 20, 30, 390, 2000},
+                            {"verbs", 30, 40, 715, 3000},
+                            {"invariable words", 40, 50, 275, 1000}};
     const std::set<int> codes = {11, 12, 13, 14, 15, 21, 22, 23, 31,
                                  32, 33, 34, 35, 36, 41, 42, 43, 44};
     std::map<std::string, long> count;

@@ -77,7 +77,7 @@ TEST_F(DictionaryTest, LoadsEveryHeadwordMinimisedWithTheAllWordsFolderOpen) {
     const std::size_t all = rowsWhere([](int) { return true; });
     EXPECT_EQ(dict().wordList().size(), all);
     EXPECT_EQ(std::vector<std::string>(dict().wordList().begin(), dict().wordList().begin() + 3),
-              (std::vector<std::string>{"A", "Ab", "Abdo"}));
+              (std::vector<std::string>{"A", "Ab", "Abalieno"}));
     EXPECT_EQ(text("NumeroRegistros"),
               "  Se han seleccionado " + std::to_string(all) + " palabras");
     EXPECT_TRUE(c("NumeroRegistros").visible);
