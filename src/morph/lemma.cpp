@@ -202,9 +202,9 @@ void thirdDeclension(Lemma& x) {
             inList(t1, "monosyllabic-i-stems")) {
             x.genders = {inList(t1, "masculine-i-stems") ? Gender::Masculine : Gender::Feminine};
             x.paradigms = {"third.i-stem"};
-            if (t1.ends_with("bs"))
-                x.paradigms.push_back("third.nominative-s");
-            else if (endsWithAny(t1, {"ns", "rs", "rx"}))
+            if (t1.ends_with("bs")) x.paradigms.push_back("third.nominative-s");
+            // mon(t)s, par(t)s; arx keeps its whole nominative (arc + s).
+            else if (endsWithAny(t1, {"ns", "rs"}))
                 x.paradigms.push_back("third.nominative-ts");
             else if (t1.ends_with("is"))
                 x.paradigms.push_back("third.nominative-is");
@@ -542,7 +542,8 @@ void nounOfOneEnding(Lemma& x, std::optional<Gender> gender) {
     x.kind = NominalKind::Common;
     if (endsWithAny(t1, {"ns", "rs", "rx"})) {
         x.stemType = StemType::IStem;
-        x.paradigms = {"third.i-stem", "third.nominative-ts"};
+        x.paradigms = {"third.i-stem"};
+        if (!t1.ends_with("rx")) x.paradigms.push_back("third.nominative-ts");
     } else {
         x.stemType = StemType::Consonant;
         x.paradigms = {"third.consonant"};
@@ -690,6 +691,11 @@ LemmaOrRefusal lemma(const Enunciado& e) {
              (x.hasParadigm("one-ending.ns") || inList(x.forms[0], "consonant-stem-adjectives")))
         nounOfOneEnding(x, e.gender);
     if (x.wordClass == WordClass::Adjective) specialAdjectives(x);
+    // A noun of common gender (civis, dux, parens) is masculine or feminine
+    // by what it names.
+    if (x.wordClass == WordClass::Noun && x.declension == 3 &&
+        inList(x.forms[0], "common-gender-nouns"))
+        x.genders = {Gender::Masculine, Gender::Feminine};
     return x;
 }
 

@@ -42,7 +42,7 @@ TEST(Lemma, ClassDeclensionGenderStemNumbersDegrees) {
         {{"rex", "regis"}, Noun, 3, {M}, "Reg"},
         {{"lex", "legis"}, Noun, 3, {F}, "Leg"},
         {{"corpus", "corporis"}, Noun, 3, {N}, "Corpor"},
-        {{"civis", "civis"}, Noun, 3, {M}, "Civ"},
+        {{"civis", "civis"}, Noun, 3, {M, F}, "Civ"},  // of common gender
         {{"navis", "navis"}, Noun, 3, {F}, "Nav"},
         {{"mare", "maris"}, Noun, 3, {N}, "Mar"},
         {{"iuppiter"}, Noun, 3, {M}, "Iov", Numbers::SingularOnly},

@@ -81,6 +81,7 @@ std::string genderLine(std::string_view enunciado) {
     if (endsWith(enunciado, "(m):")) return "GÉNERO: masculino.";
     if (endsWith(enunciado, "(f):")) return "GÉNERO: femenino.";
     if (endsWith(enunciado, "(n):")) return "GÉNERO: neutro.";
+    if (endsWith(enunciado, "(m. y f.):")) return "GÉNERO: masculino y femenino.";
     return {};
 }
 

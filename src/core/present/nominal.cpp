@@ -247,6 +247,7 @@ std::string nounPalabra(const Lemma& x) {
         case 3:
             if (x.kind == NominalKind::ProperName)
                 return "SUSTANTIVO MASCULINO (nombre propio: 'Marte')";
+            if (x.genders.size() > 1) return "Sustantivo MASC. o FEM.";
             if (x.stemType == morph::StemType::IStem) {
                 if (g != Gender::Neuter) return "Sustantivo " + genderWord(g);
                 return plural ? "SUSTANTIVO NEUTRO (sólo plural)" : "SUSTANTIVO NEUTRO";

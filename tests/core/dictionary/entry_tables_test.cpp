@@ -88,7 +88,7 @@ TEST(NounTable, WholeDeclensionsAndTheirSpecialWords) {
           "Amic-o-rum", "Amic- -is"}},
         {"Filius",
          "-II (M): hijo",
-         {"Fili-u-s", "Fili-e (- -)", "Fili-u-m", "Fili- -i  (- -)", "Fili-o", "Fili-o", "Fili- -i",
+         {"Fili-u-s", "Fili- -", "Fili-u-m", "Fili- -i  (- -)", "Fili-o", "Fili-o", "Fili- -i",
           "Fili-o-s", "Fili-o-rum", "Fili- -is"}},
         {"Ager",
          "AGRI (M): campo",

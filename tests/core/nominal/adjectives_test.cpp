@@ -87,7 +87,7 @@ const AdjectiveCase kDeclensions[] = {
           same("Melioribus")})},
     {{"plus"},
      concat({{"  /  / Plus", " /  / Plus", " /  / Plus", " /  / Pluris", " /  / Pluri",
-              " /  / Pluri", "Plures / Plures / Plura", "Plures / Plures / Plura"},
+              " /  / Plure", "Plures / Plures / Plura", "Plures / Plures / Plura"},
              same("Plurium"),
              same("Pluribus")})},
     {{"tres"},

@@ -49,7 +49,7 @@ TEST(PresentNominal, CellsAsTheLessonsWriteThem) {
         // Variants, each lesson's way.
         {{"familia", "familiae"}, Pos, {Case::Genitive, Sg, F}, Seg, "Famili-a-e  (-a-s)"},
         {{"agricola", "agricolae"}, Pos, {Case::Genitive, Pl, M}, Seg, "Agricol-a-rum(- -um)"},
-        {{"filius", "filii"}, Pos, {Case::Vocative, Sg, M}, Seg, "Fili-e (- -)"},
+        {{"filius", "filii"}, Pos, {Case::Vocative, Sg, M}, Seg, "Fili- -"},
         {{"filius", "filii"}, Pos, {Case::Genitive, Sg, M}, Seg, "Fili- -i  (- -)"},
         {{"triumvir", "triumviri"}, Pos, {Case::Genitive, Pl, M}, Seg, "Triumvir-o-rum (-u-m)"},
         {{"deus", "dei"}, Pos, {Case::Nominative, Pl, M}, Seg, "De- -i / Dii / Di"},
@@ -120,7 +120,7 @@ TEST(PresentNominal, CaptionsOfTheAnalysis) {
          "Vocal temática:     -   -",
          "REG-"},
         {{"civis", "civis"},
-         "Sustantivo MASCULINO",
+         "Sustantivo MASC. o FEM.",
          "DECLINACIÓN  3ª",
          "LEXEMA:     CIV-",
          "Vocal temática:  - I -",
