@@ -154,6 +154,12 @@ const RowSpec* rowOf(const string& owner, const TenseKey& k) {
     return found == rows.end() ? nullptr : &found->second;
 }
 
+// The row a defective verb has of its own for a tense (inquam, aio, memini's
+// imperative), by its first part in small letters.
+const RowSpec* ownRow(const Verb& v, const TenseKey& k) {
+    return rowOf("irregular:" + lower(v.first()), k);
+}
+
 // ------------------------------------------------------------- building
 
 // The stems a row is built on.
@@ -422,7 +428,11 @@ Availability available(const Verb& v) {
         default:
             break;
     }
-    a.imperative = v.group != VerbGroup::Volo && v.group != VerbGroup::Malo;
+    if (v.group == VerbGroup::PerfectOnly || v.group == VerbGroup::OwnForms ||
+        v.group == VerbGroup::Impersonal)
+        a.passive = false;
+    a.imperative = v.group != VerbGroup::Volo && v.group != VerbGroup::Malo &&
+                   v.group != VerbGroup::Impersonal;
     a.passiveImperative = a.passive && a.imperative && v.group != VerbGroup::Eo &&
                           v.group != VerbGroup::Edo && v.group != VerbGroup::Fero;
     return a;
@@ -456,28 +466,53 @@ std::optional<TenseRefusal> groupRefusal(const Verb& v, const TenseKey& k) {
         return TenseRefusal::SemideponentInfectumPassive;
     if (v.group == VerbGroup::Semideponent && !passive && isPerfectSystem(k.tense))
         return TenseRefusal::SemideponentPerfectumActive;
+    // Odi, memini, coepi: the perfect system only (and memini's own imperative).
+    if (v.group == VerbGroup::PerfectOnly && !isPerfectSystem(k.tense) &&
+        !(k.mood == Mood::Imperative && ownRow(v, k)))
+        return TenseRefusal::DefectivePresentSystem;
     // Malo's passive is refused with its forms (IrregularNoPassive).
     if (passive && !has.passive && v.group != VerbGroup::Malo) return TenseRefusal::NoPassive;
     return std::nullopt;
 }
 
-Conjugated conjugate(const Verb& v, const TenseKey& k, Construction construction) {
-    if (const auto refusal = groupRefusal(v, k)) return *refusal;
-    if (construction == Construction::Periphrastic) {
-        if (k.mood == Mood::Imperative) return TenseRefusal::PeriphrasticImperative;
-        if (!moodHasTense(k.mood, k.tense)) return PersonForms{};
-        return periphrastic(v, k);
-    }
+namespace {
+
+Conjugated simpleForms(const Verb& v, const TenseKey& k) {
     if (!moodHasTense(k.mood, k.tense)) return PersonForms{};
+    // Inquam and aio have only the forms written for them; memini its imperative.
+    if (v.group == VerbGroup::OwnForms ||
+        (v.group == VerbGroup::PerfectOnly && k.mood == Mood::Imperative)) {
+        const RowSpec* row = ownRow(v, k);
+        return row ? rowForms(*row, {}, "irregular") : PersonForms{};
+    }
     if (isPerfectSystem(k.tense)) return perfectSystem(v, k);
     switch (v.group) {
         case VerbGroup::Regular:
         case VerbGroup::Deponent:
         case VerbGroup::Semideponent:
+        case VerbGroup::Impersonal:
             return regularPresent(v, k);
         default:
             return irregularPresent(v, k);
     }
+}
+
+}  // namespace
+
+Conjugated conjugate(const Verb& v, const TenseKey& k, Construction construction) {
+    if (const auto refusal = groupRefusal(v, k)) return *refusal;
+    Conjugated out;
+    if (construction == Construction::Periphrastic) {
+        if (k.mood == Mood::Imperative) return TenseRefusal::PeriphrasticImperative;
+        if (!moodHasTense(k.mood, k.tense)) return PersonForms{};
+        out = periphrastic(v, k);
+    } else {
+        out = simpleForms(v, k);
+    }
+    // An impersonal verb has the third person singular alone: licet, licebat.
+    if (auto* forms = std::get_if<PersonForms>(&out); forms && v.group == VerbGroup::Impersonal)
+        for (std::size_t i : {0, 1, 3, 4, 5}) forms->persons[i] = Cell{};
+    return out;
 }
 
 }  // namespace latin::morph

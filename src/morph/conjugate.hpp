@@ -27,6 +27,7 @@ enum class TenseRefusal : std::uint8_t {
     IrregularNoPassive,           // malo: no passive (the irregular forms' own refusal)
     NoPassiveImperative,          // eo, edo: no passive imperative
     FacioInfectumPassive,         // facio: fio is its passive
+    DefectivePresentSystem,       // odi, memini, coepi: only the perfect system
     NoSupine,                     // no perfect participle: no passive of the perfect
     PeriphrasticImperative,       // the periphrastic conjugation has no imperative
 };

@@ -444,6 +444,36 @@ Verb verbOf(const VerbEnunciado& parts, Stems stems) {
     return v;
 }
 
+std::optional<Verb> defectiveVerb(string_view first) {
+    const Table& t = Table::named("defective");
+    const std::size_t column = t.column("first"), kind = t.column("kind"),
+                      present = t.column("present"), perfect = t.column("perfect"),
+                      supine = t.column("supine");
+    auto stem = [](string_view field) {
+        return field == "-" ? std::vector<string>{} : std::vector<string>{string(field)};
+    };
+    for (const auto& row : t.rows()) {
+        if (row[column] != first) continue;
+        Verb v;
+        v.parts.first = string(first);
+        v.parts.fifthShown = false;
+        v.stems = {stem(row[present]), stem(row[perfect]), stem(row[supine]), false};
+        v.stems.noSupine = v.stems.supine.empty();
+        if (row[kind] == "perfect-only") {
+            v.group = VerbGroup::PerfectOnly;
+        } else if (row[kind] == "own-forms") {
+            v.group = VerbGroup::OwnForms;
+        } else if (row[kind] == "impersonal") {
+            v.group = VerbGroup::Impersonal;
+            v.conjugation = Conjugation::Second;
+        } else {
+            t.fail(row, "unknown kind " + string(row[kind]));
+        }
+        return v;
+    }
+    return std::nullopt;
+}
+
 VerbOrRefusal verb(const VerbEnunciado& in) {
     VerbEnunciado e = normalized(in);
     e.fifthShown = !e.fifth.empty();

@@ -51,6 +51,10 @@ enum class VerbGroup : std::uint8_t {
     Eo,    // eo and its compounds (abeo, redeo ...)
     Fio,   // fio and its compounds: the passive of facio in the infectum
     Edo,   // edo, edi, esum: "comer"
+    // The defective verbs (defective.tsv), which no enunciado of five parts names.
+    PerfectOnly,  // odi, memini, coepi: the perfect system, with present meaning
+    OwnForms,     // inquam, aio: the few forms the authors use
+    Impersonal,   // licet, oportet, pudet: the third person singular
 };
 
 enum class Conjugation : std::uint8_t { None, First, Second, Third, ThirdIo, Fourth };
@@ -103,6 +107,10 @@ VerbOrRefusal verb(const VerbEnunciado& enunciado);
 // the parts name them. What a screen conjugates from the parts and the stems
 // it shows, whether or not "&Seguir" has checked them.
 Verb verbOf(const VerbEnunciado& parts, Stems stems);
+
+// The defective or impersonal verb a first part names (Odi, Inquam, Licet),
+// with its stems; nothing for any other.
+std::optional<Verb> defectiveVerb(std::string_view first);
 
 // ------------------------------------------------------ while the pupil types
 

@@ -146,6 +146,8 @@ constexpr const char* kDeponentWithoutPerfect =
 
 const Exception kExceptions[] = {
     {"OPORTET", 32, kImpersonal},
+    {"TAEDET", 32, kImpersonal},
+    {"MISERET", 32, kImpersonal},
     {"LICET", 32, kImpersonal},
     {"PUDET", 32, kImpersonal},
     {"DECET", 32, kImpersonal},

@@ -195,6 +195,14 @@ TEST(FormIndex, TheFormsPupilsMeetInTexts) {
         {"fuerunt", "SUM", "FU-ERUNT  (-ERE)"},
         {"fuere", "SUM", "FU-ERUNT  (-ERE)"},
         {"Nobis", "EGO", "Nobis"},
+        // The defective and impersonal verbs, which no screen conjugates.
+        {"inquit", "INQUAM", "INQUIT"},
+        {"aiunt", "AIO", "AIUNT"},
+        {"oderat", "ODI", "OD-ERA-T"},
+        {"memento", "MEMINI", "MEMENTO"},
+        {"coepit", "COEPI", "COEP-IT"},
+        {"licuit", "LICET", "LICU-IT"},
+        {"pudebat", "PUDET", "PUDE-BA-T"},
     };
     for (const auto& [form, head, segmented] : kCases)
         EXPECT_TRUE(found(form, head, segmented)) << form;

@@ -84,6 +84,12 @@ TEST(VerbSurfaces, EveryVerbConjugatesOnTheScreenAsTheGrammarGives) {
         const auto said = p.newMessages();
         const std::string name = joined(*forms);
         const auto* v = std::get_if<morph::Verb>(&analysed);
+        if (const auto defective = morph::defectiveVerb(parts[0])) {
+            // Odi, inquam, licet: the screen says where their forms are.
+            ASSERT_FALSE(said.empty()) << name;
+            EXPECT_EQ(said.back(), present::defectiveVerbMessage(*defective)) << name;
+            continue;
+        }
         if (!v) {
             // "&Seguir" refuses it as the grammar does (after what the boxes
             // said while typed).

@@ -310,5 +310,62 @@ TEST(Conjugate, CutsNeverPassTheStartOfAWord) {
     EXPECT_TRUE(std::get<SeguirStems>(tiny).stems.present.empty());
 }
 
+// The defective and impersonal verbs, which no enunciado of five parts names:
+// each by its first part, with the forms the authors use.
+TEST(Conjugate, DefectiveAndImpersonalVerbs) {
+    struct Case {
+        const char* first;
+        TenseKey key;
+        std::size_t person;
+        Words forms;
+    };
+    const Case cases[] = {
+        {"Odi", {Perf, Ind, Act}, 0, {"ODI"}},
+        {"Odi", {Plup, Ind, Act}, 2, {"ODERAT"}},
+        {"Memini", {FutP, Ind, Act}, 0, {"MEMINERO"}},
+        {"Memini", {Fut, Imp, Act}, 1, {"MEMENTO"}},
+        {"Memini", {Fut, Imp, Act}, 4, {"MEMENTOTE"}},
+        {"Coepi", {Perf, Ind, Act}, 2, {"COEPIT"}},
+        {"Inquam", {Pres, Ind, Act}, 2, {"INQUIT"}},
+        {"Inquam", {Pres, Ind, Act}, 5, {"INQUIUNT"}},
+        {"Inquam", {Perf, Ind, Act}, 1, {"INQUISTI"}},
+        {"Aio", {Pres, Ind, Act}, 5, {"AIUNT"}},
+        {"Aio", {Impf, Ind, Act}, 2, {"AIEBAT"}},
+        {"Aio", {Pres, Ind, Act}, 3, {}},
+        {"Licet", {Pres, Ind, Act}, 2, {"LICET"}},
+        {"Licet", {Impf, Subj, Act}, 2, {"LICERET"}},
+        {"Licet", {Perf, Ind, Act}, 2, {"LICUIT"}},
+        {"Licet", {Pres, Ind, Act}, 0, {}},
+        {"Pudet", {Impf, Ind, Act}, 2, {"PUDEBAT"}},
+        {"Paenitet", {Pres, Subj, Act}, 2, {"PAENITEAT"}},
+    };
+    for (const auto& c : cases) {
+        const auto v = defectiveVerb(c.first);
+        ASSERT_TRUE(v) << c.first;
+        const Conjugated result = conjugate(*v, c.key);
+        const auto* forms = std::get_if<PersonForms>(&result);
+        ASSERT_TRUE(forms) << c.first;
+        EXPECT_EQ(spellings(forms->persons[c.person]), c.forms) << c.first << " " << c.person;
+    }
+    struct Refused {
+        const char* first;
+        TenseKey key;
+        TenseRefusal refusal;
+    };
+    const Refused refused[] = {
+        {"Odi", {Pres, Ind, Act}, TenseRefusal::DefectivePresentSystem},
+        {"Memini", {Pres, Imp, Act}, TenseRefusal::DefectivePresentSystem},
+        {"Coepi", {Perf, Ind, Pas}, TenseRefusal::NoPassive},
+        {"Licet", {Pres, Imp, Act}, TenseRefusal::NoImperative},
+        {"Licet", {Pres, Ind, Pas}, TenseRefusal::NoPassive},
+    };
+    for (const auto& r : refused) {
+        const Conjugated result = conjugate(*defectiveVerb(r.first), r.key);
+        ASSERT_TRUE(std::holds_alternative<TenseRefusal>(result)) << r.first;
+        EXPECT_EQ(std::get<TenseRefusal>(result), r.refusal) << r.first;
+    }
+    EXPECT_FALSE(defectiveVerb("Amo"));
+}
+
 }  // namespace
 }  // namespace latin::morph

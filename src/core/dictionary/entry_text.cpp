@@ -31,11 +31,14 @@ const std::vector<PronounClass>& pronounClasses() {
 
 // Cardinal numbers that do not decline: no table can be opened for them.
 constexpr std::string_view kIndeclinableNumerals[] = {
-    "Mille",   "Quattuor", "Quinque",   "Sex",     "Septem",   "Octo",      "Novem", "Decem",
-    "Undecim", "Duodecim", "Quindecim", "Viginti", "Triginta", "Sexaginta", "Centum"};
+    "Mille",     "Quattuor",    "Quinque",      "Sex",          "Septem",      "Octo",
+    "Novem",     "Decem",       "Undecim",      "Duodecim",     "Tredecim",    "Quattuordecim",
+    "Quindecim", "Sedecim",     "Septendecim",  "Duodeviginti", "Undeviginti", "Viginti",
+    "Triginta",  "Quadraginta", "Quinquaginta", "Sexaginta",    "Septuaginta", "Octoginta",
+    "Nonaginta", "Centum"};
 
-// Indefinite words stored as pronouns that have no declension either.
-constexpr std::string_view kIndeclinableIndefinites[] = {"Tot", "Aliquot"};
+// Indefinite words stored as pronouns or adjectives that have no declension either.
+constexpr std::string_view kIndeclinableIndefinites[] = {"Tot", "Aliquot", "Totidem"};
 
 template <class List>
 bool isOneOf(std::string_view word, const List& list) {
@@ -192,6 +195,17 @@ EntryClass classifyEntry(int code, const std::string& headword, const std::strin
             if (contains(text, "(CONJ")) out.caption = "Conj. o adv. (palabra invariable)";
             if (contains(text, "(PREP") || contains(text, "PREP."))
                 out.caption = "Adv. o prep. (palabra invariable)";
+            break;
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+            // Odi, inquam, licet: what the entry says they are, not a conjugation they
+            // are conjugated in only in part.
+            if (contains(text, "(DEFECT.)")) out.caption = "Verbo defectivo";
+            if (contains(text, "(IMPERS.)")) out.caption = "Verbo impersonal";
             break;
         default:
             break;

@@ -602,6 +602,16 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
         lemma.wordClass = wordClassOf(e.code, e.head, e.text);
         const EntryKind kind = entryKind(e.code);
         const auto forms = kind == EntryKind::Other ? std::nullopt : enunciadoOf(e);
+        if (kind == EntryKind::Verb) {
+            // A defective or impersonal verb (odi, inquam, licet) by its headword: the
+            // screens do not conjugate it, so its analyses open its dictionary entry.
+            if (const auto defective = morph::defectiveVerb(properCase(e.head))) {
+                if (forms) lemma.forms = *forms;
+                lemma.teaches = Teaches::Entry;
+                x.addPersonal(x.addLemma(std::move(lemma)), *defective, tenseNames);
+                continue;
+            }
+        }
         if (kind == EntryKind::Verb && forms) {
             std::vector<std::string> f = *forms;
             f.resize(5);

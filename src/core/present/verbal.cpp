@@ -224,6 +224,15 @@ TenseRefusalText tenseRefusalText(const Verb& verb, morph::TenseRefusal refusal)
             return {"Los verbos semideponentes NO TIENEN FORMAS DE 'PERFECTUM' DE VOZ ACTIVA",
                     false, true, false};
         case R::NoPassive:
+            if (verb.group == VerbGroup::Impersonal)
+                return {"El verbo '" + morph::upper(f) +
+                            "' es impersonal: sólo tiene formas activas de tercera persona del "
+                            "singular.",
+                        false, true, false};
+            if (verb.group == VerbGroup::PerfectOnly || verb.group == VerbGroup::OwnForms)
+                return {"El verbo '" + morph::upper(f) +
+                            "' es defectivo: no tiene formas de voz pasiva.",
+                        false, true, false};
             if (f == "Volo")
                 return {
                     "El verbo VOLO y sus compuestos son 'verbos defectivo': no tienen formas de "
@@ -249,6 +258,11 @@ TenseRefusalText tenseRefusalText(const Verb& verb, morph::TenseRefusal refusal)
                         "verbo deponente '" +
                         morph::upper(morph::dropLast(f, 5)) + "FIO'",
                     true, false, false};
+        case R::DefectivePresentSystem:
+            return {"El verbo '" + morph::upper(f) +
+                        "' es defectivo: no tiene formas del sistema de 'infectum'; sus formas "
+                        "de 'perfectum' tienen valor de presente.",
+                    false, true, false};
         case R::NoSupine:
             return {"Este verbo NO TIENE VOZ PASIVA", false, false, false};
         case R::PeriphrasticImperative:
@@ -541,6 +555,30 @@ ClassCaptions classCaptions(const Verb& verb) {
     return classCaptions(morph::classify(verb.parts, morph::Stage::Seguir), verb.conjugation,
                          verb.group == VerbGroup::Deponent, verb.group == VerbGroup::Semideponent,
                          morph::Stage::Seguir);
+}
+
+std::string defectiveVerbMessage(const Verb& verb) {
+    const string v = morph::upper(verb.first());
+    const string where =
+        " Sus formas están en el diccionario y en \"¿Qué forma es?\"; esta pantalla conjuga los "
+        "verbos de enunciado completo.";
+    switch (verb.group) {
+        case VerbGroup::PerfectOnly:
+            return "El verbo '" + v +
+                   "' es defectivo: sólo tiene las formas del sistema de 'perfectum', con valor "
+                   "de presente." +
+                   where;
+        case VerbGroup::OwnForms:
+            return "El verbo '" + v +
+                   "' es defectivo: sólo se usan algunas de sus formas (sobre todo en estilo "
+                   "directo)." +
+                   where;
+        case VerbGroup::Impersonal:
+            return "El verbo '" + v +
+                   "' es impersonal: sólo tiene formas de tercera persona del singular." + where;
+        default:
+            return {};
+    }
 }
 
 }  // namespace latin::present

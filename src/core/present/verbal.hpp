@@ -70,6 +70,10 @@ std::vector<std::string> voiceLockExplanations(const morph::Verb& verb, const Lo
 std::vector<std::string> tenseLockExplanations(const LockState& s);
 std::vector<std::string> moodLockExplanations(const LockState& s);
 
+// What the verb screens say of a defective or impersonal verb typed in their
+// boxes (odi, inquam, licet), which they do not conjugate.
+std::string defectiveVerbMessage(const morph::Verb& verb);
+
 // The message of a refused enunciado.
 std::string verbRefusalMessage(morph::VerbRefusal refusal);
 

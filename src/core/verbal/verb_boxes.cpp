@@ -111,6 +111,14 @@ void VerbBoxes::secondChanged() {
     if (text("Text1").empty()) return;
     write("Text1", normalizeBox(text("Text1")));
     const string f = text("Text1");
+    // A defective verb (odi, inquam, licet) has no enunciado of five parts to
+    // derive its stems from: the pupil is told where its forms are.
+    const bool told = defective_ && defective_->first() == f;
+    defective_ = morph::defectiveVerb(f);
+    if (defective_) {
+        if (!told) say(present::defectiveVerbMessage(*defective_));
+        return;
+    }
     host_.firstPartTyped(f);
     // A deponent has no supine in its enunciado.
     if (morph::isDeponent(f)) showFifth(false);
@@ -180,6 +188,7 @@ void VerbBoxes::thirdChanged() {
 
 void VerbBoxes::fourthChanged() {
     write("Text3", normalizeBox(text("Text3")));
+    if (defective_) return;
     host_.fourthPartTyped();
     if (!completing_ && !present_ && morph::letterCount(text("Text4")) < 3) {
         say("El enunciado no es correcto. Debes revisar las tres primeras formas del enunciado "
@@ -221,6 +230,7 @@ void VerbBoxes::fourthChanged() {
 }
 
 void VerbBoxes::fifthChanged() {
+    if (defective_) return;
     const string f = text("Text1");
     if (!f.empty() && form_["Text5"].visible) {
         write("Text4", normalizeBox(text("Text4")));
@@ -349,6 +359,10 @@ void VerbBoxes::steadyAll() {
 void VerbBoxes::seguir() {
     for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"})
         write(box, normalizeBox(text(box)));
+    if (defective_) {
+        say(present::defectiveVerbMessage(*defective_));
+        return;
+    }
     morph::VerbEnunciado e = enunciado();
     const EntryClass cls = morph::classify(e, Stage::Seguir);
     if (cls == EntryClass::None) {
@@ -417,6 +431,7 @@ void VerbBoxes::clear() {
     showFifth(true);
     write("Text5", " ");
     clearing_ = false;
+    defective_.reset();
     present_.reset();
     perfect_.reset();
     supine_.reset();

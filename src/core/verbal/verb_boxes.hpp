@@ -105,6 +105,8 @@ class VerbBoxes {
     // The stems derived so far: nothing until one is derived; an empty list
     // when the verb has none.
     StemList present_, perfect_, supine_;
+    // The defective verb the first part names, which the boxes do not conjugate.
+    std::optional<morph::Verb> defective_;
     bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
     bool completing_ = false;  // the completion is writing the boxes
 };
