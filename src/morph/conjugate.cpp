@@ -352,10 +352,17 @@ const Verb& sumVerb() {
     return *sum;
 }
 
+// Sum's forms after a participle: its perfect's variants (fuerunt, fuere), but
+// not forem beside essem, which the compound tenses do not take.
 PersonForms sumForms(const TenseKey& k) {
     const Conjugated c = conjugate(sumVerb(), {k.tense, k.mood, Voice::Active});
-    if (const auto* forms = std::get_if<PersonForms>(&c)) return *forms;
-    return {};
+    const auto* forms = std::get_if<PersonForms>(&c);
+    if (!forms) return {};
+    PersonForms out = *forms;
+    if (!isPerfectSystem(k.tense))
+        for (Cell& cell : out.persons)
+            while (cell.forms.size() > 1) cell.forms.pop_back();
+    return out;
 }
 
 Conjugated perfectSystem(const Verb& v, const TenseKey& k) {

@@ -107,6 +107,13 @@ void secondDeclension(Lemma& x) {
         x.paradigms = {neuter ? "second.plural-a" : "second.plural-i"};
         return;
     }
+    if (t1 == "Iusiurandum") {
+        // Both words decline (iuris iurandi); the lexeme is the nominative's.
+        x.stem = "Iusiurand";
+        x.genders = {Gender::Neuter};
+        x.paradigms = {"second.us", "second.um", "iusiurandum"};
+        return;
+    }
     if (t1.ends_with("ndum")) {
         x.kind = NominalKind::Gerund;
         x.stem = dropLast(t1, 2);

@@ -23,7 +23,7 @@ Case caseNamed(const Table& t, const Table::Row& row, std::string_view name) {
     t.fail(row, "unknown case " + std::string(name));
 }
 
-// "Ego/Egomet:emphatic": the forms of a cell, each whole.
+// "Ego/Egomet:emphatic", "Mihi/Mi:rare": the forms of a cell, each whole.
 InlineVector<Form, 4> formsOf(std::string_view text, const std::string& suffix = {}) {
     InlineVector<Form, 4> out;
     if (text == "-") return out;
@@ -35,6 +35,7 @@ InlineVector<Form, 4> formsOf(std::string_view text, const std::string& suffix =
         f.variant = out.empty() ? Variant::Usual : Variant::Alternative;
         if (const auto colon = one.find(':'); colon != std::string_view::npos) {
             if (one.substr(colon + 1) == "emphatic") f.variant = Variant::Emphatic;
+            if (one.substr(colon + 1) == "rare") f.variant = Variant::Rare;
             one = one.substr(0, colon);
         }
         std::string word(one);

@@ -63,13 +63,14 @@ TEST(IrregRows, FirstRowIsThePresentIndicativeAndFormsAreCapitals) {
     }
 }
 
-TEST(IrregRows, SumRowsHoldTheFormsAfterTheParticiple) {
+// The rows are the irregular verbs screen's: a form's variant in brackets.
+TEST(IrregRows, SumRowsAreWrittenAsTheIrregularScreenWritesThem) {
     auto rs = rowsOf("sum");  // the comparison ignores case
     rs.moveFirst();
     ASSERT_TRUE(rs.findFirst("TIEMPO", 111));
     EXPECT_EQ(rs.field("PER3"), "EST");
     ASSERT_TRUE(rs.findFirst("TIEMPO", 212));
-    EXPECT_EQ(rs.field("PER1"), "ESSEM");
+    EXPECT_EQ(rs.field("PER1"), "ESSEM (FOREM)");
 }
 
 }  // namespace

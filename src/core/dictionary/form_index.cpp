@@ -729,6 +729,13 @@ FormIndex::Found FormIndex::find(std::string_view form) const {
         auto base = lookup(std::string_view(folded).substr(0, folded.size() - written.size()));
         if (!base.empty()) return {std::move(base), enclitic};
     }
+    // -cum after the ablative of a personal or relative pronoun: mecum, nobiscum, quocum.
+    if (folded.ends_with("cum")) {
+        const std::string_view base = std::string_view(folded).substr(0, folded.size() - 3);
+        for (const std::string_view ablative :
+             {"me", "te", "se", "nobis", "uobis", "quo", "qua", "qui", "quibus"})
+            if (base == ablative) return {lookup(base), "cum"};
+    }
     return found;
 }
 

@@ -84,10 +84,11 @@ class FormIndex {
     std::vector<const Analysis*> lookup(std::string_view form) const;
 
     // The analyses of a form met in a text: the form itself, or, when it is none, the form
-    // without an enclitic (-que, -ne, -ve: "minimeque" is minime + -que), which enclitic names.
+    // without an enclitic (-que, -ne, -ve: "minimeque" is minime + -que; -cum after a
+    // pronoun: "mecum" is me + -cum), which enclitic names.
     struct Found {
         std::vector<const Analysis*> analyses;
-        std::string enclitic;  // "que", "ne" or "ve"; empty when the form is found whole
+        std::string enclitic;  // "que", "ne", "ve" or "cum"; empty when the form is found whole
     };
     Found find(std::string_view form) const;
 

@@ -52,7 +52,8 @@ VariantLayout nounLayout(std::string_view rule) {
 VariantLayout pronounLayout(std::string_view rule, const Form& variant) {
     if (rule == "is") return {"   ", true, true};
     if (rule == "idem") return {" ", true, true};
-    if (variant.variant == Variant::Emphatic) return {" / ", true, true};
+    if (variant.variant == Variant::Emphatic || variant.variant == Variant::Rare)
+        return {" / ", true, true};
     return {" / ", true, false};
 }
 

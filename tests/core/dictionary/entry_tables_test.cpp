@@ -739,7 +739,7 @@ TEST(PronounTables, PronounAdjectives) {
 
 TEST(PronounTables, PersonalAndReflexive) {
     EXPECT_EQ(column(personalPronounTable("Ego").cells),
-              (Cells{"Ego / (Egomet)", " -", "Me", "Mei", "Mihi", "Me", "Nos", "Nos",
+              (Cells{"Ego / (Egomet)", " -", "Me", "Mei", "Mihi / (Mi)", "Me", "Nos", "Nos",
                      "Nostrum / Nostri", "Nobis"}));
     EXPECT_EQ(column(personalPronounTable("Tu").cells),
               (Cells{"Tu / (Tute)", "Tu", "Te / (Tete)", "Tui", "Tibi", "Te", "Vos", "Vos",

@@ -158,7 +158,11 @@ TEST(PersonalForms, IrregularVerbsReadTheirStoredFormsWithThePrefix) {
         {{"Adsum"}, 113, {"-", "Ades", "-", "-", "Adeste", "-"}},
         // Its fourth box stays empty: the screen still opens its choices.
         {{"Subsum"}, 111, {"Subsum", "Subes", "Subest", "Subsumus", "Subestis", "Subsunt"}},
-        {{"Absum"}, 212, {"Abessem", "Abesses", "Abesset", "Abessemus", "Abessetis", "Abessent"}},
+        // Forem beside essem (abforem beside abessem).
+        {{"Absum"},
+         212,
+         {"Abessem (Abforem)", "Abesses (Abfores)", "Abesset (Abforet)", "Abessemus (Abforemus)",
+          "Abessetis (Abforetis)", "Abessent (Abforent)"}},
         {{"Possum"}, 311, {"POTERO", "POTERIS", "POTERIT", "POTERIMUS", "POTERITIS", "POTERUNT"}},
         {{"Prosum"}, 111, {"PROSUM", "PRODES", "PRODEST", "PROSUMUS", "PRODESTIS", "PROSUNT"}},
         {{"Fero"}, 111, {"FERO", "FERS", "FERT", "FERIMUS", "FERTIS", "FERUNT"}},
