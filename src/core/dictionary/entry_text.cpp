@@ -83,7 +83,7 @@ std::string_view baseCaption(int code) {
         case 34:
             return "Verbo (4ª conjugación)";
         case 35:
-            return "Verbo (conjugación 'mixta')";
+            return "Verbo (conjugación mixta)";
         case 36:
             return "Verbo irregular";
         case 41:

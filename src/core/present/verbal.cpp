@@ -382,6 +382,11 @@ ClassCaptions classCaptions(morph::EntryClass cls, morph::Conjugation conjugatio
         case Conjugation::Third:
             return {kind + "3ª CONJUGACIÓN", thirdVowel};
         case Conjugation::ThirdIo:
+            // Capio, patior: the mixed conjugation, as the grammars and the rest of
+            // the program name it (while typed, its infinitive still unknown, it
+            // cannot be told from the fourth).
+            if (seguir) return {kind + "CONJUGACIÓN MIXTA", "- I -"};
+            return {kind + "4ª CONJUGACIÓN", "- I -"};
         case Conjugation::Fourth:
             return {kind + "4ª CONJUGACIÓN", "- I -"};
         case Conjugation::None:

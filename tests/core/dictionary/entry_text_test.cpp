@@ -64,7 +64,7 @@ TEST(EntryText, ClassesByCodeHeadwordAndMarks) {
         {23, "Hic", "", "Pron.-adjetivo demostrativo", true},
         {23, "Aliquot", "", "Pron.-adjetivo indefinido", false},
         {23, "Nescioquis", "", "", true},  // no caption of its own: none, not the last one's
-        {35, "Capio", "", "Verbo (conjugación 'mixta')", false},
+        {35, "Capio", "", "Verbo (conjugación mixta)", false},
         {41, "Ante", "PREP. DE AC.; (ADV): ante", "Prep. o adv. (palabra invariable)", false},
         {41, "Fictus", "PREP. (ADV) (CONJ): x", "Prep. o conj. (palabra invariable)", false},
         {42, "Ne", "(CONJ); (ADV): no", "Conj. o adv. (palabra invariable)", false},

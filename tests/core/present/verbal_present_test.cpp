@@ -97,7 +97,7 @@ TEST(VerbalPresent, StemAndClassCaptions) {
     using morph::Stage;
     EXPECT_EQ(classCaptions(EntryClass::Active, Conjugation::ThirdIo, false, false, Stage::Seguir)
                   .conjugacion,
-              "Verbo REGULAR de la 4ª CONJUGACIÓN");
+              "Verbo REGULAR de la CONJUGACIÓN MIXTA");
     EXPECT_EQ(classCaptions(EntryClass::Deponent, Conjugation::Third, true, false, Stage::Seguir)
                   .conjugacion,
               "Verbo DEPONENTE de la 3ª CONJUGACIÓN");

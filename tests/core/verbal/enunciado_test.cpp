@@ -243,7 +243,7 @@ TEST(Enunciado, SeguirChecksAndDerives) {
          {"AMA-", "AMAV-", "AMAT-", "Verbo REGULAR de la 1ª CONJUGACIÓN", "- A -"}},
         {{"Capio", "Capis", "Capere", "Cepi", "Captum"},
          "",
-         {"CAPI-", "CEP-", "CAPT-", "Verbo REGULAR de la 4ª CONJUGACIÓN", "- I -"}},
+         {"CAPI-", "CEP-", "CAPT-", "Verbo REGULAR de la CONJUGACIÓN MIXTA", "- I -"}},
         {{"Lego", "Legis", "Legere", "Legi", "Lectum"},
          "",
          {"LEG-", "LEG-", "LECT-", "Verbo REGULAR de la 3ª CONJUGACIÓN", " - - "}},

@@ -264,7 +264,7 @@ TEST(NoPersonalesScreen, SeguirChecksTheEnunciadoAndMovesTheFocus) {
     EXPECT_EQ(p.caption("TemaPerfecto"), "CEP-");
     EXPECT_EQ(p.caption("TemaSupino"), "CAPT-");
     EXPECT_EQ(p.caption("Verde3"), "CAPT-");
-    EXPECT_EQ(p.caption("Conjugacion"), "Verbo REGULAR de la 4ª CONJUGACIÓN");
+    EXPECT_EQ(p.caption("Conjugacion"), "Verbo REGULAR de la CONJUGACIÓN MIXTA");
     EXPECT_FALSE(p.visible("Vale"));
     EXPECT_TRUE(p.visible("OtroVerbo"));
     EXPECT_EQ(p.form().focus, "OtroVerbo");
