@@ -97,7 +97,8 @@ struct PersonalParadigm {
 const PersonalParadigm kPersonalParadigms[] = {
     {"Persona1",
      {"Ego", "Mei", ""},
-     {"Ego / (Egomet)", " -", "Me", "Mei", "Mihi / (Mi)", "Me", "Nos", "Nos", "Nostrum / Nostri", "Nobis"},
+     {"Ego / (Egomet)", " -", "Me", "Mei", "Mihi / (Mi)", "Me", "Nos", "Nos", "Nostrum / Nostri",
+      "Nobis"},
      "PRONOMBRE PERSONAL DE 1ª PERSONA (yo, me, mí / nosotros, nos)"},
     {"Persona2",
      {"Tu", "Tui", ""},
