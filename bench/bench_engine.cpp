@@ -2,8 +2,9 @@
 // dictionary's tables, the exercise and the analysis of any form ask for them:
 // each noun and adjective in the degrees it has (every case, number and
 // gender) and every pronoun; each verb in the 24 tense-mood-voice codes, in
-// the simple and the periphrastic conjugation. The entries are written out
-// and analysed once, outside the measured loop.
+// the simple and the periphrastic conjugation, and in its non-personal forms
+// with the declension of its participles and gerundive. The entries are
+// written out and analysed once, outside the measured loop.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "data/database.hpp"
 #include "morph/conjugate.hpp"
 #include "morph/declension.hpp"
+#include "morph/nonpersonal.hpp"
 #include "morph/pronouns.hpp"
 
 namespace {
@@ -78,21 +80,54 @@ void BM_EveryNominalParadigm(benchmark::State& state) {
     state.counters["nominals"] = static_cast<double>(d.nominals.size());
 }
 
-void BM_EveryParadigmOfTheDictionary(benchmark::State& state) {
-    const Dictionary& d = dictionary();
+std::size_t conjugateVerbs(const Dictionary& d, const std::vector<TenseKey>& keys) {
+    std::size_t cells = 0;
+    for (const auto& v : d.verbs)
+        for (const TenseKey& key : keys)
+            for (auto construction :
+                 {morph::Construction::Simple, morph::Construction::Periphrastic}) {
+                const auto r = morph::conjugate(v, key, construction);
+                if (const auto* p = std::get_if<morph::PersonForms>(&r))
+                    for (const morph::Cell& cell : p->persons) cells += cell.forms.size();
+            }
+    for (const auto& v : d.verbs)
+        for (const morph::VerbForm& form : morph::verbForms()) {
+            const auto r = morph::nonPersonal(v, form);
+            if (const auto* rows = std::get_if<morph::NonPersonalForms>(&r))
+                for (const morph::Cell& cell : rows->rows) cells += cell.forms.size();
+            if (const auto declined = morph::declineNonPersonal(v, form))
+                for (Gender g : kGenders)
+                    for (Number n : kNumbers)
+                        for (Case c : kCases) cells += declined->at(c, n, g).forms.size();
+        }
+    return cells;
+}
+
+std::vector<TenseKey> lessonKeys() {
     std::vector<TenseKey> keys;
     for (int code : kLessonCodes) keys.push_back(*tenseKeyOfCode(code));
+    return keys;
+}
+
+// The verbs alone: the 24 codes, simple and periphrastic, and the non-personal forms.
+void BM_EveryVerbParadigm(benchmark::State& state) {
+    const Dictionary& d = dictionary();
+    const auto keys = lessonKeys();
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        cells += conjugateVerbs(d, keys);
+        benchmark::DoNotOptimize(cells);
+    }
+    state.counters["verbs"] = static_cast<double>(d.verbs.size());
+}
+
+void BM_EveryParadigmOfTheDictionary(benchmark::State& state) {
+    const Dictionary& d = dictionary();
+    const auto keys = lessonKeys();
     std::size_t cells = 0;
     for (auto _ : state) {
         cells += declineNominals(d);
-        for (const auto& v : d.verbs)
-            for (const TenseKey& key : keys)
-                for (auto construction :
-                     {morph::Construction::Simple, morph::Construction::Periphrastic}) {
-                    const auto r = morph::conjugate(v, key, construction);
-                    if (const auto* p = std::get_if<morph::PersonForms>(&r))
-                        for (const morph::Cell& cell : p->persons) cells += cell.forms.size();
-                }
+        cells += conjugateVerbs(d, keys);
         benchmark::DoNotOptimize(cells);
     }
     state.counters["nominals"] = static_cast<double>(d.nominals.size());
@@ -102,4 +137,5 @@ void BM_EveryParadigmOfTheDictionary(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_EveryNominalParadigm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryVerbParadigm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EveryParadigmOfTheDictionary)->Unit(benchmark::kMillisecond);

@@ -1,30 +1,28 @@
 #include "morph/conjugate.hpp"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 
+#include "morph/cell_spec.hpp"
 #include "morph/table.hpp"
 #include "morph/text.hpp"
 
 namespace latin::morph {
 namespace {
 
+using detail::cellOf;
+using detail::CellSpec;
+using detail::cellSpec;
+using detail::StemSet;
+using RowSpec = std::array<CellSpec, 6>;
+
 using std::string;
 using std::string_view;
 
 // ------------------------------------------------------------- the tables
-
-// One form of a table cell: its stem token and the pieces after it.
-struct FormSpec {
-    enum class Stem : std::uint8_t { Present, PresentLess, Perfect, Whole };
-    Stem stem = Stem::Whole;
-    string stemText;  // letters added to the stem, or the whole first piece
-    std::vector<string> pieces;
-};
-using CellSpec = std::vector<FormSpec>;  // the usual form first; empty: no form
-using RowSpec = std::array<CellSpec, 6>;
 
 constexpr std::array<std::pair<string_view, Tense>, 6> kTenseNames{{
     {"present", Tense::Present},
@@ -54,46 +52,6 @@ Voice voiceNamed(const Table& t, const Table::Row& row, string_view text) {
     t.fail(row, "unknown voice " + string(text));
 }
 
-FormSpec formSpec(string_view text) {
-    FormSpec f;
-    std::vector<string> parts;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t dot = std::min(text.find('.', at), text.size());
-        string piece(text.substr(at, dot - at));
-        for (char& c : piece)
-            if (c == '_') c = ' ';
-        parts.push_back(std::move(piece));
-        at = dot + 1;
-    }
-    string& stem = parts.front();
-    auto token = [&](string_view name, FormSpec::Stem kind) {
-        if (!stem.starts_with(name)) return false;
-        const string rest = stem.substr(name.size());
-        if (!rest.empty() && rest.front() != '+') return false;
-        f.stem = kind;
-        f.stemText = rest.empty() ? string() : rest.substr(1);
-        return true;
-    };
-    if (!token("P1", FormSpec::Stem::PresentLess) && !token("P", FormSpec::Stem::Present) &&
-        !token("F", FormSpec::Stem::Perfect)) {
-        f.stem = FormSpec::Stem::Whole;
-        f.stemText = stem;
-    }
-    f.pieces.assign(parts.begin() + 1, parts.end());
-    return f;
-}
-
-CellSpec cellSpec(string_view text) {
-    CellSpec out;
-    if (text == "-") return out;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t slash = std::min(text.find('/', at), text.size());
-        out.push_back(formSpec(text.substr(at, slash - at)));
-        at = slash + 1;
-    }
-    return out;
-}
-
 RowSpec rowSpec(const Table& t, const Table::Row& row) {
     static constexpr std::array<string_view, 6> kPersons{"1sg", "2sg", "3sg", "1pl", "2pl", "3pl"};
     RowSpec out;
@@ -101,32 +59,31 @@ RowSpec rowSpec(const Table& t, const Table::Row& row) {
     return out;
 }
 
-struct Key {
-    string owner;  // the conjugation, the irregular verb, or "" for the perfect rows
-    Tense tense;
-    Mood mood;
-    Voice voice;
-    friend bool operator<(const Key& a, const Key& b) {
-        return std::tie(a.owner, a.tense, a.mood, a.voice) <
-               std::tie(b.owner, b.tense, b.mood, b.voice);
-    }
-};
+// The rows of one owner (a conjugation, an irregular verb, the perfect), by
+// tense, mood and voice: found by index, so that conjugating a tense looks up
+// its owner once and builds no key.
+std::size_t slotOf(Tense t, Mood m, Voice v) {
+    return (static_cast<std::size_t>(t) * 3 + static_cast<std::size_t>(m)) * 2 +
+           static_cast<std::size_t>(v);
+}
+using RowTable = std::array<std::optional<RowSpec>, 6 * 3 * 2>;
+using Owners = std::map<string, RowTable, std::less<>>;
 
 struct Tables {
-    std::map<Key, RowSpec> rows;  // conjugations, perfect and irregular rows
+    Owners rows;       // the conjugations (and their short imperatives), "perfect"
+    Owners irregular;  // the irregular and defective verbs, by first part in small letters
     std::map<std::pair<Tense, Mood>, std::pair<Tense, Mood>> compound;
 };
 
-void readRows(Tables& out, const char* table, const char* ownerColumn, const char* prefix) {
+void readRows(Owners& out, const char* table, const char* ownerColumn, const char* owner) {
     const Table& t = Table::named(table);
-    const auto owner = ownerColumn ? std::optional(t.column(ownerColumn)) : std::nullopt;
+    const std::size_t ownerAt = ownerColumn ? t.column(ownerColumn) : 0;
     const auto voice = t.findColumn("voice");
     for (const auto& row : t.rows()) {
-        Key k{string(prefix) + (owner ? string(row[*owner]) : string()),
-              named(t, row, row[t.column("tense")], kTenseNames),
-              named(t, row, row[t.column("mood")], kMoodNames),
-              voice ? voiceNamed(t, row, row[*voice]) : Voice::Active};
-        out.rows[k] = rowSpec(t, row);
+        RowTable& rows = out[ownerColumn ? string(row[ownerAt]) : string(owner)];
+        rows[slotOf(named(t, row, row[t.column("tense")], kTenseNames),
+                    named(t, row, row[t.column("mood")], kMoodNames),
+                    voice ? voiceNamed(t, row, row[*voice]) : Voice::Active)] = rowSpec(t, row);
     }
 }
 
@@ -134,9 +91,9 @@ const Tables& tables() {
     // Read once, never freed (see table.cpp).
     static const Tables* t = [] {
         auto* out = new Tables;
-        readRows(*out, "conjugations", "conjugation", "");
-        readRows(*out, "perfect", nullptr, "perfect");
-        readRows(*out, "irregular", "verb", "irregular:");
+        readRows(out->rows, "conjugations", "conjugation", nullptr);
+        readRows(out->rows, "perfect", nullptr, "perfect");
+        readRows(out->irregular, "irregular", "verb", nullptr);
         const Table& c = Table::named("compound_tenses");
         for (const auto& row : c.rows())
             out->compound[{named(c, row, row[c.column("tense")], kTenseNames),
@@ -148,65 +105,26 @@ const Tables& tables() {
     return *t;
 }
 
-const RowSpec* rowOf(const string& owner, const TenseKey& k) {
-    const auto& rows = tables().rows;
-    const auto found = rows.find({owner, k.tense, k.mood, k.voice});
-    return found == rows.end() ? nullptr : &found->second;
+const RowSpec* rowIn(const Owners& owners, string_view owner, const TenseKey& k) {
+    const auto found = owners.find(owner);
+    if (found == owners.end()) return nullptr;
+    const auto& row = found->second[slotOf(k.tense, k.mood, k.voice)];
+    return row ? &*row : nullptr;
+}
+const RowSpec* rowOf(string_view owner, const TenseKey& k) {
+    return rowIn(tables().rows, owner, k);
+}
+const RowSpec* irregularRowOf(string_view verb, const TenseKey& k) {
+    return rowIn(tables().irregular, verb, k);
 }
 
 // The row a defective verb has of its own for a tense (inquam, aio, memini's
 // imperative), by its first part in small letters.
 const RowSpec* ownRow(const Verb& v, const TenseKey& k) {
-    return rowOf("irregular:" + lower(v.first()), k);
+    return irregularRowOf(lower(v.first()), k);
 }
 
 // ------------------------------------------------------------- building
-
-// The stems a row is built on.
-struct StemSet {
-    const std::vector<string>* present = nullptr;
-    const std::vector<string>* perfect = nullptr;
-    string prefix;  // put before a whole form (Ab + SUM)
-};
-
-// The forms of one table cell: each of the cell's forms on each spelling of
-// its stem, the first stem's usual form first.
-Cell cellOf(const CellSpec& spec, const StemSet& stems, string_view rule) {
-    Cell cell;
-    cell.rule = rule;
-    const std::vector<string>* stemList = nullptr;
-    for (std::size_t s = 0;; ++s) {
-        bool any = false;
-        for (std::size_t i = 0; i < spec.size(); ++i) {
-            const FormSpec& f = spec[i];
-            string stem;
-            switch (f.stem) {
-                case FormSpec::Stem::Present:
-                case FormSpec::Stem::PresentLess:
-                case FormSpec::Stem::Perfect:
-                    stemList = f.stem == FormSpec::Stem::Perfect ? stems.perfect : stems.present;
-                    if (!stemList || s >= stemList->size()) continue;
-                    stem = (*stemList)[s];
-                    if (f.stem == FormSpec::Stem::PresentLess) stem = dropLast(stem, 1);
-                    stem += f.stemText;
-                    break;
-                case FormSpec::Stem::Whole:
-                    if (s > 0) continue;
-                    stem = stems.prefix + f.stemText;
-                    break;
-            }
-            any = true;
-            Form form;
-            form.add(Slot::Stem, stem);
-            for (std::size_t p = 0; p < f.pieces.size(); ++p)
-                form.add(p + 1 == f.pieces.size() ? Slot::Ending : Slot::Sign, f.pieces[p]);
-            form.variant = s == 0 && i == 0 ? Variant::Usual : Variant::Alternative;
-            cell.forms.push_back(std::move(form));
-        }
-        if (!any) break;
-    }
-    return cell;
-}
 
 PersonForms rowForms(const RowSpec& row, const StemSet& stems, string_view rule) {
     PersonForms out;
@@ -279,17 +197,17 @@ Conjugated regularPresent(const Verb& v, const TenseKey& k) {
         return TenseRefusal::FacioInfectumPassive;
     PersonForms out;
     if (v.conjugation == Conjugation::None || v.stems.present.empty()) return out;
-    const string name = conjugationName(v.conjugation);
+    const string_view name = conjugationName(v.conjugation);
     const RowSpec* row = rowOf(name, k);
     if (!row) return out;
-    const StemSet stems{&v.stems.present, &v.stems.perfect, {}};
+    const StemSet stems{&v.stems.present, &v.stems.perfect, nullptr, {}};
     out = rowForms(*row, stems, "conjugation");
     // dic, duc, fac: the short imperative.
     const bool shortImperative =
         (v.conjugation == Conjugation::ThirdIo && isFacio(v.first())) ||
         (v.conjugation == Conjugation::Third && hasShortImperative(v.first()));
     if (shortImperative)
-        if (const RowSpec* modifier = rowOf(name + ".short-imperative", k))
+        if (const RowSpec* modifier = rowOf(string(name) + ".short-imperative", k))
             out = rowForms(*modifier, stems, "conjugation");
     return out;
 }
@@ -301,10 +219,10 @@ Conjugated irregularPresent(const Verb& v, const TenseKey& k) {
         return TenseRefusal::NoPassiveImperative;
     // Edo's passive (editur, eduntur) is the third conjugation's.
     if (passive && v.group == VerbGroup::Edo) return regularPresent(v, k);
-    const string name = irregularName(v.group);
-    const RowSpec* row = rowOf("irregular:" + name, k);
+    const char* name = irregularName(v.group);
+    const RowSpec* row = name ? irregularRowOf(name, k) : nullptr;
     if (!row) return PersonForms{};
-    return rowForms(*row, {nullptr, nullptr, upper(v.prefix)}, "irregular");
+    return rowForms(*row, {nullptr, nullptr, nullptr, upper(v.prefix)}, "irregular");
 }
 
 // The participle of the perfect or the periphrastic (AMAT-US, AMAT-UR-US,
@@ -353,16 +271,26 @@ const Verb& sumVerb() {
 }
 
 // Sum's forms after a participle: its perfect's variants (fuerunt, fuere), but
-// not forem beside essem, which the compound tenses do not take.
-PersonForms sumForms(const TenseKey& k) {
-    const Conjugated c = conjugate(sumVerb(), {k.tense, k.mood, Voice::Active});
-    const auto* forms = std::get_if<PersonForms>(&c);
-    if (!forms) return {};
-    PersonForms out = *forms;
-    if (!isPerfectSystem(k.tense))
-        for (Cell& cell : out.persons)
-            while (cell.forms.size() > 1) cell.forms.pop_back();
-    return out;
+// not forem beside essem, which the compound tenses do not take. Every compound
+// tense asks for them, so they are built once, for every tense and mood.
+const PersonForms& sumForms(const TenseKey& k) {
+    static const std::array<PersonForms, 6 * 3>* all = [] {
+        auto* out = new std::array<PersonForms, 6 * 3>;
+        for (std::size_t t = 0; t < 6; ++t)
+            for (std::size_t m = 0; m < 3; ++m) {
+                const TenseKey key{static_cast<Tense>(t), static_cast<Mood>(m), Voice::Active};
+                const Conjugated c = conjugate(sumVerb(), key);
+                const auto* forms = std::get_if<PersonForms>(&c);
+                if (!forms) continue;
+                PersonForms& sum = (*out)[t * 3 + m];
+                sum = *forms;
+                if (!isPerfectSystem(key.tense))
+                    for (Cell& cell : sum.persons)
+                        while (cell.forms.size() > 1) cell.forms.pop_back();
+            }
+        return out;
+    }();
+    return (*all)[static_cast<std::size_t>(k.tense) * 3 + static_cast<std::size_t>(k.mood)];
 }
 
 Conjugated perfectSystem(const Verb& v, const TenseKey& k) {
@@ -372,7 +300,7 @@ Conjugated perfectSystem(const Verb& v, const TenseKey& k) {
         if (v.stems.noSupine || v.group == VerbGroup::Sum || v.group == VerbGroup::Prosum)
             return TenseRefusal::NoSupine;
         if (v.stems.supine.empty()) return PersonForms{};
-        const PersonForms sum = sumForms({found->second.first, found->second.second});
+        const PersonForms& sum = sumForms({found->second.first, found->second.second});
         PersonForms out;
         // Eo has only the impersonal passive, in the neuter: itum est.
         const bool impersonal = v.group == VerbGroup::Eo;
@@ -385,7 +313,7 @@ Conjugated perfectSystem(const Verb& v, const TenseKey& k) {
     }
     const RowSpec* row = rowOf("perfect", k);
     if (!row || v.stems.perfect.empty()) return PersonForms{};
-    return rowForms(*row, {nullptr, &v.stems.perfect, {}}, "perfect");
+    return rowForms(*row, {nullptr, &v.stems.perfect, nullptr, {}}, "perfect");
 }
 
 Conjugated periphrastic(const Verb& v, const TenseKey& k) {
@@ -408,7 +336,7 @@ Conjugated periphrastic(const Verb& v, const TenseKey& k) {
         if (v.stems.supine.empty()) return PersonForms{};
         participle = {v.stems.supine.front(), "UR"};
     }
-    const PersonForms sum = sumForms({k.tense, k.mood, Voice::Active});
+    const PersonForms& sum = sumForms({k.tense, k.mood, Voice::Active});
     PersonForms out;
     for (std::size_t i = 0; i < 6; ++i)
         out.persons[i] =

@@ -13,18 +13,17 @@
 #include <variant>
 
 #include "core/common/data_paths.hpp"
+#include "core/common/grammar.hpp"
 #include "core/common/text.hpp"
 #include "core/dictionary/analyse_command.hpp"
 #include "core/dictionary/entry_text.hpp"
 #include "core/present/nominal.hpp"
 #include "core/present/verbal.hpp"
-#include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
-#include "core/verbal/nonpersonal_forms.hpp"
-#include "core/verbal/verbal_declension.hpp"
 #include "data/database.hpp"
 #include "morph/all_forms.hpp"
 #include "morph/conjugate.hpp"
+#include "morph/nonpersonal.hpp"
 
 namespace latin::dictionary {
 namespace {
@@ -325,46 +324,33 @@ TEST(FormIndex, WhatIsNoLatinFormHasNoAnalysis) {
         EXPECT_TRUE(index().lookup(form).empty()) << form;
 }
 
-// Every form the non-personal forms screen writes for a verb, with every case of its
-// participles and gerundive, is found with the verb's headword: a row by its first word
-// ("AMAT-UM   ESSE (Fuisse)" as amatum), a declined cell by the form before its bracket.
-std::size_t checkNonPersonalForms(const verbal::Verb& v, const std::string& head) {
-    using verbal::NpOption;
-    const verbal::NonPersonalInput in{v.forms.first,
-                                      v.forms.second,
-                                      v.forms.third,
-                                      v.forms.fourth,
-                                      v.labels.presente.value_or(""),
-                                      v.labels.perfecto.value_or(""),
-                                      v.labels.supino.value_or("")};
-    auto firstWord = [](std::string row) {
-        if (row.starts_with("(")) row = trim(row.substr(row.find(')') + 1));  // "(IV-)   I-ISSE"
-        return foldForm(row.substr(0, std::min(row.find(' '), row.find('('))));
-    };
+// Every non-personal form the grammar builds for a verb, with every case of its participles
+// and gerundive, is found with the verb's headword (a compound infinitive by its first
+// word, amatum of amatum esse); fio's forms taken from facio are facio's.
+std::size_t checkNonPersonalForms(const morph::Verb& v, const std::string& head) {
     std::size_t checked = 0;
-    auto check = [&](const std::string& shown) {
-        if (shown.empty()) return;
-        ++checked;
-        EXPECT_TRUE(found(firstWord(shown), head, shown)) << head << " " << shown;
+    auto check = [&](const morph::Cell& cell) {
+        for (const morph::Form& form : cell.forms) {
+            const std::string& s = form.spelling();
+            ++checked;
+            bool any = false;
+            for (const Analysis* a : index().lookup(foldForm(s.substr(0, s.find(' ')))))
+                any = any || (index().lemma(*a).headword == head && a->nonPersonal != 0);
+            EXPECT_TRUE(any) << head << " " << s;
+        }
     };
-    for (NpOption cls : {NpOption::Infinitivo, NpOption::Participio, NpOption::Gerundio,
-                         NpOption::Gerundivo, NpOption::Supino})
-        for (NpOption tense : {NpOption::Presente, NpOption::Perfecto, NpOption::Futuro})
-            for (NpOption voice : {NpOption::Activa, NpOption::Pasiva}) {
-                verbal::NpOptions o;
-                for (NpOption x : {cls, tense, voice}) o.setSelected(x);
-                const auto r = verbal::buildNonPersonal(cls, in, o);
-                if (!r.built || !r.messages.empty()) continue;
-                if (cls == NpOption::Participio || cls == NpOption::Gerundivo) {
-                    const auto table = verbal::declineVerbalForm(r.rows.laForma1, r.rows.laForma);
-                    for (const auto& row : table.cells)
-                        for (const auto& cell : row) check(cell);
-                } else {
-                    for (const auto* row :
-                         {&r.rows.laForma0, &r.rows.laForma1, &r.rows.laForma, &r.rows.laForma3})
-                        check(*row);
-                }
-            }
+    for (const morph::VerbForm& form : morph::verbForms()) {
+        const auto built = morph::nonPersonal(v, form);
+        const auto* forms = std::get_if<morph::NonPersonalForms>(&built);
+        if (!forms || forms->borrowed) continue;
+        if (const auto declined = morph::declineNonPersonal(v, form)) {
+            for (Case c : kCases)
+                for (Number n : kNumbers)
+                    for (Gender g : kGenders) check(declined->at(c, n, g));
+        } else {
+            for (const morph::Cell& cell : forms->rows) check(cell);
+        }
+    }
     return checked;
 }
 
@@ -399,9 +385,7 @@ TEST(FormIndex, EveryFormOfEveryDictionaryWordIsFoundWithItsLemma) {
                     }
                 }
             }
-            const auto v = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
-            if (!v.ok() || (v.entryClass == verbal::EntryClass::Volo && f[1] != "Vis")) continue;
-            checked += checkNonPersonalForms(v, e.head);
+            checked += checkNonPersonalForms(*verb, e.head);
         } else if (const auto enunciado = nominalEnunciadoOf(e)) {
             const auto analysed = morph::lemmaOf(*enunciado);
             const auto* lemma = std::get_if<morph::Lemma>(&analysed);

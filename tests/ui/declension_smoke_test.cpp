@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/verbal/declinar_form.hpp"
+#include "morph/verb.hpp"
 #include "ui/common/screen_view.hpp"
 #include "ui/shell/navigator.hpp"
 #include "ui_program.hpp"
@@ -33,6 +34,8 @@ class DeclensionSmokeTest : public QObject {
             r.firstForm = "Amo";
             r.nominative = "AMAT-UR-US";
             r.second = "AMAT-UR-A";
+            r.verb =
+                std::get<morph::Verb>(morph::verb({"amo", "amas", "amare", "amavi", "amatum"}));
             return std::make_unique<verbal::DeclinarForm>(r);
         });
         p.session.open(screens::kDeclinarForm);

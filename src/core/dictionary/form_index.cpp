@@ -1,5 +1,6 @@
 #include "core/dictionary/form_index.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <variant>
@@ -8,15 +9,15 @@
 #include "core/common/text.hpp"
 #include "core/dictionary/entry_text.hpp"
 #include "core/present/nominal.hpp"
+#include "core/present/nonpersonal.hpp"
 #include "core/present/pronoun_captions.hpp"
 #include "core/present/verbal.hpp"
-#include "core/verbal/conjugation.hpp"
 #include "core/verbal/lesson_data.hpp"
-#include "core/verbal/nonpersonal_forms.hpp"
 #include "core/verbal/verbal_declension.hpp"
 #include "data/database.hpp"
 #include "morph/all_forms.hpp"
 #include "morph/conjugate.hpp"
+#include "morph/nonpersonal.hpp"
 #include "morph/pronouns.hpp"
 
 namespace latin::dictionary {
@@ -212,12 +213,6 @@ void FormIndex::add(std::uint32_t lemma, std::uint32_t description, std::string 
 void FormIndex::add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
                     std::vector<std::string> spellings, int code, int nonPersonal) {
     if (spellings.empty()) return;
-    if (respell_) {
-        // The stand-in first letter back to V (u once folded).
-        for (auto& s : spellings)
-            if (s.starts_with('x')) s[0] = 'u';
-        if (segmented.starts_with('X')) segmented[0] = 'V';
-    }
     const auto id = static_cast<std::uint32_t>(analyses_.size());
     analyses_.push_back({lemma, description, std::move(segmented), code, nonPersonal});
     for (const auto& s : spellings) file(s, id);
@@ -305,87 +300,53 @@ void FormIndex::finish() {
 
 namespace {
 
-using verbal::NpOption;
+using morph::NonPersonal;
 
 // What the non-personal forms screen is asked for: each class with each tense and voice it
-// has. The future passive participle is the gerundive, whose forms are indexed under both
-// names once.
+// has, with the code of its options and the name it shows. The future passive participle
+// is the gerundive, whose forms are indexed under both names once.
 struct NpRequest {
-    NpOption cls, tense, voice;
+    morph::VerbForm form;
+    int code;
+    const char* name;
 };
 constexpr NpRequest kNpRequests[] = {
-    {NpOption::Infinitivo, NpOption::Presente, NpOption::Activa},
-    {NpOption::Infinitivo, NpOption::Perfecto, NpOption::Activa},
-    {NpOption::Infinitivo, NpOption::Futuro, NpOption::Activa},
-    {NpOption::Infinitivo, NpOption::Presente, NpOption::Pasiva},
-    {NpOption::Infinitivo, NpOption::Perfecto, NpOption::Pasiva},
-    {NpOption::Infinitivo, NpOption::Futuro, NpOption::Pasiva},
-    {NpOption::Participio, NpOption::Presente, NpOption::Activa},
-    {NpOption::Participio, NpOption::Perfecto, NpOption::Pasiva},
-    {NpOption::Participio, NpOption::Futuro, NpOption::Activa},
-    {NpOption::Gerundio, NpOption::Presente, NpOption::Activa},
-    {NpOption::Gerundivo, NpOption::Futuro, NpOption::Pasiva},
-    {NpOption::Supino, NpOption::Futuro, NpOption::Activa},
-    {NpOption::Supino, NpOption::Futuro, NpOption::Pasiva},
+    {{NonPersonal::Infinitive, Tense::Present, Voice::Active},
+     111,
+     "infinitivo de presente activo"},
+    {{NonPersonal::Infinitive, Tense::Perfect, Voice::Active},
+     121,
+     "infinitivo de perfecto activo"},
+    {{NonPersonal::Infinitive, Tense::Future, Voice::Active}, 131, "infinitivo de futuro activo"},
+    {{NonPersonal::Infinitive, Tense::Present, Voice::Passive},
+     112,
+     "infinitivo de presente pasivo"},
+    {{NonPersonal::Infinitive, Tense::Perfect, Voice::Passive},
+     122,
+     "infinitivo de perfecto pasivo"},
+    {{NonPersonal::Infinitive, Tense::Future, Voice::Passive}, 132, "infinitivo de futuro pasivo"},
+    {{NonPersonal::Participle, Tense::Present, Voice::Active},
+     211,
+     "participio de presente activo"},
+    {{NonPersonal::Participle, Tense::Perfect, Voice::Passive},
+     222,
+     "participio de perfecto pasivo"},
+    {{NonPersonal::Participle, Tense::Future, Voice::Active}, 231, "participio de futuro activo"},
+    {{NonPersonal::Gerund, Tense::Present, Voice::Active}, 411, "gerundio"},
+    {{NonPersonal::Gerundive, Tense::Future, Voice::Passive}, 532, "gerundivo"},
+    {{NonPersonal::Supine, Tense::Present, Voice::Active}, 331, "supino primero (activo)"},
+    {{NonPersonal::Supine, Tense::Present, Voice::Passive}, 332, "supino segundo (pasivo)"},
 };
 
-// The screen's name of a form as a description starts: "Infinitivo de presente activo" is
-// "infinitivo de presente activo".
-std::string lowerFirst(std::string s) {
-    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
-    return s;
-}
-
-// The alternatives of a row ("ESSE  /  ED-E-RE" is esse or edere), each folded; a compound
-// infinitive ("AMAT-UM   ESSE (Fuisse)") by its first word, the one a lookup meets.
-std::vector<std::string> rowSpellings(std::string_view row, bool firstWordOnly) {
+// The words of a cell, each folded: a compound infinitive (amatum esse) by its first word,
+// the one a lookup meets.
+std::vector<std::string> spellingsOfCell(const morph::Cell& cell) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= row.size()) {
-        const std::size_t slash = row.find('/', start);
-        std::string_view piece = row.substr(
-            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-        // A stem in brackets before the form is its other stem: "(IV-)   I-ISSE" is iisse
-        // and ivisse.
-        std::string_view otherStem;
-        if (piece.starts_with("(") && piece.find(')') != std::string_view::npos) {
-            otherStem = piece.substr(1, piece.find(')') - 1);
-            piece.remove_prefix(piece.find(')') + 1);
-            while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
-        }
-        if (firstWordOnly) piece = piece.substr(0, piece.find(' '));
-        piece = piece.substr(0, piece.find('('));
-        std::string folded = foldForm(piece);
-        if (!folded.empty()) out.push_back(std::move(folded));
-        const std::size_t stemEnd = piece.find('-');
-        if (otherStem.ends_with("-") && stemEnd != std::string_view::npos) {
-            std::string other = foldForm(otherStem) + foldForm(piece.substr(stemEnd + 1));
-            if (!other.empty()) out.push_back(std::move(other));
-        }
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    return out;
-}
-
-// A cell of a participle's declension: "AMA-NT-I (-E)" is amanti and amante (the bracket
-// replaces the last ending); "AMA-NS (<nt+s)" is amans, the bracket only a note.
-std::vector<std::string> cellSpellings(std::string_view cell) {
-    std::vector<std::string> out;
-    const std::size_t open = cell.find('(');
-    std::string_view head = cell.substr(0, open);
-    while (!head.empty() && head.back() == ' ') head.remove_suffix(1);
-    std::string base = foldForm(head);
-    if (base.empty()) return out;
-    out.push_back(std::move(base));
-    if (open == std::string_view::npos) return out;
-    std::string_view variant = cell.substr(open + 1);
-    variant = variant.substr(0, variant.find(')'));
-    const std::size_t cut = head.rfind('-');
-    if (variant.starts_with("-") && cut != std::string_view::npos) {
-        std::string alternative = foldForm(head.substr(0, cut)) + foldForm(variant);
-        if (alternative != out.front()) out.push_back(std::move(alternative));
+    for (const morph::Form& f : cell.forms) {
+        const std::string& spelling = f.spelling();
+        std::string folded = foldForm(spelling.substr(0, spelling.find(' ')));
+        if (!folded.empty() && std::find(out.begin(), out.end(), folded) == out.end())
+            out.push_back(std::move(folded));
     }
     return out;
 }
@@ -447,120 +408,75 @@ void FormIndex::addPersonal(std::uint32_t lemma, const morph::Verb& verb,
     }
 }
 
-void FormIndex::addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb) {
-    const verbal::NonPersonalInput in{verb.forms.first,
-                                      verb.forms.second,
-                                      verb.forms.third,
-                                      verb.forms.fourth,
-                                      verb.labels.presente.value_or(std::string()),
-                                      verb.labels.perfecto.value_or(std::string()),
-                                      verb.labels.supino.value_or(std::string())};
+void FormIndex::addNonPersonal(std::uint32_t lemma, const morph::Verb& verb) {
     for (std::size_t n = 0; n < std::size(kNpRequests); ++n) {
         const NpRequest& request = kNpRequests[n];
         // The descriptions of this request, each made once: kNpDescriptions keys each.
         const std::size_t keys = kNpDescriptionKeys + n * kNpDescriptions;
-        verbal::NpOptions options;
-        for (NpOption o : {request.cls, request.tense, request.voice}) options.setSelected(o);
-        const int asked = verbal::formCode(options);
-        const verbal::NonPersonalResult r = verbal::buildNonPersonal(request.cls, in, options);
-        // The builders move the selection to what the verb has (a deponent's present
-        // infinitive is passive): that form is asked for under its own code. A form shown
-        // with a note is borrowed from another verb (fio's active forms are facio's).
-        if (!r.built || !r.messages.empty() || verbal::formCode(r.options) != asked) continue;
-        auto name = [&] { return lowerFirst(r.name.value_or(std::string())); };
-        const verbal::NpRows& rows = r.rows;
-        switch (request.cls) {
-            case NpOption::Infinitivo:
-                if (rows.laForma1.empty()) {
-                    add(lemma, describe(keys, name), rows.laForma,
-                        rowSpellings(rows.laForma, false), 0, asked);
+        const morph::NonPersonalOrRefusal built = morph::nonPersonal(verb, request.form);
+        const auto* forms = std::get_if<morph::NonPersonalForms>(&built);
+        // A form borrowed from another verb (fio's active forms are facio's) is that verb's.
+        if (!forms || !forms->built() || forms->borrowed) continue;
+        const int asked = request.code;
+        const std::string name = request.name;
+        const present::NonPersonalRows rows = present::nonPersonalRows(*forms, request.form);
+        const auto& cells = forms->rows;
+        switch (request.form.kind) {
+            case NonPersonal::Infinitive:
+                if (cells.size() == 1) {
+                    add(lemma, describe(keys, [&] { return name; }), rows[2],
+                        spellingsOfCell(cells[0]), 0, asked);
                 } else {
-                    const std::string* row[] = {&rows.laForma1, &rows.laForma, &rows.laForma3};
-                    for (std::size_t g = 0; g < 3; ++g) {
-                        if (g == 2 && *row[2] == *row[0]) continue;
-                        const bool both = g == 0 && *row[2] == *row[0];
+                    for (std::size_t g = 0; g < 3 && g < cells.size(); ++g) {
+                        const std::string& row = rows[g + 1];
+                        if (g == 2 && rows[3] == rows[1]) continue;
+                        const bool both = g == 0 && rows[3] == rows[1];
                         const auto description = describe(keys + 1 + (both ? 3 : g), [&] {
-                            return name() + ", con esse (" +
+                            return name + ", con esse (" +
                                    (both ? "masculino y neutro" : kCompoundRowNames[g]) + ")";
                         });
-                        add(lemma, description, *row[g], rowSpellings(*row[g], true), 0, asked);
+                        add(lemma, description, row, spellingsOfCell(cells[g]), 0, asked);
                     }
                 }
                 break;
-            case NpOption::Gerundio: {
-                const std::pair<const std::string*, const char*> cases[] = {
-                    {&rows.laForma0, "acusativo"},
-                    {&rows.laForma1, "genitivo"},
-                    {&rows.laForma, "dativo"},
-                    {&rows.laForma3, "ablativo"}};
-                for (std::size_t c = 0; c < 4; ++c) {
-                    // clang 14 cannot capture a structured binding.
-                    const std::string* row = cases[c].first;
-                    const char* caseName = cases[c].second;
-                    add(lemma, describe(keys + c, [&] { return name() + ", " + caseName; }), *row,
-                        rowSpellings(*row, false), 0, asked);
-                }
+            case NonPersonal::Gerund: {
+                constexpr const char* kCaseNames[] = {"acusativo", "genitivo", "dativo",
+                                                      "ablativo"};
+                for (std::size_t c = 0; c < 4 && c < cells.size(); ++c)
+                    add(lemma, describe(keys + c, [&] { return name + ", " + kCaseNames[c]; }),
+                        rows[c], spellingsOfCell(cells[c]), 0, asked);
                 break;
             }
-            case NpOption::Supino:
+            case NonPersonal::Supine:
                 add(lemma,
-                    describe(keys,
-                             [&] { return name() + (asked == 331 ? ", en -um" : ", en -u"); }),
-                    rows.laForma, rowSpellings(rows.laForma, false), 0, asked);
+                    describe(keys, [&] { return name + (asked == 331 ? ", en -um" : ", en -u"); }),
+                    rows[2], spellingsOfCell(cells[0]), 0, asked);
                 break;
-            case NpOption::Participio:
-            case NpOption::Gerundivo: {
-                auto declined = [&] {
-                    return request.cls == NpOption::Gerundivo
-                               ? std::string("gerundivo (participio de futuro pasivo)")
-                               : name();
-                };
-                const verbal::VerbalDeclension table =
-                    verbal::declineVerbalForm(rows.laForma1, rows.laForma);
-                for (std::size_t row = 0; row < verbal::kDeclensionRows; ++row)
+            case NonPersonal::Participle:
+            case NonPersonal::Gerundive: {
+                const std::string declined =
+                    request.form.kind == NonPersonal::Gerundive
+                        ? std::string("gerundivo (participio de futuro pasivo)")
+                        : name;
+                const auto paradigm = morph::declineNonPersonal(verb, request.form);
+                if (!paradigm) break;
+                for (std::size_t row = 0; row < verbal::kDeclensionRows; ++row) {
+                    const auto [grammaticalCase, number] = verbal::kDeclensionCells[row];
                     for (std::size_t g = 0; g < 3; ++g) {
-                        const std::string& cell = table.cells[row][g];
+                        const morph::Cell& cell =
+                            paradigm->at(grammaticalCase, number, kGenders[g]);
                         const auto description = describe(keys + row * 3 + g, [&] {
-                            return declined() + ", " + kCellNames[row] + " " + kColumnNames[g];
+                            return declined + ", " + kCellNames[row] + " " + kColumnNames[g];
                         });
-                        add(lemma, description, cell, cellSpellings(cell), 0, asked);
+                        add(lemma, description, present::declensionCell(cell),
+                            spellingsOfCell(cell), 0, asked);
                     }
+                }
                 break;
             }
-            default:
-                break;
         }
     }
 }
-
-namespace {
-
-// The verb the non-personal forms are built on, as the screens' stems give it, and whether
-// its spellings are respelt: the screens complete the enunciado of the irregular verbs they
-// know (fio, fis, fieri, factus sum) and take its stems as they are typed; volo, volas is
-// built as a verb no rule names (Xolo, Xolas) and written back with its own V.
-std::optional<std::pair<verbal::Verb, bool>> legacyNonPersonalVerb(std::vector<std::string> f) {
-    verbal::Verb verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
-    if (!verb.ok() && verbal::isCompletedVerb(verb.forms.first) &&
-        verb.entryClass != verbal::EntryClass::Active &&
-        verb.entryClass != verbal::EntryClass::Deponent &&
-        verb.entryClass != verbal::EntryClass::None) {
-        verb.refusal.clear();
-        verb.labels =
-            verbal::irregularStems(verb.entryClass, verb.forms, verbal::Stage::Typing).labels;
-    }
-    if (!verb.ok()) return std::nullopt;
-    if (verb.entryClass == verbal::EntryClass::Volo && lower(f[1]) != "vis") {
-        for (auto& form : f)
-            if (!form.empty() && (form[0] == 'V' || form[0] == 'v')) form[0] = 'X';
-        verb = verbal::analyse({f[0], f[1], f[2], f[3], f[4]});
-        if (!verb.ok() || verb.entryClass != verbal::EntryClass::Active) return std::nullopt;
-        return std::pair{std::move(verb), true};
-    }
-    return std::pair{std::move(verb), false};
-}
-
-}  // namespace
 
 FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
                            const verbal::LessonSource& lessons, std::stop_token stop) {
@@ -628,11 +544,7 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
                     : Teaches::PersonalForms;
             const auto id = x.addLemma(std::move(lemma));
             x.addPersonal(id, *verb, tenseNames);
-            if (auto legacy = legacyNonPersonalVerb(f)) {
-                x.respell_ = legacy->second;
-                x.addNonPersonal(id, legacy->first);
-                x.respell_ = false;
-            }
+            x.addNonPersonal(id, *verb);
         } else if ((kind == EntryKind::Noun || kind == EntryKind::Adjective) && forms) {
             const auto enunciado = nominalEnunciadoOf(e);
             const auto analysed = morph::lemmaOf(enunciado.value_or(morph::Enunciado{}));

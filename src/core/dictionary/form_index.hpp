@@ -22,7 +22,6 @@ struct Verb;
 
 namespace latin::verbal {
 class LessonSource;
-struct Verb;
 }  // namespace latin::verbal
 
 namespace latin::dictionary {
@@ -114,7 +113,7 @@ class FormIndex {
     void addNominal(std::uint32_t lemma, const morph::Lemma& word);
     void addPersonal(std::uint32_t lemma, const morph::Verb& verb,
                      const std::array<std::string, 24>& tenseNames);
-    void addNonPersonal(std::uint32_t lemma, const verbal::Verb& verb);
+    void addNonPersonal(std::uint32_t lemma, const morph::Verb& verb);
     // The spelling's key (made when it is new) and its analyses, in the order they were added.
     void file(std::string_view spelling, std::uint32_t analysis);
     // The slot of a spelling in slots_: its key's, or the empty one where it would go.
@@ -149,7 +148,6 @@ class FormIndex {
     std::vector<std::uint32_t> ids_;
     // While building: each key's analyses as a chain (analysis, next posting).
     std::vector<std::pair<std::uint32_t, std::uint32_t>> postings_;
-    bool respell_ = false;  // the forms being added stand in for volo, volas (see build)
 };
 
 // The dictionary file's entries, in its order (throws data::DataError when it cannot be read).

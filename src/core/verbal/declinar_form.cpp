@@ -1,5 +1,7 @@
 #include "core/verbal/declinar_form.hpp"
 
+#include "core/common/text.hpp"
+
 namespace latin::verbal {
 namespace {
 
@@ -32,6 +34,7 @@ DeclensionRequest declensionRequestFrom(const Screen* screen) {
     r.firstForm = textOf(f, "Text1");
     r.nominative = textOf(f, "LaForma1");
     r.second = textOf(f, "LaForma");
+    if (const auto* shown = dynamic_cast<const ShowsVerb*>(screen)) r.verb = shown->shownVerb();
     return r;
 }
 
@@ -55,7 +58,11 @@ DeclinarForm::DeclinarForm(DeclensionRequest request)
 void DeclinarForm::onLoad() {
     Form& f = form();
     f.caption = declensionCaption(request_);
-    const VerbalDeclension table = declineVerbalForm(request_.nominative, request_.second);
+    // The form shown, declined: nothing when none is shown (a refused form).
+    VerbalDeclension table;
+    const auto declined = declinedForm(request_);
+    if (request_.verb && declined && !trim(request_.nominative).empty())
+        table = declineVerbalForm(*request_.verb, *declined);
     for (std::size_t row = 0; row < kDeclensionRows; ++row)
         for (std::size_t g = 0; g < 3; ++g) f[kDeclensionLabels[row][g]].text = table.cells[row][g];
 }

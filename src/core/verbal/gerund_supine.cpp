@@ -17,52 +17,8 @@ bool defective(const NonPersonalInput& in) {
     return isDefectiveGroup(verbGroup(in));
 }
 
-// Endings of the four rows the gerund fills (accusative, genitive, dative,
-// ablative) or of the gerundive's three nominatives, after the stem.
-struct Endings {
-    const char* row0;
-    const char* row1;
-    const char* row2;
-    const char* row3;
-};
-constexpr Endings kGerundThematic{"-ND-UM", "-ND-I", "-ND-O", "-ND-O"};
-constexpr Endings kGerundLinked{"-E-ND-UM", "-E-ND-I", "-E-ND-O", "-E-ND-O"};
-constexpr Endings kGerundEo{"-U-ND-UM", "-U-ND-I", "-U-ND-O", "-U-ND-O"};
-constexpr Endings kGerundFio{"FACI-E-ND-UM", "FACI-E-ND-I", "FACI-E-ND-O", "FACI-E-ND-O"};
-constexpr Endings kGerundiveThematic{"", "-ND-US", "-ND-A", "-ND-UM"};
-constexpr Endings kGerundiveLinked{"", "-E-ND-US", "-E-ND-A", "-E-ND-UM"};
-constexpr Endings kGerundiveEo{"", "-U-ND-US", "-U-ND-A", "-U-ND-UM"};
-constexpr Endings kGerundiveFio{"", "FACI-E-ND-US", "FACI-E-ND-A", "FACI-E-ND-UM"};
-
-void fourRows(NonPersonalResult& r, const string& base, const Endings& e) {
-    r.rows.laForma0 = base + e.row0;
-    r.rows.laForma1 = base + e.row1;
-    r.rows.laForma = base + e.row2;
-    r.rows.laForma3 = base + e.row3;
-    r.built = true;
-}
-
-void threeRows(NonPersonalResult& r, const string& base, const Endings& e) {
-    r.rows.laForma1 = base + e.row1;
-    r.rows.laForma = base + e.row2;
-    r.rows.laForma3 = base + e.row3;
-    r.built = true;
-}
-
-// The stem and endings the gerund and gerundive share: Eo and Fio from the
-// first form, every other verb from its present stem (nothing without one).
-std::optional<std::pair<string, const Endings*>> gerundBase(const NonPersonalInput& in, VerbGroup g,
-                                                            bool gerundive) {
-    if (g == VerbGroup::Eo)
-        return std::pair{firstMinus(in, 1), gerundive ? &kGerundiveEo : &kGerundEo};
-    if (g == VerbGroup::Fio)
-        return std::pair{firstMinus(in, 3), gerundive ? &kGerundiveFio : &kGerundFio};
-    const auto body = stemBody(in.temaPresente);
-    if (!body) return std::nullopt;
-    if (thematicCondition(in))
-        return std::pair{*body, gerundive ? &kGerundiveThematic : &kGerundThematic};
-    return std::pair{*body, gerundive ? &kGerundiveLinked : &kGerundLinked};
-}
+constexpr morph::VerbForm kGerund{morph::NonPersonal::Gerund, Tense::Present, Voice::Active};
+constexpr morph::VerbForm kGerundive{morph::NonPersonal::Gerundive, Tense::Future, Voice::Passive};
 
 // A selection runs the option's click behaviour; when that rebuilds the form
 // shown, the builder runs again from the top with the new selection. The
@@ -96,12 +52,10 @@ NonPersonalResult gerund(const NonPersonalInput& in, NpOptions o, int runs) {
     }
     r.name = "Gerundio";
     const VerbGroup g = verbGroup(in);
-    const auto base = gerundBase(in, g, false);
-    if (!base) {
+    if (!fillForm(in, kGerund, r)) {
         r.translation = string();
         return r;
     }
-    fourRows(r, base->first, *base->second);
     switch (g) {
         case VerbGroup::Eo:
             r.translation = "A-De-Para-En-... ir / Yendo (o el compuesto correspondiente)";
@@ -152,12 +106,10 @@ NonPersonalResult gerundive(const NonPersonalInput& in, NpOptions o, int runs) {
     }
     r.name = "Gerundivo";
     const VerbGroup g = verbGroup(in);
-    const auto base = gerundBase(in, g, true);
-    if (!base) {
+    if (!fillForm(in, kGerundive, r)) {
         r.translation = string();
         return r;
     }
-    threeRows(r, base->first, *base->second);
     switch (g) {
         case VerbGroup::Eo:
             r.translation = "A-De-Para-En-... irse / Yéndose (o el compuesto correspondiente)";
@@ -186,8 +138,6 @@ struct SupineKind {
     const char* refusal;
     const char* name;
     const char* heading;
-    const char* ending;
-    const char* fio;
     const char* regular;
     const char* edo;
     const char* fero;
@@ -197,8 +147,6 @@ struct SupineKind {
 constexpr SupineKind kFirstSupine{"Este verbo no tiene formas de voz supino: ES UN VERBO DEFECTIVO",
                                   "Supino primero (activo)",
                                   "Forma en acusativo sing. (4ª DECL.)",
-                                  "-UM",
-                                  "FACT-UM",
                                   "A-Para amar",
                                   "A-Para comer",
                                   "A-Para llevar (o el compuesto correspondiente)",
@@ -208,8 +156,6 @@ constexpr SupineKind kSecondSupine{
     "Este verbo no tiene formas de voz pasiva: ES UN VERBO DEFECTIVO",
     "Supino segundo (pasivo)",
     "Forma en ablativo sing. (4ª DECL.)",
-    "-U",
-    "FACT-U",
     "De ser amado",
     "De ser comido",
     "De ser llevado (o el compuesto correspondiente)",
@@ -248,20 +194,16 @@ NonPersonalResult supine(const NonPersonalInput& in, NpOptions o, int runs) {
     r.heading = kind.heading;
     r.headingShown = true;
     const VerbGroup g = verbGroup(in);
-    if (g == VerbGroup::Fio) {
-        r.rows.laForma = firstMinus(in, 3) + kind.fio;
-        r.translation = kind.fioTranslation;
-        r.built = true;
-        return r;
-    }
-    const auto body = stemBody(in.temaSupino);
-    if (!body) {
+    const morph::VerbForm form{morph::NonPersonal::Supine, Tense::Present,
+                               o.selected(NpOption::Activa) ? Voice::Active : Voice::Passive};
+    if (!fillForm(in, form, r)) {
         r.translation = string();
         return r;
     }
-    r.rows.laForma = *body + kind.ending;
-    r.built = true;
     switch (g) {
+        case VerbGroup::Fio:
+            r.translation = kind.fioTranslation;
+            break;
         case VerbGroup::Regular:
             r.translation = kind.regular;
             break;

@@ -3,8 +3,9 @@
 // meaning. The compound infinitives are shown as the accusative singular of
 // their participle in the three genders, followed by ESSE (Fuisse).
 #include "core/common/text.hpp"
+#include "core/present/verbal.hpp"
 #include "core/verbal/nonpersonal_forms.hpp"
-#include "core/verbal/verb_analysis.hpp"
+#include "morph/verb.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -13,27 +14,26 @@ using std::string;
 
 constexpr const char* kAccusativeHeading = "Formas en acusativo sing.";
 
-// The endings of the three rows of a compound infinitive.
-struct Compound {
-    const char* masculine;
-    const char* feminine;
-    const char* neuter;
-};
-constexpr Compound kFutureActive{"-UR-UM   ESSE (Fuisse)", "-UR-AM    ESSE (Fuisse)",
-                                 "-UR-UM   ESSE (Fuisse)"};
-constexpr Compound kPerfectPassive{"-UM   ESSE (Fuisse)", "-AM    ESSE (Fuisse)",
-                                   "-UM   ESSE (Fuisse)"};
-constexpr Compound kGerundiveThematic{"-ND-UM   ESSE (Fuisse)", "-ND-AM    ESSE (Fuisse)",
-                                      "-ND-UM   ESSE (Fuisse)"};
-constexpr Compound kGerundiveLinked{"-E-ND-UM   ESSE (Fuisse)", "-E-ND-AM    ESSE (Fuisse)",
-                                    "-E-ND-UM   ESSE (Fuisse)"};
+constexpr morph::VerbForm kPresentActive{morph::NonPersonal::Infinitive, Tense::Present,
+                                         Voice::Active};
+constexpr morph::VerbForm kPerfectActive{morph::NonPersonal::Infinitive, Tense::Perfect,
+                                         Voice::Active};
+constexpr morph::VerbForm kFutureActive{morph::NonPersonal::Infinitive, Tense::Future,
+                                        Voice::Active};
+constexpr morph::VerbForm kPresentPassive{morph::NonPersonal::Infinitive, Tense::Present,
+                                          Voice::Passive};
+constexpr morph::VerbForm kPerfectPassive{morph::NonPersonal::Infinitive, Tense::Perfect,
+                                          Voice::Passive};
+constexpr morph::VerbForm kFuturePassive{morph::NonPersonal::Infinitive, Tense::Future,
+                                         Voice::Passive};
 
-void compoundRows(NonPersonalResult& r, const string& base, const Compound& c) {
+// A compound infinitive is shown as the accusative of its participle in the
+// three genders, with esse.
+bool compoundRows(const NonPersonalInput& in, const morph::VerbForm& form, NonPersonalResult& r) {
+    if (!fillForm(in, form, r)) return false;
     r.heading = kAccusativeHeading;
     r.headingShown = true;
-    r.rows.laForma1 = base + c.masculine;
-    r.rows.laForma = base + c.feminine;
-    r.rows.laForma3 = base + c.neuter;
+    return true;
 }
 
 constexpr const char* kFacioPerfectActive =
@@ -67,7 +67,7 @@ void adjustOptions(const NonPersonalInput& in, NpOptions& o) {
         o.informaBloqueo = true;
         selectOption(in, o, NpOption::Activa);
     }
-    if (isNamedSemideponent(in.first)) {
+    if (morph::isNamedSemideponent(in.first)) {
         if (o.selected(NpOption::Presente)) {
             o.enable(NpOption::Activa);
             selectOption(in, o, NpOption::Activa);
@@ -105,80 +105,66 @@ std::optional<string> refusal(const NonPersonalInput& in, const NpOptions& o, in
     const VerbGroup g = verbGroup(in);
     if ((code == 112 || code == 122 || code == 132) && isDefectiveGroup(g))
         return "Este verbo no tiene voz pasiva: ES UN VERBO DEFECTIVO";
-    if (code == 131 && trim(in.temaSupino) == kNoStem)
+    if (code == 131 && trim(in.temaSupino) == present::kNoStem)
         return "Este verbo no tiene INFINITIVO DE FUTURO activo: ES UN VERBO DEFECTIVO";
     return std::nullopt;
 }
 
-// The present active infinitive of a regular verb, from its present stem; an
-// empty or blank stem gives no form.
-std::optional<string> presentActiveFromStem(const NonPersonalInput& in) {
-    const auto body = stemBody(in.temaPresente);
-    if (!body) return std::nullopt;
-    if (endsWith(in.first, "io") && endsWith(in.third, "ere")) {
-        const string cut = dropLast(*body, 1);  // CAPI- without "I-"
-        if (cut.empty()) return std::nullopt;
-        return cut + "E-RE";
-    }
-    if (endsWith(in.third, "are") || endsWith(in.third, "ire") || endsWith(in.first, "eo"))
-        return *body + "-RE";
-    return *body + "-E-RE";
-}
-
 void presentActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r) {
     r.name = "Infinitivo de presente activo";
-    auto form = [&](string laForma, const char* translation) {
-        r.rows.laForma = std::move(laForma);
-        if (translation) r.translation = translation;
-        r.built = true;
-    };
+    if (!fillForm(in, kPresentActive, r)) return;
     switch (g) {
         case VerbGroup::SumFamily:
-            return form(firstMinus(in, 3) + "ESSE", "Ser (o el compuesto correspondiente)");
+            r.translation = "Ser (o el compuesto correspondiente)";
+            return;
         case VerbGroup::Possum:
-            return form("POSSE", "Poder");
+            r.translation = "Poder";
+            return;
         case VerbGroup::Prosum:
-            return form("PRODESSE", "Ser de provecho");
+            r.translation = "Ser de provecho";
+            return;
         case VerbGroup::Edo:
-            return form("ESSE  /  ED-E-RE", "Comer");
+            r.translation = "Comer";
+            return;
         case VerbGroup::Fero:
-            return form(firstMinus(in, 1) + "-RE",
-                        "Llevar / Soportar (o el compuesto correspondiente)");
+            r.translation = "Llevar / Soportar (o el compuesto correspondiente)";
+            return;
         case VerbGroup::Eo:
-            return form(firstMinus(in, 2) + "I-RE", "Ir (o el compuesto correspondiente)");
+            r.translation = "Ir (o el compuesto correspondiente)";
+            return;
         case VerbGroup::Fio:
-            form(firstMinus(in, 3) + "FACE-RE", "Hacer");
+            r.translation = "Hacer";
             r.messages.push_back(
                 "Este verbo no tiene infinitivo de presente activo propio, para la voz activa se "
                 "utiliza el verbo FACIO");
             return;
         case VerbGroup::Volo:
-            return form("VELLE", "Querer");
+            r.translation = "Querer";
+            return;
         case VerbGroup::Nolo:
-            return form("NOLLE", "No querer");
+            r.translation = "No querer";
+            return;
         case VerbGroup::Malo:
-            return form("MALLE", "Preferir / Querer más");
+            r.translation = "Preferir / Querer más";
+            return;
+        case VerbGroup::Regular:
+            r.translation = "Amar";
+            return;
         default:
-            break;
+            return;
     }
-    if (const auto stemmed = presentActiveFromStem(in))
-        form(*stemmed, g == VerbGroup::Regular ? "Amar" : nullptr);
 }
 
 void perfectActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r) {
     r.name = "Infinitivo de perfecto activo";
+    // Nothing without a perfect stem ("(no tiene)", or not typed yet).
+    if (!fillForm(in, kPerfectActive, r)) return;
     if (g == VerbGroup::Fio) {
-        r.rows.laForma = firstMinus(in, 3) + "FEC-ISSE";
         r.translation = "Haber hecho";
         r.messages.push_back(
             "Este verbo no tiene formas de perfecto activas propias, en su lugar se utiliza FACIO");
-        r.built = true;
         return;
     }
-    const auto body = stemBody(in.temaPerfecto);
-    if (!body) return;  // no perfect stem ("(no tiene)", or not typed yet)
-    r.rows.laForma = *body + "-ISSE";
-    r.built = true;
     switch (g) {
         case VerbGroup::Regular:
             r.translation = "Haber amado";
@@ -217,17 +203,12 @@ void perfectActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
 
 void futureActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r) {
     r.name = "Infinitivo de futuro activo";
+    if (!compoundRows(in, kFutureActive, r)) return;
     if (g == VerbGroup::Fio) {
-        compoundRows(r, firstMinus(in, 3) + "FACT", kFutureActive);
         r.translation = "Haber de hacer";
         r.messages.push_back(kFacioPerfectActive);
-        r.built = true;
         return;
     }
-    const auto body = stemBody(in.temaSupino);
-    if (!body) return;
-    compoundRows(r, *body, kFutureActive);
-    r.built = true;
     if (g == VerbGroup::Regular)
         r.translation = "Haber de amar / Tener la intención de amar";
     else if (in.first == "Sum")
@@ -242,45 +223,18 @@ void futureActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r)
 
 void presentPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r) {
     r.name = "Infinitivo de presente pasivo";
+    // Every form but fio's and eo's is built on the present stem: none without one.
+    if (!fillForm(in, kPresentPassive, r)) return;
     const string& f = in.first;
-    const string& t3 = in.third;
-    auto done = [&](string laForma, const char* translation) {
-        r.rows.laForma = std::move(laForma);
-        r.translation = translation;
-        r.built = true;
-    };
     if (g == VerbGroup::Fio)
-        return done(firstMinus(in, 3) + "FI-E-RI", "Ser hecho / Suceder / Llegar a ser");
-    if (g == VerbGroup::Eo)
-        return done(firstMinus(in, 2) + "I-RI", "Irse (o el compuesto correspondiente)");
-    const auto body = stemBody(in.temaPresente);
-    // Every other form is built on the present stem: none without one.
-    if (!body) return;
-    if (g == VerbGroup::Fero) {
-        return done(*body + "-RI", "Ser llevado / Ser soportado (o el compuesto correspondiente)");
-    }
-    const bool thematic = endsWith(t3, "are") || endsWith(t3, "ire") || endsWith(t3, "ari") ||
-                          endsWith(t3, "iri") || (endsWith(f, "eo") && endsWith(t3, "ere")) ||
-                          (endsWith(f, "eor") && endsWith(t3, "eri"));
-    const bool mixed =
-        (endsWith(f, "io") && endsWith(t3, "ere")) || (endsWith(f, "ior") && endsWith(t3, "i"));
-    string form;
-    if (thematic) {
-        form = *body + "-RI";
-    } else if (mixed) {
-        if (f == "Facio" || endsWith(f, "facio")) {
-            return done(firstMinus(in, 4) + "I-E-RI",
-                        "Ser hecho / Suceder / Llegar a ser (o la del compuesto correspondiente)");
-        }
-        const string cut = dropLast(*body, 1);  // CAPI- without "I-"
-        if (cut.empty()) return;
-        form = cut + "-I";
-    } else {
-        form = *body + "-I";
-    }
-    r.rows.laForma = form;
-    r.built = true;
-    if (g == VerbGroup::Regular)
+        r.translation = "Ser hecho / Suceder / Llegar a ser";
+    else if (g == VerbGroup::Eo)
+        r.translation = "Irse (o el compuesto correspondiente)";
+    else if (g == VerbGroup::Fero)
+        r.translation = "Ser llevado / Ser soportado (o el compuesto correspondiente)";
+    else if (f == "Facio" || endsWith(f, "facio"))
+        r.translation = "Ser hecho / Suceder / Llegar a ser (o la del compuesto correspondiente)";
+    else if (g == VerbGroup::Regular)
         r.translation = isDeponentVerb(in) ? "AMAR  (Activo por ser deponente)" : "Ser amado";
     else if (g == VerbGroup::Edo)
         r.translation = "Ser comido";
@@ -288,18 +242,13 @@ void presentPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
 
 void perfectPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r) {
     r.name = "Infinitivo de perfecto pasivo";
+    if (!compoundRows(in, kPerfectPassive, r)) return;
     if (g == VerbGroup::Fio) {
-        compoundRows(r, firstMinus(in, 3) + "FACT", kPerfectPassive);
         r.translation = "Haber sido hecho";
         r.messages.push_back(
             "Este verbo no tiene formas de perfecto propias, en su lugar se utiliza FACIO");
-        r.built = true;
         return;
     }
-    const auto body = stemBody(in.temaSupino);
-    if (!body) return;
-    compoundRows(r, *body, kPerfectPassive);
-    r.built = true;
     switch (g) {
         case VerbGroup::Regular:
             r.translation =
@@ -324,25 +273,12 @@ void perfectPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
 
 void futurePassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r) {
     r.name = "Infinitivo de futuro pasivo";
-    if (g == VerbGroup::Eo) {
-        compoundRows(r, firstMinus(in, 1) + "-U",
-                     Compound{"-ND-UM   ESSE (Fuisse)", "-ND-AM    ESSE (Fuisse)",
-                              "-ND-UM   ESSE (Fuisse)"});
+    if (!compoundRows(in, kFuturePassive, r)) return;
+    if (g == VerbGroup::Eo)
         r.translation = "Haber de irse (o el compuesto correspondiente)";
-        r.built = true;
-        return;
-    }
-    if (g == VerbGroup::Fio) {
-        compoundRows(r, firstMinus(in, 3) + "FACI", kGerundiveLinked);
+    else if (g == VerbGroup::Fio)
         r.translation = "Haber de ser hecho";
-        r.built = true;
-        return;
-    }
-    const auto body = stemBody(in.temaPresente);
-    if (!body) return;
-    compoundRows(r, *body, thematicCondition(in) ? kGerundiveThematic : kGerundiveLinked);
-    r.built = true;
-    if (g == VerbGroup::Regular)
+    else if (g == VerbGroup::Regular)
         r.translation = "Haber de ser amado";
     else if (g == VerbGroup::Edo)
         r.translation = "Haber de ser comido";

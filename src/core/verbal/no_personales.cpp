@@ -4,7 +4,6 @@
 
 #include "core/common/text.hpp"
 #include "core/shell/shell_screens.hpp"
-#include "core/verbal/verb_groups.hpp"
 #include "morph/verb.hpp"
 
 namespace latin::verbal {
@@ -69,7 +68,7 @@ constexpr std::array<HelpLink, 10> kHelpLinks{{
 std::vector<string> classExplanations(const NonPersonalInput& in) {
     std::vector<string> out;
     const string& f = in.first;
-    if (isSumVerb(f) || f == "Nolo" || f == "Volo")
+    if (morph::isSumVerb(f) || f == "Nolo" || f == "Volo")
         out.push_back("El verbo '" + upper(f) +
                       "' es defectivo: le faltan muchas formas, entre ellas las correspondientes "
                       "al GERUNDIO, GERUNDIVO y SUPINO.");
@@ -95,7 +94,8 @@ std::vector<string> tenseExplanations(const NonPersonalInput& in, const NpOption
         out.push_back(
             "El verbo 'SUM' no tiene formas de PARTICIPIO DE PERFECTO NI DE PARTICIPIO DE "
             "PRESENTE atestiguadas. Su uso se omite en la literatura latina.");
-    if (o.selected(NpOption::Infinitivo) && noFuture && (endsWith(f, "sum") || isVoloFamily(f)))
+    if (o.selected(NpOption::Infinitivo) && noFuture &&
+        (endsWith(f, "sum") || morph::isVoloFamily(f)))
         out.push_back("El verbo '" + upper(f) +
                       "' es defectivo: le faltan muchas formas, entre ellas las correspondientes "
                       "a las formas nominales en tiempo FUTURO.");
@@ -395,8 +395,8 @@ void NoPersonales::onTimer(const std::string& timer) {
 // ------------------------------------------------- what the boxes leave here
 
 NonPersonalInput NoPersonales::input() const {
-    return {text("Text1"),        text("Text2"),        text("Text3"),     text("Text4"),
-            text("TemaPresente"), text("TemaPerfecto"), text("TemaSupino")};
+    return {text("Text1"),        text("Text2"),        text("Text3"),      text("Text4"),
+            text("TemaPresente"), text("TemaPerfecto"), text("TemaSupino"), boxes_.verb()};
 }
 
 void NoPersonales::firstPartTyped(const std::string& first) {
@@ -425,11 +425,11 @@ void NoPersonales::openChoices(const std::string&) {
 
 void NoPersonales::fourthPartRead(const std::string& f) {
     enable("Timer1");
-    if (isVoloFamily(f) || endsWith(f, "m")) {
+    if (morph::isVoloFamily(f) || endsWith(f, "m")) {
         for (const char* name : {"Gerundio", "Gerundivo", "Supino"}) enable(name, false);
         show("InformaClase");
     }
-    if (isVoloFamily(f) || endsWith(f, "sum")) {
+    if (morph::isVoloFamily(f) || endsWith(f, "sum")) {
         enable("Futuro", false);
         show("InformaTiempo");
     }

@@ -11,10 +11,11 @@
 #include "core/verbal/nonpersonal_forms.hpp"
 #include "core/verbal/verb_boxes.hpp"
 #include "core/verbal/verb_hand_over.hpp"
+#include "core/verbal/verbal_declension.hpp"
 
 namespace latin::verbal {
 
-class NoPersonales : public Screen, public HasVerbBoxes, private VerbBoxes::Host {
+class NoPersonales : public Screen, public HasVerbBoxes, public ShowsVerb, private VerbBoxes::Host {
   public:
     // otherScreens: how the screen reaches the personal forms screen for the
     // hand-over of a verb; without it that hand-over does nothing.
@@ -41,6 +42,8 @@ class NoPersonales : public Screen, public HasVerbBoxes, private VerbBoxes::Host
     NpOptions options() const;
 
     VerbBoxes& verbBoxes() override { return boxes_; }
+    // The verb of the boxes and stems shown, which the forms are built on.
+    morph::Verb shownVerb() const override { return boxes_.verb(); }
 
   private:
     // What the boxes leave to this screen.

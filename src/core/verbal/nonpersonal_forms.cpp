@@ -1,8 +1,9 @@
 #include "core/verbal/nonpersonal_forms.hpp"
 
 #include "core/common/text.hpp"
-#include "core/verbal/verb_analysis.hpp"
-#include "core/verbal/verb_groups.hpp"
+#include "core/present/nonpersonal.hpp"
+#include "core/present/verbal.hpp"
+#include "morph/verb.hpp"
 
 namespace latin::verbal {
 namespace {
@@ -176,24 +177,42 @@ void selectOption(const NonPersonalInput& in, NpOptions& o, NpOption option) {
 }
 
 VerbGroup verbGroup(const NonPersonalInput& in, GroupVariant variant) {
+    // The grammar's group of the verb, with absum and praesum told apart for the
+    // participles they have of their own (absens, praesens).
     const string& f = in.first;
     const bool participle = variant == GroupVariant::Participle;
-    if (isSumFamily(f) && !(participle && (f == "Absum" || f == "Praesum")))
-        return VerbGroup::SumFamily;
-    if (f == "Possum") return VerbGroup::Possum;
-    if (f == "Prosum") return VerbGroup::Prosum;
-    if (participle && f == "Absum") return VerbGroup::Absum;
-    if (participle && f == "Praesum") return VerbGroup::Praesum;
-    if (f == "Edo" && in.temaPerfecto == "ED-") return VerbGroup::Edo;
-    if (isFeroVerb(f)) return VerbGroup::Fero;
-    if (isEoVerb(f, in.second)) return VerbGroup::Eo;
-    if (isFioVerb(f)) return VerbGroup::Fio;
-    if (f == "Volo") return VerbGroup::Volo;
-    if (f == "Nolo") return VerbGroup::Nolo;
-    if (f == "Malo") return VerbGroup::Malo;
-    if (endsWith(f, "o") || endsWith(f, "or") || in.temaPerfecto == "EDID-")
-        return VerbGroup::Regular;
-    return VerbGroup::Unclassified;
+    switch (in.verb.group) {
+        case morph::VerbGroup::Sum:
+            if (participle && f == "Absum") return VerbGroup::Absum;
+            if (participle && f == "Praesum") return VerbGroup::Praesum;
+            return VerbGroup::SumFamily;
+        case morph::VerbGroup::Possum:
+            return VerbGroup::Possum;
+        case morph::VerbGroup::Prosum:
+            return VerbGroup::Prosum;
+        case morph::VerbGroup::Edo:
+            return VerbGroup::Edo;
+        case morph::VerbGroup::Fero:
+            return VerbGroup::Fero;
+        case morph::VerbGroup::Eo:
+            return VerbGroup::Eo;
+        case morph::VerbGroup::Fio:
+            return VerbGroup::Fio;
+        case morph::VerbGroup::Volo:
+            return VerbGroup::Volo;
+        case morph::VerbGroup::Nolo:
+            return VerbGroup::Nolo;
+        case morph::VerbGroup::Malo:
+            return VerbGroup::Malo;
+        case morph::VerbGroup::Regular:
+        case morph::VerbGroup::Deponent:
+        case morph::VerbGroup::Semideponent:
+            // The model translations (amar) fit a verb whose enunciado the boxes read.
+            return endsWith(f, "o") || endsWith(f, "or") ? VerbGroup::Regular
+                                                         : VerbGroup::Unclassified;
+        default:
+            return VerbGroup::Unclassified;
+    }
 }
 
 bool isDefectiveGroup(VerbGroup g) {
@@ -213,33 +232,16 @@ bool isDefectiveGroup(VerbGroup g) {
 }
 
 bool isDeponentVerb(const NonPersonalInput& in) {
-    return isDeponent(in.first);
+    return morph::isDeponent(in.first);
 }
 
 bool isSumLike(const NonPersonalInput& in) {
     const string& f = in.first;
-    return isSumVerb(f) || isVoloFamily(f);
+    return morph::isSumVerb(f) || morph::isVoloFamily(f);
 }
 
 bool hasSemideponentShape(const NonPersonalInput& in) {
-    return isSemideponent(in.first, in.fourth);
-}
-
-bool thematicCondition(const NonPersonalInput& in) {
-    return endsWith(in.third, "are") || (endsWith(in.first, "eo") && endsWith(in.third, "ere")) ||
-           endsWith(in.third, "ari") || (endsWith(in.first, "eor") && endsWith(in.third, "eri"));
-}
-
-std::optional<string> stemBody(std::string_view stemCaption) {
-    const string caption = trim(stemCaption);
-    if (caption.empty() || caption == kNoStem || caption == kVariableStem) return std::nullopt;
-    string body = endsWith(caption, "-") ? dropLast(caption, 1) : caption;
-    if (trim(body).empty()) return std::nullopt;
-    return body;
-}
-
-string firstMinus(const NonPersonalInput& in, std::size_t n) {
-    return upper(dropLast(in.first, n));
+    return morph::isSemideponent(in.first, in.fourth);
 }
 
 std::optional<string> passiveGuard(const NonPersonalInput& in, const NpOptions& o) {
@@ -251,7 +253,7 @@ std::optional<string> passiveGuard(const NonPersonalInput& in, const NpOptions& 
     if (f == "Nolo") return "El verbo NOLO es un 'verbo defectivo': no tiene formas de voz pasiva.";
     if (f == "Possum")
         return "El verbo POSSUM es un 'verbo defectivo': no tiene formas de voz pasiva.";
-    if (isSumVerb(f))
+    if (morph::isSumVerb(f))
         return "El verbo SUM y sus compuestos son 'verbos defectivos': no tienen formas de voz "
                "pasiva.";
     return std::nullopt;
@@ -275,6 +277,16 @@ NonPersonalResult buildNonPersonal(NpOption cls, const NonPersonalInput& in, NpO
     NonPersonalResult nothing;
     nothing.options = std::move(options);
     return nothing;
+}
+
+bool fillForm(const NonPersonalInput& in, const morph::VerbForm& form, NonPersonalResult& r) {
+    const auto built = morph::nonPersonal(in.verb, form);
+    const auto* forms = std::get_if<morph::NonPersonalForms>(&built);
+    if (!forms || !forms->built()) return false;
+    const auto rows = present::nonPersonalRows(*forms, form);
+    r.rows = {rows[0], rows[1], rows[2], rows[3]};
+    r.built = true;
+    return true;
 }
 
 }  // namespace latin::verbal

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "morph/nonpersonal.hpp"
+#include "morph/verb.hpp"
+
 namespace latin::verbal {
 
 // What a builder reads from the screen: the boxes after they were trimmed and
@@ -21,6 +24,8 @@ struct NonPersonalInput {
     std::string third;   // Text3
     std::string fourth;  // Text4
     std::string temaPresente, temaPerfecto, temaSupino;
+    // The verb of the boxes and stems, which the forms are built on.
+    morph::Verb verb;
 };
 
 // The ten options of the screen. The class, tense and voice options each form
@@ -90,9 +95,9 @@ bool clickOption(const NonPersonalInput& in, NpOptions& o, NpOption clicked);
 // other options are deselected and o's behaviour runs.
 void selectOption(const NonPersonalInput& in, NpOptions& o, NpOption option);
 
-// How the builders classify the verb, anew at each run, from the first and
-// second forms and the perfect stem. The participle builder also tells Absum
-// and Praesum apart from the sum family.
+// The verb's group as the builders name it: the grammar's (morph::VerbGroup),
+// with the participle builder telling absum and praesum apart from the sum
+// family.
 enum class VerbGroup {
     SumFamily,
     Possum,
@@ -123,20 +128,6 @@ bool isSumLike(const NonPersonalInput& in);
 // Fourth form ending in "um", first in "o", and neither "Fio" nor ending in
 // "fio" ("Audeo, Audes, Audere, Ausus sum").
 bool hasSemideponentShape(const NonPersonalInput& in);
-// Text3 ends in "are" or "ari", or F in "eo" with Text3 in "ere", or F in
-// "eor" with Text3 in "eri": the endings then join the present stem without
-// the linking vowel E (AMA-ND-UM, MONE-ND-UM against LEG-E-ND-UM).
-bool thematicCondition(const NonPersonalInput& in);
-
-// A stem caption without its trailing hyphen (AMA- gives AMA). Nothing for a
-// blank caption or one that is not a stem ("(no tiene)", "(variable)"): no
-// form can be built on it.
-std::optional<std::string> stemBody(std::string_view stemCaption);
-
-// "F minus n in capitals": the first form without its last n letters, in
-// capitals (empty when it is shorter).
-std::string firstMinus(const NonPersonalInput& in, std::size_t n);
-
 // The refusal shared by every builder once it has adjusted the options:
 // Pasiva selected for Volo, Nolo, Possum, Sum or a verb in "sum".
 std::optional<std::string> passiveGuard(const NonPersonalInput& in, const NpOptions& o);
@@ -166,6 +157,11 @@ struct NonPersonalResult {
     std::vector<std::string> messages;
     bool built = false;
 };
+
+// Writes into r's rows the form the grammar builds for the verb; false (and
+// nothing written) when it builds none: the verb lacks the stem the form is
+// built on, or has no such form.
+bool fillForm(const NonPersonalInput& in, const morph::VerbForm& form, NonPersonalResult& r);
 
 // One builder per class option. Each adjusts the options to what the verb can
 // have, then builds the form of the resulting selection or refuses it.

@@ -26,32 +26,12 @@ constexpr const char* kFacioActive =
 constexpr const char* kFacioPerfect =
     "Este verbo no tiene formas de perfecto: es un VERBO DEFECTIVO (en perfecto se utiliza FACIO)";
 
-// The note "(<nt+s)" says that -ns comes from nt + s.
-constexpr const char* kNominativeNs = "-NS (<nt+s)";
-
-// Endings of the three nominatives (masculine, feminine, neuter).
-struct Nominatives {
-    const char* masculine;
-    const char* feminine;
-    const char* neuter;
-};
-constexpr Nominatives kPerfect{"-US", "-A", "-UM"};
-constexpr Nominatives kFutureActive{"-UR-US", "-UR-A", "-UR-UM"};
-constexpr Nominatives kGerundiveThematic{"-ND-US", "-ND-A", "-ND-UM"};
-constexpr Nominatives kGerundiveLinked{"-E-ND-US", "-E-ND-A", "-E-ND-UM"};
-
-void nominatives(NonPersonalResult& r, const string& base, const Nominatives& n) {
-    r.rows.laForma1 = base + n.masculine;
-    r.rows.laForma = base + n.feminine;
-    r.rows.laForma3 = base + n.neuter;
-    r.built = true;
-}
-
-void presentRows(NonPersonalResult& r, const string& nominative, const string& genitive) {
-    r.rows.laForma1 = nominative;
-    r.rows.laForma = genitive;
-    r.built = true;
-}
+constexpr morph::VerbForm kPresent{morph::NonPersonal::Participle, Tense::Present, Voice::Active};
+constexpr morph::VerbForm kPerfect{morph::NonPersonal::Participle, Tense::Perfect, Voice::Passive};
+constexpr morph::VerbForm kFutureActive{morph::NonPersonal::Participle, Tense::Future,
+                                        Voice::Active};
+constexpr morph::VerbForm kFuturePassive{morph::NonPersonal::Participle, Tense::Future,
+                                         Voice::Passive};
 
 // Steps of the preparation that select an option run that option's click
 // behaviour; when it rebuilds the form shown, the builder runs again from the
@@ -120,52 +100,43 @@ void presentActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
     }
     r.name = "Participio de presente activo";
     r.heading = kPresentHeading;
+    if (!fillForm(in, kPresent, r)) return;
     switch (g) {
         case VerbGroup::Possum:
-            presentRows(r, "POTE-NS (<nt+s)", "POTE-NT-IS");
             r.translation = "Que puede / Pudiendo / Potente";
             return;
         case VerbGroup::Absum:
-            presentRows(r, "ABSE-NS (<nt+s)", "ABSE-NT-IS");
             r.translation = "Que está ausente / Distando / Distante";
             return;
         case VerbGroup::Praesum:
-            presentRows(r, "PRAESE-NS (<nt+s)", "PRAESE-NT-IS");
             r.translation = "Que está presente / Estando pres.. / Presente";
             return;
         case VerbGroup::Eo:
-            presentRows(r, firstMinus(in, 2) + "I-E" + kNominativeNs,
-                        firstMinus(in, 2) + "E-U-NT-IS");
             r.translation = "Que va / Yendo (o el compuesto correspondiente)";
             return;
         case VerbGroup::Fio:
-            presentRows(r, firstMinus(in, 3) + "-FACI-E" + kNominativeNs,
-                        firstMinus(in, 3) + "-FACI-E-NT-IS");
             r.translation = "Que hace / Haciendo";
             r.messages.push_back(kFacioActive);
             return;
         case VerbGroup::Volo:
-            presentRows(r, string("VOL-E") + kNominativeNs, "VOL-E-NT-IS");
             r.translation = "Que quiere / Queriendo";
             return;
         case VerbGroup::Nolo:
-            presentRows(r, string("NOL-E") + kNominativeNs, "NOL-E-NT-IS");
             r.translation = "Que no quiere / No queriendo";
             return;
+        case VerbGroup::Regular:
+            r.translation = "Que ama / Amando / Amante";
+            return;
+        case VerbGroup::Edo:
+            r.translation = "Que come / Comiendo";
+            return;
+        case VerbGroup::Fero:
+            r.translation =
+                "Que lleva / Llevando / Que soporta /... (o el compuesto correspondiente)";
+            return;
         default:
-            break;
+            return;
     }
-    // Regular, unclassified, Edo and Fero: from the present stem.
-    const auto body = stemBody(in.temaPresente);
-    if (!body) return;
-    const string linking = thematicCondition(in) ? "" : "-E";
-    presentRows(r, *body + linking + kNominativeNs, *body + linking + "-NT-IS");
-    if (g == VerbGroup::Regular)
-        r.translation = "Que ama / Amando / Amante";
-    else if (g == VerbGroup::Edo)
-        r.translation = "Que come / Comiendo";
-    else if (g == VerbGroup::Fero)
-        r.translation = "Que lleva / Llevando / Que soporta /... (o el compuesto correspondiente)";
 }
 
 bool lacksPassive(VerbGroup g) {
@@ -188,15 +159,12 @@ void perfectPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
         return;
     }
     r.name = "Participio de perfecto pasivo";
+    if (!fillForm(in, kPerfect, r)) return;
     if (g == VerbGroup::Fio) {
-        nominatives(r, firstMinus(in, 3) + "FACT", kPerfect);
         r.translation = "Hecho / Que ha sido hecho / Habiendo sido hecho";
         r.messages.push_back(kFacioPerfect);
         return;
     }
-    const auto body = stemBody(in.temaSupino);
-    if (!body) return;
-    nominatives(r, *body, kPerfect);
     switch (g) {
         case VerbGroup::Regular:
             // Deponents and semideponents: passive in form, active in meaning.
@@ -229,15 +197,12 @@ void futureActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r)
         return;
     }
     r.name = "Participio de futuro activo";
+    if (!fillForm(in, kFutureActive, r)) return;
     if (g == VerbGroup::Fio) {
-        nominatives(r, firstMinus(in, 3) + "FACT", kFutureActive);
         r.translation = "Que hará";
         r.messages.push_back(kFacioActive);
         return;
     }
-    const auto body = stemBody(in.temaSupino);
-    if (!body) return;
-    nominatives(r, *body, kFutureActive);
     if (in.first == "Sum")
         r.translation = "Que será";
     else if (g == VerbGroup::Regular)
@@ -256,20 +221,12 @@ void futurePassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
         return;
     }
     r.name = "Participio de futuro pasivo";
-    if (g == VerbGroup::Eo) {
-        nominatives(r, firstMinus(in, 1) + "-U", kGerundiveThematic);
+    if (!fillForm(in, kFuturePassive, r)) return;
+    if (g == VerbGroup::Eo)
         r.translation = "Que ha de irse (o el compuesto correspondiente)";
-        return;
-    }
-    if (g == VerbGroup::Fio) {
-        nominatives(r, firstMinus(in, 3) + "FACI", kGerundiveLinked);
+    else if (g == VerbGroup::Fio)
         r.translation = "Que ha de ser hecho";
-        return;
-    }
-    const auto body = stemBody(in.temaPresente);
-    if (!body) return;
-    nominatives(r, *body, thematicCondition(in) ? kGerundiveThematic : kGerundiveLinked);
-    if (g == VerbGroup::Regular)
+    else if (g == VerbGroup::Regular)
         r.translation = "Que ha de ser amado";
     else if (g == VerbGroup::Edo)
         r.translation = "Que ha de ser comido";

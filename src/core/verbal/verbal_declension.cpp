@@ -3,58 +3,9 @@
 #include <algorithm>
 
 #include "core/common/text.hpp"
+#include "core/present/nonpersonal.hpp"
 
 namespace latin::verbal {
-namespace {
-
-using Endings = std::array<std::array<const char*, 3>, kDeclensionRows>;
-
-// First and second declension, added to the nominative without its -US
-// (AMAT-US -> AMAT-): masculine, feminine, neuter.
-constexpr Endings kFirstSecond{{
-    {"US", "A", "UM"},
-    {"E", "A", "UM"},
-    {"UM", "AM", "UM"},
-    {"I", "AE", "I"},
-    {"O", "AE", "O"},
-    {"O", "A", "O"},
-    {"I", "AE", "A"},
-    {"OS", "AS", "A"},
-    {"ORUM", "ARUM", "ORUM"},
-    {"IS", "IS", "IS"},
-}};
-
-// Third declension, added to the genitive without its -IS (AMA-NT-IS ->
-// AMA-NT-); nullptr is the nominative as shown (AMA-NS (<nt+s)), which the
-// neuter keeps in the accusative too.
-constexpr Endings kThird{{
-    {nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr},
-    {"EM", "EM", nullptr},
-    {"IS", "IS", "IS"},
-    {"I", "I", "I"},
-    {"I (-E)", "I (-E)", "I (-E)"},
-    {"ES", "ES", "IA"},
-    {"ES", "ES", "IA"},
-    {"IUM", "IUM", "IUM"},
-    {"IBUS", "IBUS", "IBUS"},
-}};
-
-// Both declensions cut two letters (-US, -IS) off a row.
-constexpr std::size_t kCut = 2;
-
-VerbalDeclension fill(const Endings& endings, const std::string& stem,
-                      const std::string& nominative) {
-    VerbalDeclension out;
-    for (std::size_t row = 0; row < kDeclensionRows; ++row)
-        for (std::size_t g = 0; g < 3; ++g) {
-            const char* ending = endings[row][g];
-            out.cells[row][g] = ending ? stem + ending : nominative;
-        }
-    return out;
-}
-
-}  // namespace
 
 bool VerbalDeclension::empty() const {
     return std::all_of(cells.begin(), cells.end(), [](const auto& row) {
@@ -62,17 +13,30 @@ bool VerbalDeclension::empty() const {
     });
 }
 
-VerbalDeclension declineVerbalForm(std::string_view nominativeShown, std::string_view secondShown) {
+VerbalDeclension declineVerbalForm(const morph::Verb& verb, const morph::VerbForm& form) {
     // One result object on every path: clang 14 with the sanitizers fails to
     // compile a function that returns this array of strings from several places.
     VerbalDeclension out;
-    const std::string nominative = trim(nominativeShown);
-    const std::string second = trim(secondShown);
-    const bool firstSecond = endsWith(nominative, "US");
-    const std::string stem = dropLast(firstSecond ? nominative : second, kCut);
-    if (!stem.empty() && !nominative.empty())
-        out = fill(firstSecond ? kFirstSecond : kThird, stem, nominative);
+    if (const auto paradigm = morph::declineNonPersonal(verb, form)) {
+        for (std::size_t row = 0; row < kDeclensionRows; ++row)
+            for (std::size_t g = 0; g < 3; ++g)
+                out.cells[row][g] = present::declensionCell(paradigm->at(
+                    kDeclensionCells[row].first, kDeclensionCells[row].second, kGenders[g]));
+    }
     return out;
+}
+
+std::optional<morph::VerbForm> declinedForm(const DeclensionRequest& r) {
+    using morph::NonPersonal;
+    if (r.gerundivo) return morph::VerbForm{NonPersonal::Gerundive, Tense::Future, Voice::Passive};
+    if (!r.participio) return std::nullopt;
+    if (r.presente) return morph::VerbForm{NonPersonal::Participle, Tense::Present, Voice::Active};
+    if (r.perfecto) return morph::VerbForm{NonPersonal::Participle, Tense::Perfect, Voice::Passive};
+    if (r.futuro && r.activa)
+        return morph::VerbForm{NonPersonal::Participle, Tense::Future, Voice::Active};
+    if (r.futuro && r.pasiva)
+        return morph::VerbForm{NonPersonal::Participle, Tense::Future, Voice::Passive};
+    return std::nullopt;
 }
 
 std::string declensionCaption(const DeclensionRequest& r) {

@@ -1,13 +1,16 @@
 #pragma once
 // The full declension, singular and plural, of the declinable non-personal
-// form the non-personal forms screen shows: a participle or the gerundive.
-// Every case is built from the one or two forms shown, keeping their
-// segmentation: the first and second declension from a nominative in -US
-// (AMAT-US, AMA-ND-US), the third from the present participle's nominative
-// and genitive (AMA-NS (<nt+s), AMA-NT-IS).
+// form the non-personal forms screen shows: a participle or the gerundive,
+// as the grammar declines it (morph::declineNonPersonal), written as the
+// screen segments it (AMAT-US, AMA-NT-I (-E)).
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "morph/nonpersonal.hpp"
+#include "morph/verb.hpp"
 
 namespace latin::verbal {
 
@@ -31,6 +34,20 @@ enum class DeclensionRow : std::uint8_t {
 inline constexpr std::size_t kDeclensionRows = 10;
 inline constexpr std::size_t kSingularRows = 6;
 
+// The case and number of each row (a plural row by its first case).
+inline constexpr std::array<std::pair<Case, Number>, kDeclensionRows> kDeclensionCells{{
+    {Case::Nominative, Number::Singular},
+    {Case::Vocative, Number::Singular},
+    {Case::Accusative, Number::Singular},
+    {Case::Genitive, Number::Singular},
+    {Case::Dative, Number::Singular},
+    {Case::Ablative, Number::Singular},
+    {Case::Nominative, Number::Plural},
+    {Case::Accusative, Number::Plural},
+    {Case::Genitive, Number::Plural},
+    {Case::Dative, Number::Plural},
+}};
+
 // One form per row and gender; every cell empty when there was nothing to
 // decline.
 struct VerbalDeclension {
@@ -42,16 +59,13 @@ struct VerbalDeclension {
     bool empty() const;
 };
 
-// The table of the form shown: `nominative` is the first row of the result
-// (LaForma1), `second` the second one (LaForma: the genitive of a present
-// participle, the feminine of the others). A form whose cut would leave no
-// stem (a refused form: empty rows, or rows of no more than their ending)
-// gives an empty table.
-VerbalDeclension declineVerbalForm(std::string_view nominative, std::string_view second);
+// The table of a form of the verb; an empty one for a form that does not
+// decline, is refused, or lacks its stem.
+VerbalDeclension declineVerbalForm(const morph::Verb& verb, const morph::VerbForm& form);
 
 // What the declension window reads from the non-personal forms screen when
 // it opens: the class, tense and voice options, the first form of the
-// enunciado and the two rows of the form shown.
+// enunciado, the two rows of the form shown and the verb they were built on.
 struct DeclensionRequest {
     bool gerundivo = false;
     bool participio = false;
@@ -63,7 +77,20 @@ struct DeclensionRequest {
     std::string firstForm;   // Text1
     std::string nominative;  // LaForma1
     std::string second;      // LaForma
+    std::optional<morph::Verb> verb;
 };
+
+// A screen that shows the forms of a verb (the non-personal forms screen):
+// the declension window declines the form shown of the verb it names.
+class ShowsVerb {
+  public:
+    virtual ~ShowsVerb() = default;
+    virtual morph::Verb shownVerb() const = 0;
+};
+
+// The form the options name (a participle or the gerundive); nothing when
+// they name none.
+std::optional<morph::VerbForm> declinedForm(const DeclensionRequest& request);
 
 inline constexpr const char* kDeclensionDefaultCaption = "DECLINACIÓN COMPLETA";
 

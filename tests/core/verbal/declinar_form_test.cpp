@@ -9,6 +9,8 @@
 #include "core/shell/session.hpp"
 #include "core/shell/shell_screens.hpp"
 #include "core/verbal/declinar_form.hpp"
+#include "morph/text.hpp"
+#include "morph/verb.hpp"
 
 namespace latin {
 namespace {
@@ -20,15 +22,29 @@ using verbal::VerbalDeclension;
 
 using Table = std::array<std::array<std::string, 3>, verbal::kDeclensionRows>;
 
+morph::Verb verbOf(const morph::VerbEnunciado& parts) {
+    const auto v = morph::verb(parts);
+    EXPECT_TRUE(std::holds_alternative<morph::Verb>(v)) << parts.first;
+    return std::holds_alternative<morph::Verb>(v) ? std::get<morph::Verb>(v) : morph::Verb{};
+}
+
+const morph::VerbEnunciado kAmo{"amo", "amas", "amare", "amavi", "amatum"};
+const morph::VerbEnunciado kLego{"lego", "legis", "legere", "legi", "lectum"};
+const morph::VerbEnunciado kEo{"eo", "is", "ire", "ii", "itum"};
+constexpr morph::VerbForm kPerfect{morph::NonPersonal::Participle, Tense::Perfect, Voice::Passive};
+constexpr morph::VerbForm kFuture{morph::NonPersonal::Participle, Tense::Future, Voice::Active};
+constexpr morph::VerbForm kPresent{morph::NonPersonal::Participle, Tense::Present, Voice::Active};
+constexpr morph::VerbForm kGerundive{morph::NonPersonal::Gerundive, Tense::Future, Voice::Passive};
+
 TEST(VerbalDeclension, FirstAndSecondDeclensionFromTheNominativeInUs) {
     struct Case {
-        const char* nominative;
-        const char* feminine;
+        const morph::VerbEnunciado* verb;
+        morph::VerbForm form;
         Table table;
     };
     const Case cases[] = {
-        {"AMAT-US",
-         "AMAT-A",
+        {&kAmo,
+         kPerfect,
          {{{"AMAT-US", "AMAT-A", "AMAT-UM"},
            {"AMAT-E", "AMAT-A", "AMAT-UM"},
            {"AMAT-UM", "AMAT-AM", "AMAT-UM"},
@@ -40,8 +56,8 @@ TEST(VerbalDeclension, FirstAndSecondDeclensionFromTheNominativeInUs) {
            {"AMAT-ORUM", "AMAT-ARUM", "AMAT-ORUM"},
            {"AMAT-IS", "AMAT-IS", "AMAT-IS"}}}},
         // The future active participle keeps its tense sign in every case.
-        {"AMAT-UR-US",
-         "AMAT-UR-A",
+        {&kAmo,
+         kFuture,
          {{{"AMAT-UR-US", "AMAT-UR-A", "AMAT-UR-UM"},
            {"AMAT-UR-E", "AMAT-UR-A", "AMAT-UR-UM"},
            {"AMAT-UR-UM", "AMAT-UR-AM", "AMAT-UR-UM"},
@@ -53,8 +69,8 @@ TEST(VerbalDeclension, FirstAndSecondDeclensionFromTheNominativeInUs) {
            {"AMAT-UR-ORUM", "AMAT-UR-ARUM", "AMAT-UR-ORUM"},
            {"AMAT-UR-IS", "AMAT-UR-IS", "AMAT-UR-IS"}}}},
         // The gerundive, with its linking vowel.
-        {"LEG-E-ND-US",
-         "LEG-E-ND-A",
+        {&kLego,
+         kGerundive,
          {{{"LEG-E-ND-US", "LEG-E-ND-A", "LEG-E-ND-UM"},
            {"LEG-E-ND-E", "LEG-E-ND-A", "LEG-E-ND-UM"},
            {"LEG-E-ND-UM", "LEG-E-ND-AM", "LEG-E-ND-UM"},
@@ -67,7 +83,7 @@ TEST(VerbalDeclension, FirstAndSecondDeclensionFromTheNominativeInUs) {
            {"LEG-E-ND-IS", "LEG-E-ND-IS", "LEG-E-ND-IS"}}}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(declineVerbalForm(c.nominative, c.feminine).cells, c.table) << c.nominative;
+        EXPECT_EQ(declineVerbalForm(verbOf(*c.verb), c.form).cells, c.table) << c.verb->first;
 }
 
 TEST(VerbalDeclension, ThirdDeclensionFromThePresentParticiple) {
@@ -81,30 +97,24 @@ TEST(VerbalDeclension, ThirdDeclensionFromThePresentParticiple) {
                        {"AMA-NT-ES", "AMA-NT-ES", "AMA-NT-IA"},
                        {"AMA-NT-IUM", "AMA-NT-IUM", "AMA-NT-IUM"},
                        {"AMA-NT-IBUS", "AMA-NT-IBUS", "AMA-NT-IBUS"}}};
-    EXPECT_EQ(declineVerbalForm("AMA-NS (<nt+s)", "AMA-NT-IS").cells, amans);
+    EXPECT_EQ(declineVerbalForm(verbOf(kAmo), kPresent).cells, amans);
     // Eo's nominative and genitive differ in their vowel: each keeps its own.
-    const auto iens = declineVerbalForm("I-E-NS (<nt+s)", "E-U-NT-IS");
+    const auto iens = declineVerbalForm(verbOf(kEo), kPresent);
     EXPECT_EQ(iens.at(verbal::DeclensionRow::Vocative, verbal::Gender::Neuter), "I-E-NS (<nt+s)");
     EXPECT_EQ(iens.at(verbal::DeclensionRow::Accusative, verbal::Gender::Masculine), "E-U-NT-EM");
     EXPECT_EQ(iens.at(verbal::DeclensionRow::PluralGenitive, verbal::Gender::Feminine),
               "E-U-NT-IUM");
 }
 
-// A refused form leaves its rows empty; nothing is cut past the start of a
-// row and the table stays empty.
-TEST(VerbalDeclension, ARefusedFormGivesAnEmptyTable) {
-    const std::pair<const char*, const char*> refused[] = {
-        {"", ""},
-        {"  ", " "},
-        {"US", "A"},
-        {"AMA-NS (<nt+s)", ""},
-        {"AMA-NS (<nt+s)", "IS"},
-        {"", "AMA-NT-IS"},
-        {"X", "Y"},
-    };
-    for (const auto& [nominative, second] : refused)
-        EXPECT_TRUE(declineVerbalForm(nominative, second).empty()) << '"' << nominative << '"';
-    EXPECT_FALSE(declineVerbalForm("AMAT-US", "").empty());
+// A form that does not decline, that the verb lacks or whose stem is not known
+// gives an empty table.
+TEST(VerbalDeclension, AFormNotDeclinedGivesAnEmptyTable) {
+    const morph::VerbForm gerund{morph::NonPersonal::Gerund, Tense::Present, Voice::Active};
+    EXPECT_TRUE(declineVerbalForm(verbOf(kAmo), gerund).empty());
+    EXPECT_TRUE(declineVerbalForm(verbOf({"sum", "es", "esse", "fui"}), kPresent).empty());
+    EXPECT_TRUE(declineVerbalForm(verbOf({"possum", "potes", "posse", "potui"}), kPerfect).empty());
+    EXPECT_TRUE(
+        declineVerbalForm(morph::verbOf({"Amo", "Amas", "Amare", "Amavi"}, {}), kPerfect).empty());
 }
 
 TEST(VerbalDeclension, CaptionNamesTheFormFromTheOptions) {
@@ -142,8 +152,10 @@ TEST(VerbalDeclension, CaptionNamesTheFormFromTheOptions) {
 
 // A stand-in for the non-personal forms screen: only the controls the
 // declension window reads.
-class ShownForm : public Screen {
+class ShownForm : public Screen, public verbal::ShowsVerb {
   public:
+    morph::Verb verb;
+    morph::Verb shownVerb() const override { return verb; }
     ShownForm() : Screen(screens::kNoPersonales) {
         for (const char* o :
              {"Participio", "Gerundivo", "Presente", "Perfecto", "Futuro", "Activa", "Pasiva"})
@@ -164,10 +176,11 @@ class DeclinarFormTest : public ::testing::Test {
         });
         shown = run.session.open(screens::kNoPersonales);
     }
-    void show(std::initializer_list<const char*> options, const char* first, const char* row1,
-              const char* row2, const char* row3 = "") {
+    void show(std::initializer_list<const char*> options, const morph::VerbEnunciado& parts,
+              const char* row1, const char* row2, const char* row3 = "") {
         for (const char* o : options) shown->form()[o].selected = true;
-        shown->form()["Text1"].text = first;
+        static_cast<ShownForm*>(shown)->verb = verbOf(parts);
+        shown->form()["Text1"].text = morph::properCase(parts.first);
         shown->form()["LaForma1"].text = row1;
         shown->form()["LaForma"].text = row2;
         shown->form()["LaForma3"].text = row3;
@@ -185,7 +198,8 @@ class DeclinarFormTest : public ::testing::Test {
 };
 
 TEST_F(DeclinarFormTest, FilledOnceFromTheFormShown) {
-    show({"Participio", "Perfecto", "Pasiva"}, "Hortor", "HORTAT-US", "HORTAT-A", "HORTAT-UM");
+    show({"Participio", "Perfecto", "Pasiva"}, {"hortor", "hortaris", "hortari", "hortatus sum"},
+         "HORTAT-US", "HORTAT-A", "HORTAT-UM");
     Screen& w = open();
     EXPECT_EQ(w.form().caption, "Declinación completa del PARTICIPIO DE PERFECTO (activo).");
     EXPECT_EQ(cell("Nms"), "HORTAT-US");
@@ -202,7 +216,7 @@ TEST_F(DeclinarFormTest, FilledOnceFromTheFormShown) {
 }
 
 TEST_F(DeclinarFormTest, ARefusedFormShowsAnEmptyTableUnderTheCaptionOfItsOptions) {
-    show({"Participio", "Presente", "Activa"}, "Sum", "", "");
+    show({"Participio", "Presente", "Activa"}, {"sum", "es", "esse", "fui"}, "", "");
     Screen& w = open();
     EXPECT_EQ(w.form().caption, "Declinación completa del PARTICIPIO DE PRESENTE (activo).");
     for (const auto& row : verbal::kDeclensionLabels)
@@ -217,7 +231,7 @@ TEST_F(DeclinarFormTest, WithoutTheNonPersonalFormsScreenTheWindowIsEmpty) {
 }
 
 TEST_F(DeclinarFormTest, ValeAndEscCloseTheWindow) {
-    show({"Gerundivo", "Futuro", "Pasiva"}, "Amo", "AMA-ND-US", "AMA-ND-A", "AMA-ND-UM");
+    show({"Gerundivo", "Futuro", "Pasiva"}, kAmo, "AMA-ND-US", "AMA-ND-A", "AMA-ND-UM");
     for (const char* how : {"Vale", "Esc"}) {
         Screen& w = open();
         EXPECT_EQ(w.form().caption, "Declinación completa del GERUNDIVO.");
@@ -233,7 +247,7 @@ TEST_F(DeclinarFormTest, ValeAndEscCloseTheWindow) {
 }
 
 TEST_F(DeclinarFormTest, Command1PrintsTheWindowWithoutItsButtonsAndTip) {
-    show({"Participio", "Futuro", "Activa"}, "Amo", "AMAT-UR-US", "AMAT-UR-A", "AMAT-UR-UM");
+    show({"Participio", "Futuro", "Activa"}, kAmo, "AMAT-UR-US", "AMAT-UR-A", "AMAT-UR-UM");
     Screen& w = open();
     run.act(w, [](Screen& s) { s.onPointerMove("Command1"); });
     EXPECT_TRUE(w.form()["Clip"].visible);

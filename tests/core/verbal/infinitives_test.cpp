@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "core/verbal/nonpersonal_forms.hpp"
+#include "nonpersonal_verbs.hpp"
 
 namespace latin::verbal {
 namespace {
 
 // The boxes and stems as the entry leaves them.
-NonPersonalInput verb(std::string first, std::string second, std::string third, std::string fourth,
-                      std::string presente, std::string perfecto, std::string supino) {
-    return {std::move(first),    std::move(second),   std::move(third), std::move(fourth),
-            std::move(presente), std::move(perfecto), std::move(supino)};
-}
+using testing::verb;
 
 const NonPersonalInput kAmo = verb("Amo", "Amas", "Amare", "Amavi", "AMA-", "AMAV-", "AMAT-");
 const NonPersonalInput kMoneo =
@@ -241,7 +238,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
          {{111, "Infinitivo de presente activo", {"I-RE"}, "Ir (o el compuesto correspondiente)"},
           {121,
            "Infinitivo de perfecto activo",
-           {"(IV-)   I-ISSE"},
+           {"I-ISSE  /  IV-ISSE"},
            "Haber ido (o el compuesto correspondiente)"},
           {131, "Infinitivo de futuro activo", acc("IT", "-UR-"),
            "Haber de ir (o el compuesto correspondiente)"},

@@ -13,6 +13,7 @@
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/shell_screens.hpp"
 #include "core/verbal/no_personales.hpp"
+#include "nonpersonal_verbs.hpp"
 
 namespace latin::testing {
 namespace {
@@ -294,7 +295,8 @@ TEST(NoPersonalesScreen, ARefusedFormLeavesNoRowsBehind) {
 // reaches through the participle, gerund and supine.
 TEST(NoPersonalesScreen, OptionCascades) {
     using verbal::NpOption;
-    const verbal::NonPersonalInput amo{"Amo", "Amas", "Amare", "Amavi", "AMA-", "AMAV-", "AMAT-"};
+    const verbal::NonPersonalInput amo =
+        verbal::testing::verb("Amo", "Amas", "Amare", "Amavi", "AMA-", "AMAV-", "AMAT-");
     {
         verbal::NpOptions o;
         o.setSelected(NpOption::Participio);

@@ -2,16 +2,47 @@
 // The boxes and stem captions of the verbs the non-personal forms are tested
 // on, as the entry leaves them (proper case, stems in capitals).
 #include <string>
+#include <vector>
 
 #include "core/verbal/nonpersonal_forms.hpp"
 
 namespace latin::verbal::testing {
 
+// The spellings of a stem caption ("AMA-", "E- /I-", "(IV-)   I-"), a bracketed one
+// after the others; none for "(no tiene)", "(variable)" or a blank caption.
+inline std::vector<std::string> stemsOfCaption(const std::string& caption) {
+    if (caption.find("tiene") != std::string::npos || caption.find("variable") != std::string::npos)
+        return {};
+    std::vector<std::string> plain, bracketed;
+    std::string current;
+    bool inBracket = false, wasBracket = false;
+    auto close = [&] {
+        if (!current.empty()) (wasBracket ? bracketed : plain).push_back(current);
+        current.clear();
+    };
+    for (char c : caption) {
+        if (c >= 'A' && c <= 'Z') {
+            if (current.empty()) wasBracket = inBracket;
+            current += c;
+        } else {
+            close();
+            if (c == '(') inBracket = true;
+            if (c == ')') inBracket = false;
+        }
+    }
+    close();
+    plain.insert(plain.end(), bracketed.begin(), bracketed.end());
+    return plain;
+}
+
 inline NonPersonalInput verb(std::string first, std::string second, std::string third,
                              std::string fourth, std::string presente, std::string perfecto,
                              std::string supino) {
-    return {std::move(first),    std::move(second),   std::move(third), std::move(fourth),
-            std::move(presente), std::move(perfecto), std::move(supino)};
+    morph::Stems stems{stemsOfCaption(presente), stemsOfCaption(perfecto), stemsOfCaption(supino)};
+    stems.noSupine = stems.supine.empty();
+    morph::Verb v = morph::verbOf({first, second, third, fourth}, std::move(stems));
+    return {std::move(first),    std::move(second),   std::move(third),  std::move(fourth),
+            std::move(presente), std::move(perfecto), std::move(supino), std::move(v)};
 }
 
 inline const NonPersonalInput kAmo =

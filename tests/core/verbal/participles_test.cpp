@@ -222,7 +222,7 @@ TEST(DeclinableForms, WholeResultsOfEveryVerbGroup) {
          {{211,
            kPP,
            kNomGen,
-           {"", "-FACI-E-NS (<nt+s)", "-FACI-E-NT-IS", ""},
+           {"", "FACI-E-NS (<nt+s)", "FACI-E-NT-IS", ""},
            "Que hace / Haciendo",
            {kFacio}},
           {222,
@@ -494,15 +494,11 @@ TEST(DeclinableForms, FlexionIsOfferedForTheParticiplesAndTheGerundiveOnly) {
 // A stem the pupil has not typed, or that the verb lacks, builds nothing:
 // no form is made of its endings alone.
 TEST(DeclinableForms, ABlankOrMissingStemBuildsNothing) {
-    NonPersonalInput blank = kAmo;
-    blank.temaPresente = " ";
-    blank.temaSupino = "";
-    NonPersonalInput missing = kLego;
-    missing.temaPresente = "(no tiene)";
-    missing.temaSupino = "(no tiene)";
-    NonPersonalInput hyphen = kAmo;
-    hyphen.temaPresente = "-";
-    hyphen.temaSupino = " - ";
+    const NonPersonalInput blank = testing::verb("Amo", "Amas", "Amare", "Amavi", " ", "AMAV-", "");
+    const NonPersonalInput missing =
+        testing::verb("Lego", "Legis", "Legere", "Legi", "(no tiene)", "LEG-", "(no tiene)");
+    const NonPersonalInput hyphen =
+        testing::verb("Amo", "Amas", "Amare", "Amavi", "-", "AMAV-", " - ");
     for (const NonPersonalInput* in : {&blank, &missing, &hyphen})
         for (int code : {211, 222, 231, 232, 411, 532, 331, 332}) {
             const NonPersonalResult r = build(*in, code);
