@@ -235,7 +235,7 @@ TenseRefusalText tenseRefusalText(const Verb& verb, morph::TenseRefusal refusal)
                         false, true, false};
             if (f == "Volo")
                 return {
-                    "El verbo VOLO y sus compuestos son 'verbos defectivo': no tienen formas de "
+                    "El verbo VOLO y sus compuestos son 'verbos defectivos': no tienen formas de "
                     "voz pasiva.",
                     false, true, false};
             if (f == "Nolo")

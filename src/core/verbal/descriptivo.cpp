@@ -155,7 +155,7 @@ Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScre
     f.add(makeControl("Pasiva", ControlKind::Option, " &Pasiva", "FrameVoz"));
     Control informaBloqueo = makeControl(
         "InformaBloqueo", ControlKind::Button, "&?", {}, "¿Por qué hay alguna voz desactivada?",
-        "Si pulsas este botón sabrás porqué este verbo no tiene voz activa o voz pasiva");
+        "Si pulsas este botón sabrás por qué este verbo no tiene voz activa o voz pasiva");
     informaBloqueo.visible = false;
     f.add(std::move(informaBloqueo));
     f.add(makeControl("Actualizar", ControlKind::Button, "Cons&ultar", {},

@@ -123,8 +123,8 @@ TEST(Aprend2, PersonalAndReflexiveInOneColumnBesideTheTranslations) {
         EXPECT_EQ(p.column(), g.forms);
         EXPECT_EQ(p.caption("Palabra"), g.palabra);
         EXPECT_EQ(p.caption("comun"), "Lexema: (variable)");
-        EXPECT_EQ(p.caption("Declinacion"), "Declinación: (indeterminada)ª");
-        EXPECT_EQ(p.caption("VocalTematica"), "Vocale temática: (no específica)");
+        EXPECT_EQ(p.caption("Declinacion"), "Declinación: (indeterminada)");
+        EXPECT_EQ(p.caption("VocalTematica"), "Vocal temática: (no específica)");
         EXPECT_EQ(p.caption("Parte"), "(variable)");
         for (const char* name :
              {"FormasS", "FormasP", "TraduccionS", "traduccion1", "traduccion10"})
