@@ -16,7 +16,7 @@ constexpr std::array<PronounOption, 12> kCaptions{{
      {"ego", "Ego", "Mei", "", "PRONOMBRE PERSONAL DE 1ª PERSONA (yo, me, mí / nosotros, nos)",
       kPersonalDeclension, "Lexema: (variable)", kPersonalVowel, "(variable)"}},
     {"Persona2",
-     {"tu", "Tu", "Tui", "", "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, tí / vosotros, vos)",
+     {"tu", "Tu", "Tui", "", "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, ti / vosotros, vos)",
       kPersonalDeclension, "Lexema: (variable)", kPersonalVowel, "(variable)"}},
     {"Reflexivo",
      {"se", "Se", "Sui", "", "PRONOMBRE REFLEXIVO (se, sí, él, ella, ello, ellas)",

@@ -163,7 +163,7 @@ Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScre
                       "Activa este botón después de haber seleccionado tiempo, modo y voz: "
                       "obtendrás información."));
     f.add(makeControl("Auto", ControlKind::Button, "&Manual", {},
-                      "Commutador \"manual/automático\"",
+                      "Conmutador \"manual/automático\"",
                       "Pulsando este botón pasas de automático a manual o viceversa"));
 
     // Forms.

@@ -104,7 +104,7 @@ const PersonalParadigm kPersonalParadigms[] = {
      {"Tu", "Tui", ""},
      {"Tu / (Tute)", "Tu", "Te / (Tete)", "Tui", "Tibi", "Te", "Vos", "Vos", "Vestrum / Vestri",
       "Vobis"},
-     "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, tí / vosotros, vos)"},
+     "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, ti / vosotros, vos)"},
     {"Reflexivo",
      {"Se", "Sui", ""},
      {" -", " -", "Se / (Sese)", "Sui", "Sibi", "Se / (Sese)", " -", "Se", "Sui", "Sibi / Se"},
