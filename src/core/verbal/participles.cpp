@@ -131,7 +131,7 @@ void presentActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
             return;
         case VerbGroup::Praesum:
             presentRows(r, "PRAESE-NS (<nt+s)", "PRAESE-NT-IS");
-            r.translation = "Que está presente / Estando pres.. / Presente";
+            r.translation = "Que está presente / Estando presente / Presente";
             return;
         case VerbGroup::Eo:
             presentRows(r, firstMinus(in, 2) + "I-E" + kNominativeNs,
@@ -214,7 +214,7 @@ void perfectPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
                 "correspondiente)";
             break;
         case VerbGroup::Eo:
-            r.translation = "Ido /Que se ha ido / Habiéndose ido (o el compuesto correspondiente)";
+            r.translation = "Ido / Que se ha ido / Habiéndose ido (o el compuesto correspondiente)";
             break;
         default:
             break;
@@ -243,7 +243,7 @@ void futureActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r)
     else if (g == VerbGroup::Regular)
         r.translation = "Que amará";
     else if (g == VerbGroup::Edo)
-        r.translation = "Que comera";
+        r.translation = "Que comerá";
     else if (g == VerbGroup::Fero)
         r.translation = "Que llevará / Que soportará (o el compuesto correspondiente)";
     else if (g == VerbGroup::Eo)

@@ -205,7 +205,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
           {121,
            "Infinitivo de perfecto activo",
            {"MALU-ISSE"},
-           "Haber preferido / Haber querdio más"}}},
+           "Haber preferido / Haber querido más"}}},
         {"fero",
          &kFero,
          {{111,
@@ -327,7 +327,7 @@ TEST(Infinitives, PassiveGuardNamesTheDefectiveVerb) {
         std::string message;
     } cases[]{
         {&kVolo,
-         "El verbo VOLO y sus compuestos son 'verbos defectivo': no tienen formas de voz "
+         "El verbo VOLO y sus compuestos son 'verbos defectivos': no tienen formas de voz "
          "pasiva."},
         {&kNolo, "El verbo NOLO es un 'verbo defectivo': no tiene formas de voz pasiva."},
         {&kPossum, "El verbo POSSUM es un 'verbo defectivo': no tiene formas de voz pasiva."},
