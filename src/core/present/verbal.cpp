@@ -443,8 +443,8 @@ std::vector<string> voiceLockExplanations(const Verb& verb, const LockState& s) 
     std::vector<string> out;
     if (morph::isDeponent(f))
         out.push_back(
-            "Los verbos DEPONENTES son defectivos: no tienen formas de voz ACTIVA, aunque su valor "
-            "significativo es activo");
+            "Los verbos DEPONENTES no tienen formas personales de voz ACTIVA: se conjugan en voz "
+            "pasiva, aunque su valor significativo es activo");
     if (f == "Sum")
         out.push_back("El verbo SUM es un verbo defectivo: no tiene formas de voz pasiva");
     else if (morph::isSumVerb(f))

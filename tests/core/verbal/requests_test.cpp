@@ -180,9 +180,8 @@ TEST(Requests, VoiceLockExplanations) {
     };
     const Case cases[] = {
         {{"Hortor", "Hortaris"},
-         {"Los verbos DEPONENTES son defectivos: no tienen formas de voz ACTIVA, aunque su valor "
-          "significativo es "
-          "activo"}},
+         {"Los verbos DEPONENTES no tienen formas personales de voz ACTIVA: se conjugan en voz "
+          "pasiva, aunque su valor significativo es activo"}},
         {{"Nolo"},
          {"El verbo NOLO, como 'compuesto de VOLO', es un verbo defectivo: no tiene formas de voz "
           "pasiva"}},
