@@ -127,7 +127,7 @@ TEST(Requests, FioIsActiveInThePresentAndPassiveInThePerfect) {
         << m[0];
 }
 
-TEST(Requests, FutureImperativeOfFioIsWordedByTheWayOfAsking) {
+TEST(Requests, FutureImperativeOfFioIsTheSameWhicheverWayItIsAsked) {
     VerbPupil automatic;
     automatic.enunciate({"Fio"});
     automatic.choose(313);
@@ -137,7 +137,7 @@ TEST(Requests, FutureImperativeOfFioIsWordedByTheWayOfAsking) {
     VerbPupil manual;
     manual.enunciate({"Fio"});
     manual.consult(313);
-    EXPECT_EQ(manual.caption("Traduccion"), "Que seáis hecho, Que lleguéis a ser");
+    EXPECT_EQ(manual.caption("Traduccion"), "Que seáis hechos, Que lleguéis a ser");
 }
 
 TEST(Requests, SemideponentsTranslateTheirPerfectPassiveActively) {
