@@ -75,7 +75,7 @@ std::vector<string> classExplanations(const NonPersonalInput& in) {
                       "al GERUNDIO, GERUNDIVO y SUPINO.");
     if (f == "Malo")
         out.push_back(
-            "El verbo 'MALO' es un verbo defectivo: solo tiene algunos infinitivos como formas "
+            "El verbo 'MALO' es un verbo defectivo: sólo tiene algunos infinitivos como formas "
             "nominales.");
     return out;
 }

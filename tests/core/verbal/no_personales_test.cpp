@@ -374,7 +374,7 @@ TEST(NoPersonalesScreen, TheThreeQuestionMarksExplainInOrder) {
         p.newMessages();
         p.click("InformaClase");
         EXPECT_EQ(p.newMessages(),
-                  (Forms{"El verbo 'MALO' es un verbo defectivo: solo tiene algunos "
+                  (Forms{"El verbo 'MALO' es un verbo defectivo: sólo tiene algunos "
                          "infinitivos como formas nominales."}));
         p.click("InformaBloqueo");
         EXPECT_EQ(p.newMessages(), (Forms{"El verbo MALO, como 'compuesto de VOLO', es un verbo "
