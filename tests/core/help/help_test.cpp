@@ -285,7 +285,10 @@ TEST(GrammarHelp, StatementsAgreeWithWhatTheScreensShow) {
         if (s.form().has("Vale") && s.form().effectivelyVisible("Vale")) p.run.click(s, "Vale");
         Screen& d = p.click(s, "comun");
         EXPECT_EQ(d.name(), "AyudcarD");
-        EXPECT_EQ(Pupil::text(d, "vocaltematica"), "Vocal temática:     -   -") << pair;
+        // No vowel between the dashes, however the panel spaces them (felix shows "- I -").
+        std::string vowel = Pupil::text(d, "vocaltematica");
+        std::erase(vowel, ' ');
+        EXPECT_EQ(vowel, "Vocaltemática:--") << pair;
         ++checked;
     }
     EXPECT_EQ(checked, 3);

@@ -162,7 +162,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
          &kAudeo,
          {{111, "Infinitivo de presente activo", {"AUDE-RE"}, "Amar"},
           {122, "Infinitivo de perfecto pasivo", acc("AUS", "-"),
-           "HABER AMADO  (Activo por ser deponente)"},
+           "HABER AMADO  (Activo por ser semideponente)"},
           {131, "Infinitivo de futuro activo", acc("AUS", "-UR-"),
            "Haber de amar / Tener la intención de amar"}}},
         {"sum",
