@@ -98,15 +98,17 @@ def meaning_of(text):
 
 
 def data_texts(src):
-    """(where, text, names_allowed) of the Spanish fields of the authored data."""
+    """(where, text, names_allowed, spanish_only) of the Spanish fields of the authored
+    data; a field that is Spanish only (a tense name, a translation) quotes no Latin."""
     for n, row in tsv_rows(os.path.join(src, "data/datos.tsv")):
-        yield f"datos.tsv:{n}", row["NOMEN"] + " " + row["TRADUCCION"], False
+        yield f"datos.tsv:{n}", row["NOMEN"] + " " + row["TRADUCCION"], False, True
     for n, row in tsv_rows(os.path.join(src, "data/practica.tsv")):
-        yield f"practica.tsv:{n}", " ".join(row[k] for k in ("RESP1", "RESP2", "RESP3")), False
+        answers = " ".join(row[k] for k in ("RESP1", "RESP2", "RESP3"))
+        yield f"practica.tsv:{n}", answers, False, True
     for n, row in tsv_rows(os.path.join(src, "data/tabladic.tsv")):
         # "(= exsero)": the other spelling of the Latin word.
         meaning = re.sub(f"=\\s*[{LETTERS}]+", " ", meaning_of(row["TRADUCCION"]))
-        yield f"tabladic.tsv:{n}", meaning, True
+        yield f"tabladic.tsv:{n}", meaning, True, False
 
 
 def literals_of(code):
@@ -245,9 +247,12 @@ def main():
     for place, text in help_texts(src):
         for w in words_of(text):
             where[w].append(place)
-    for place, text, names in data_texts(src):
+    spanish_only = set()  # words of fields that quote no Latin: "comera" is no Latin there
+    for place, text, names, spanish in data_texts(src):
         for w in words_of(text, skip_capitalised=names):
             where[w].append(place)
+            if spanish:
+                spanish_only.add(w)
     literals = [(place, list(words_of(text))) for place, text in source_texts(src)]
     literal_words = {w for _, ws in literals for w in ws}
     unknown = hunspell_rejects(set(where) | literal_words)
@@ -258,7 +263,7 @@ def main():
             for w in ws:
                 where[w].append(place)
     unknown &= set(where)
-    unknown -= latin_forms(cli, unknown)
+    unknown -= latin_forms(cli, unknown - spanish_only)
     # An accepted word is accepted in capitals and with a capital initial too.
     accepted = {w.lower() for w in
                 accepted_words(os.path.join(src, "tests/spelling/accepted_words.txt"))}
