@@ -29,7 +29,7 @@ constexpr std::array<IrregularVerb, 10> kIrregularVerbs{
 
 void conjugateAll(const morph::Verb& v, const TenseKey& key) {
     (void)morph::groupRefusal(v, key);
-    (void)present::translationSource(v, key, true);
+    (void)present::translationSource(v, key);
     for (auto construction : {morph::Construction::Simple, morph::Construction::Periphrastic}) {
         const morph::Conjugated c = morph::conjugate(v, key, construction);
         if (const auto* forms = std::get_if<morph::PersonForms>(&c)) {

@@ -189,7 +189,7 @@ class VerbalSmokeTest : public QObject {
 
     // Each access key acts on the irregular verbs screen at the first press:
     // "&Eo", "E&do" and " &Pasiva" before the command bar's "PRONOMBR&ES",
-    // "PRONOMBR&ES" and "Formas &Personales", "Fe&ro" before "P&ractica";
+    // "PRONOMBR&ES" and "Formas &Personales", "Fe&ro" before "P&ráctica";
     // "&Malo" comes before "Possu&m", whose caption does not begin with the letter.
     void irregularAccessKeys() {
         Program p;

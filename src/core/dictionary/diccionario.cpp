@@ -122,7 +122,7 @@ const std::vector<MenuEntry>& dictionaryMenus() {
         {"OpcSalir", "&Cerrar el diccionario", "Archivo", true},
         {"menuVer", "&Ver", ""},
         {"OpcBarra", "Ver &barra de carpetas", "menuVer", false, true},
-        {"OpcHerramientas", "Ver barra de &herramietas", "menuVer", true, true},
+        {"OpcHerramientas", "Ver barra de &herramientas", "menuVer", true, true},
         {"opcVer", "&Ver lista de búsquedas", "menuVer", true, true},
         {"menuOrden", "&Últimas palabras", "menuVer", true},
         {"opcOrdenBusqueda", "&Orden de búsqueda", "menuOrden", false, true},

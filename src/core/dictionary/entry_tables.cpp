@@ -136,7 +136,7 @@ PronounTable personalPronounTable(std::string_view h) {
         out.palabra = "PRONOMBRE PERSONAL DE 1ª PERSONA (yo, me, mí / nosotros, nos)";
     } else if (h == "Tu" || h == "Vos") {
         name = "tu";
-        out.palabra = "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, tí / vosotros, vos)";
+        out.palabra = "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, ti / vosotros, vos)";
     } else if (h == "Se") {
         name = "se";
         out.palabra = "PRONOMBRE REFLEXIVO (se, sí, él, ella, ello, ellas)";

@@ -58,6 +58,32 @@ std::string capitaliseFirst(const std::string& s) {
     return upper(s.substr(0, len)) + s.substr(std::min(len, s.size()));
 }
 
+// The meaning as the dictionary writes it, with the Latin words it quotes in
+// capitals (AD, PLURES) in small letters like the enunciado; a capital
+// initial stays, so the names of people and places keep theirs (Roma, Pólux).
+std::string withQuotedLatinLowered(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto isLetter = [&](std::size_t k) {
+            const auto c = static_cast<unsigned char>(s[k]);
+            return c >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        };
+        if (!isLetter(i)) {
+            out += s[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < s.size() && isLetter(end)) ++end;
+        const std::string word = s.substr(i, end - i);
+        const bool capitals = word.size() > 1 && upper(word) == word && lower(word) != word;
+        out += capitals ? lower(word) : word;
+        i = end;
+    }
+    return out;
+}
+
 std::string_view baseCaption(int code) {
     switch (code) {
         case 11:
@@ -144,7 +170,7 @@ SplitEntry splitEntryText(const std::string& headword, const std::string& text) 
     }
     cut = std::min(cut, text.size());
     out.enunciado = headword + "," + lower(text.substr(0, cut));
-    out.meaning = capitaliseFirst(withoutLeadingBlanks(lower(text.substr(cut))));
+    out.meaning = capitaliseFirst(withoutLeadingBlanks(withQuotedLatinLowered(text.substr(cut))));
     return out;
 }
 

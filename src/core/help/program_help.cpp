@@ -31,7 +31,7 @@ const std::vector<HelpTopic> kGeneralTopics{
     {"irregulares", "VERBOS  &Irregulares", "Formulario para verbos irregulares",
      "Pulsa este botón para obtener ayuda sobre el formulario 'VERBOS IRREGULARES'.",
      "VERB_IRR.TXT"},
-    {"Practica", "VERBOS (Practic&a)", "Formulario para ejercicios",
+    {"Practica", "VERBOS (Práctic&a)", "Formulario para ejercicios",
      "Pulsa este botón para obtener ayuda sobre el formulario 'PRÁCTICA DE VERBOS'.",
      "VERB_PRA.TXT"},
 };

@@ -411,7 +411,7 @@ Structure structureOf(const Lemma& x, Degree degree) {
     const bool comparative = degree == Degree::Comparative;
     if (x.comparison == morph::Comparison::Analytic) {
         s[0] = "MORFOLOGÍA ANALÍTICA";
-        s[1] = comparative ? "Adverbio:   MAGIS / PLUS  +" : "Adverbio:     MAXIME  +";
+        s[1] = comparative ? "Adverbio:     MAGIS  +" : "Adverbio:     MAXIME  +";
         s[2] = "ADJETIVO EN GRADO POSITIVO";
         return s;
     }

@@ -5,8 +5,8 @@
 namespace latin::present {
 namespace {
 
-constexpr const char* kPersonalDeclension = "Declinación: (indeterminada)ª";
-constexpr const char* kPersonalVowel = "Vocale temática: (no específica)";
+constexpr const char* kPersonalDeclension = "Declinación: (indeterminada)";
+constexpr const char* kPersonalVowel = "Vocal temática: (no específica)";
 constexpr const char* kGenderDeclension = "Declinación: 1ª / 2ª";
 constexpr const char* kGenderVowels = "Vocales temáticas: -O- / -A-";
 
@@ -16,7 +16,7 @@ constexpr std::array<PronounOption, 12> kCaptions{{
      {"ego", "Ego", "Mei", "", "PRONOMBRE PERSONAL DE 1ª PERSONA (yo, me, mí / nosotros, nos)",
       kPersonalDeclension, "Lexema: (variable)", kPersonalVowel, "(variable)"}},
     {"Persona2",
-     {"tu", "Tu", "Tui", "", "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, tí / vosotros, vos)",
+     {"tu", "Tu", "Tui", "", "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, ti / vosotros, vos)",
       kPersonalDeclension, "Lexema: (variable)", kPersonalVowel, "(variable)"}},
     {"Reflexivo",
      {"se", "Se", "Sui", "", "PRONOMBRE REFLEXIVO (se, sí, él, ella, ello, ellas)",
@@ -64,7 +64,7 @@ constexpr PronounCaptions kNemo{"nemo",
                                 "INDEFINIDO NEGATIVO (nadie, ninguno /nada)",
                                 "Declinación: 3ª / 1ª, 2ª",
                                 "Lex.:NEMIN-/NULLO-,-A",
-                                "Vocale temática: - - / -A-,-O-",
+                                "Vocal temática: - - / -A-,-O-",
                                 "NEMIN- / NULLO-, -A"};
 
 }  // namespace

@@ -235,7 +235,7 @@ TenseRefusalText tenseRefusalText(const Verb& verb, morph::TenseRefusal refusal)
                         false, true, false};
             if (f == "Volo")
                 return {
-                    "El verbo VOLO y sus compuestos son 'verbos defectivo': no tienen formas de "
+                    "El verbo VOLO y sus compuestos son 'verbos defectivos': no tienen formas de "
                     "voz pasiva.",
                     false, true, false};
             if (f == "Nolo")
@@ -395,7 +395,7 @@ ClassCaptions classCaptions(morph::EntryClass cls, morph::Conjugation conjugatio
     return {};
 }
 
-TranslationSource translationSource(const Verb& verb, const TenseKey& key, bool automatic) {
+TranslationSource translationSource(const Verb& verb, const TenseKey& key) {
     using Kind = TranslationSource::Kind;
     const string& f = verb.first();
     const bool perfectSystem = key.tense == Tense::Perfect || key.tense == Tense::Pluperfect ||
@@ -414,8 +414,8 @@ TranslationSource translationSource(const Verb& verb, const TenseKey& key, bool 
             std::string_view text;
         };
         static constexpr std::array<Own, 7> kFio{{
-            {Tense::Present, Mood::Imperative, "Se hecho tú / Sed hechos vosotros"},
-            {Tense::Future, Mood::Imperative, "Que seáis hecho, Que lleguéis a ser"},
+            {Tense::Present, Mood::Imperative, "Sé hecho tú / Sed hechos vosotros"},
+            {Tense::Future, Mood::Imperative, "Que seáis hechos, Que lleguéis a ser"},
             {Tense::Present, Mood::Indicative, "Yo soy hecho / Llego a ser"},
             {Tense::Imperfect, Mood::Indicative, "Yo era hecho / Llegaba a ser"},
             {Tense::Future, Mood::Indicative, "Yo seré hecho / Llegaré a ser"},
@@ -425,13 +425,9 @@ TranslationSource translationSource(const Verb& verb, const TenseKey& key, bool 
         // Its perfect system is facio's passive (factus sum): passive in form
         // and meaning.
         if (key.voice == Voice::Passive) return {Kind::Lesson, key, {}};
-        {
-            if (automatic && key.tense == Tense::Future && key.mood == Mood::Imperative)
-                return {Kind::Fixed, key, "Que seáis hechos, Que lleguéis a ser"};
-            for (const Own& o : kFio)
-                if (o.tense == key.tense && o.mood == key.mood)
-                    return {Kind::Fixed, key, string(o.text)};
-        }
+        for (const Own& o : kFio)
+            if (o.tense == key.tense && o.mood == key.mood)
+                return {Kind::Fixed, key, string(o.text)};
         return {Kind::Unchanged, key, {}};
     }
     return {Kind::Lesson, key, {}};
@@ -443,8 +439,8 @@ std::vector<string> voiceLockExplanations(const Verb& verb, const LockState& s) 
     std::vector<string> out;
     if (morph::isDeponent(f))
         out.push_back(
-            "Los verbos DEPONENTES son defectivos: no tienen formas de voz ACTIVA, aunque su valor "
-            "significativo es activo");
+            "Los verbos DEPONENTES no tienen formas personales de voz ACTIVA: se conjugan en voz "
+            "pasiva, aunque su valor significativo es activo");
     if (f == "Sum")
         out.push_back("El verbo SUM es un verbo defectivo: no tiene formas de voz pasiva");
     else if (morph::isSumVerb(f))

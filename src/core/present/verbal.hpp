@@ -51,9 +51,7 @@ struct TranslationSource {
     TenseKey key;      // Lesson: the tense whose translation is read
     std::string text;  // Fixed
 };
-// automatic: the tick of the automatic mode, which words the future
-// imperative of fio in the plural.
-TranslationSource translationSource(const morph::Verb& verb, const TenseKey& key, bool automatic);
+TranslationSource translationSource(const morph::Verb& verb, const TenseKey& key);
 
 // What the personal forms screen's "?" buttons explain: which options are
 // locked and chosen.

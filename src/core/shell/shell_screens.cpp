@@ -153,7 +153,7 @@ Padre::Padre(std::set<std::string> availableScreens)
     inBar(button("irregulares", "VERBOS &IRREGULARES", "Comparación de verbos irregulares",
                  "Activa este botón para 'consultar las formas personales de ciertos verbos "
                  "irregulares'."));
-    inBar(button("Practica", "VERBOS     (P&ractica)", "Ejercicio de traducción",
+    inBar(button("Practica", "VERBOS     (P&ráctica)", "Ejercicio de traducción",
                  "Activa este botón para comenzar un ejercicio de traducción de 'formas "
                  "verbales'."));
     inBar(button("Ayuda", "", "Ayuda sobre el programa",

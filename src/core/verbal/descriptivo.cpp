@@ -155,7 +155,7 @@ Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScre
     f.add(makeControl("Pasiva", ControlKind::Option, " &Pasiva", "FrameVoz"));
     Control informaBloqueo = makeControl(
         "InformaBloqueo", ControlKind::Button, "&?", {}, "¿Por qué hay alguna voz desactivada?",
-        "Si pulsas este botón sabrás porqué este verbo no tiene voz activa o voz pasiva");
+        "Si pulsas este botón sabrás por qué este verbo no tiene voz activa o voz pasiva");
     informaBloqueo.visible = false;
     f.add(std::move(informaBloqueo));
     f.add(makeControl("Actualizar", ControlKind::Button, "Cons&ultar", {},
@@ -163,7 +163,7 @@ Descriptivo::Descriptivo(DataPaths paths, std::shared_ptr<VerbScreens> otherScre
                       "Activa este botón después de haber seleccionado tiempo, modo y voz: "
                       "obtendrás información."));
     f.add(makeControl("Auto", ControlKind::Button, "&Manual", {},
-                      "Commutador \"manual/automático\"",
+                      "Conmutador \"manual/automático\"",
                       "Pulsando este botón pasas de automático a manual o viceversa"));
 
     // Forms.
@@ -572,7 +572,7 @@ void Descriptivo::actualizarClicked() {
         return;
     }
     try {
-        showTenseAndForms(false);
+        showTenseAndForms();
     } catch (const data::DataError& e) {
         say(e.what());
     }
@@ -588,7 +588,7 @@ void Descriptivo::timer2Fired() {
         return;
     }
     try {
-        showTenseAndForms(true);
+        showTenseAndForms();
     } catch (const data::DataError& e) {
         say(e.what());
     }
@@ -598,7 +598,7 @@ void Descriptivo::timer2Fired() {
     unselect("PeriNo");
 }
 
-void Descriptivo::showTenseAndForms(bool automatic) {
+void Descriptivo::showTenseAndForms() {
     const LessonSource& data = *lessons_;
     const auto key = choice().key();
     // A choice left incomplete names no tense.
@@ -613,8 +613,7 @@ void Descriptivo::showTenseAndForms(bool automatic) {
     if (!key) {
         text("Traduccion").clear();
     } else {
-        const present::TranslationSource source =
-            present::translationSource(boxes_.verb(), *key, automatic);
+        const present::TranslationSource source = present::translationSource(boxes_.verb(), *key);
         switch (source.kind) {
             case present::TranslationSource::Kind::Lesson: {
                 const auto row = source.key == *key ? name : data.tense(lessonCode(source.key));

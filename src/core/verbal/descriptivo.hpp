@@ -94,7 +94,7 @@ class Descriptivo : public Screen, public HasVerbBoxes, private VerbBoxes::Host 
     // Why the choice has no forms, told before any is built.
     std::optional<morph::TenseRefusal> refusal() const;
     // The consultation after its refusals: tense name, translation, forms.
-    void showTenseAndForms(bool automatic);
+    void showTenseAndForms();
     // The six forms, model translation and refusal of the choice the options
     // make now, as the grammar conjugates the screen's verb.
     void showForms(morph::Construction construction);

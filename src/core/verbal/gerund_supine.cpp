@@ -144,7 +144,7 @@ struct SupineKind {
     const char* eo;
     const char* fioTranslation;
 };
-constexpr SupineKind kFirstSupine{"Este verbo no tiene formas de voz supino: ES UN VERBO DEFECTIVO",
+constexpr SupineKind kFirstSupine{"Este verbo no tiene formas de supino: ES UN VERBO DEFECTIVO",
                                   "Supino primero (activo)",
                                   "Forma en acusativo sing. (4ª DECL.)",
                                   "A-Para amar",

@@ -194,7 +194,7 @@ void perfectActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
             r.translation = "No haber querido";
             break;
         case VerbGroup::Malo:
-            r.translation = "Haber preferido / Haber querdio más";
+            r.translation = "Haber preferido / Haber querido más";
             break;
         default:
             break;
@@ -251,10 +251,11 @@ void perfectPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
     }
     switch (g) {
         case VerbGroup::Regular:
-            r.translation =
-                isDeponentVerb(in) || (endsWith(in.fourth, "um") && endsWith(in.first, "o"))
-                    ? "HABER AMADO  (Activo por ser deponente)"
-                    : "Haber sido amado";
+            // Audeo, ausus sum: a semideponent's perfect is passive in form only.
+            r.translation = isDeponentVerb(in) ? "HABER AMADO  (Activo por ser deponente)"
+                            : endsWith(in.fourth, "um") && endsWith(in.first, "o")
+                                ? "HABER AMADO  (Activo por ser semideponente)"
+                                : "Haber sido amado";
             break;
         case VerbGroup::Edo:
             r.translation = "Haber sido comido";

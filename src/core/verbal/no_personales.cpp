@@ -74,7 +74,7 @@ std::vector<string> classExplanations(const NonPersonalInput& in) {
                       "al GERUNDIO, GERUNDIVO y SUPINO.");
     if (f == "Malo")
         out.push_back(
-            "El verbo 'MALO' es un verbo defectivo: solo tiene algunos infinitivos como formas "
+            "El verbo 'MALO' es un verbo defectivo: sólo tiene algunos infinitivos como formas "
             "nominales.");
     return out;
 }
@@ -105,7 +105,7 @@ std::vector<string> tenseExplanations(const NonPersonalInput& in, const NpOption
             "perfecto");
     if (o.selected(NpOption::Gerundivo))
         out.push_back(
-            "El GERUNDIVO es morfologicamente un PARTICIPIO DE FUTURO PASIVO; por consiguiente no "
+            "El GERUNDIVO es morfológicamente un PARTICIPIO DE FUTURO PASIVO; por consiguiente no "
             "tiene formas de tiempo presente ni de tiempo perfecto");
     if (o.selected(NpOption::Supino))
         out.push_back(
@@ -124,11 +124,11 @@ std::vector<string> voiceExplanations(const NonPersonalInput& in, const NpOption
     const bool perfecto = o.selected(NpOption::Perfecto);
     if (deponent && infinitivo && presente)
         out.push_back(
-            "Los verbos DEPONENTES son defectivos: sólo tienen un infinitivo de presente "
+            "Los verbos DEPONENTES no tienen dos infinitivos de presente, sino uno solo "
             "-morfológicamente pasivo pero semánticamente activo-.");
     if (deponent && infinitivo && perfecto)
         out.push_back(
-            "Los verbos DEPONENTES son defectivos: sólo tienen un infinitivo de perfecto "
+            "Los verbos DEPONENTES no tienen dos infinitivos de perfecto, sino uno solo "
             "-morfológicamente pasivo pero semánticamente activo-.");
     if (participio && presente) {
         if (endsWith(f, "sum") || f == "Volo" || f == "Nolo")
@@ -249,7 +249,8 @@ NoPersonales::NoPersonales(std::shared_ptr<VerbScreens> otherScreens)
 
     // Choices. The "?" buttons stand outside their frames, so that a
     // disabled frame does not lock its explanation.
-    const string lockHint = "Si pulsas este botón sabrás porqué están bloqueadas algunas opciones.";
+    const string lockHint =
+        "Si pulsas este botón sabrás por qué están bloqueadas algunas opciones.";
     f.add(makeControl("FrameModo", ControlKind::Frame, "CLASIFICACIÓN", {}, {},
                       "Selecciona un sustantivo verbal o un adjetivo verbal. Si no están todos "
                       "disponibles será por alguna razón (infórmate)"));
@@ -266,7 +267,7 @@ NoPersonales::NoPersonales(std::shared_ptr<VerbScreens> otherScreens)
     f.add(std::move(informaClase));
 
     f.add(makeControl("FrameTiempo", ControlKind::Frame, "TIEMPO", {}, {},
-                      "Selecciona un tiempo. Si no estan todos disponibles será por alguna razón "
+                      "Selecciona un tiempo. Si no están todos disponibles será por alguna razón "
                       "(infórmate)"));
     f.add(makeControl("Presente", ControlKind::Option, " &6  Presente", "FrameTiempo"));
     f.add(makeControl("Perfecto", ControlKind::Option, " &7  Perfecto", "FrameTiempo"));

@@ -248,7 +248,7 @@ std::optional<string> passiveGuard(const NonPersonalInput& in, const NpOptions& 
     if (!o.selected(NpOption::Pasiva)) return std::nullopt;
     const string& f = in.first;
     if (f == "Volo")
-        return "El verbo VOLO y sus compuestos son 'verbos defectivo': no tienen formas de voz "
+        return "El verbo VOLO y sus compuestos son 'verbos defectivos': no tienen formas de voz "
                "pasiva.";
     if (f == "Nolo") return "El verbo NOLO es un 'verbo defectivo': no tiene formas de voz pasiva.";
     if (f == "Possum")

@@ -109,7 +109,7 @@ void presentActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
             r.translation = "Que está ausente / Distando / Distante";
             return;
         case VerbGroup::Praesum:
-            r.translation = "Que está presente / Estando pres.. / Presente";
+            r.translation = "Que está presente / Estando presente / Presente";
             return;
         case VerbGroup::Eo:
             r.translation = "Que va / Yendo (o el compuesto correspondiente)";
@@ -182,7 +182,7 @@ void perfectPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
                 "correspondiente)";
             break;
         case VerbGroup::Eo:
-            r.translation = "Ido /Que se ha ido / Habiéndose ido (o el compuesto correspondiente)";
+            r.translation = "Ido / Que se ha ido / Habiéndose ido (o el compuesto correspondiente)";
             break;
         default:
             break;
@@ -208,7 +208,7 @@ void futureActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r)
     else if (g == VerbGroup::Regular)
         r.translation = "Que amará";
     else if (g == VerbGroup::Edo)
-        r.translation = "Que comera";
+        r.translation = "Que comerá";
     else if (g == VerbGroup::Fero)
         r.translation = "Que llevará / Que soportará (o el compuesto correspondiente)";
     else if (g == VerbGroup::Eo)

@@ -251,6 +251,7 @@ TEST_F(DictionaryTest, ShownEntriesAndTheirClasses) {
         {"cum", "Cum,prep. de abl.; (conj):", "Con; (conj.) cuando, como, aunque",
          "Prep. o conj. (palabra invariable)", false},
         {"amo", "Amo,-as, -are, -avi, -atum (tr):", "Amar", "Verbo (1ª conjugación)", false},
+        {"gallia", "Gallia,-ae (f):", "La Galia", "Sustantivo (1ª declinación)", true},
     };
     for (const auto& k : cases) {
         show(k.word);

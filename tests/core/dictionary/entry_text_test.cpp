@@ -23,6 +23,15 @@ TEST(EntryText, SplitsAtTheColonAtTheTransitivityMarkOrNotAtAll) {
         {"Quando", "(CONJ); (ADV): ¿cuándo?", "Quando,(conj); (adv):", "¿cuándo?"},
         {"Eo", "IS, IRE: ír", "Eo,is, ire:", "Ír"},
         {"Nihil", "", "Nihil,", ""},
+        // Names keep their capital inside the meaning; a Latin word the meaning quotes in
+        // capitals is written small, like the enunciado.
+        {"Hispanus", "-A,-UM: hispano, de Hispania", "Hispanus,-a,-um:", "Hispano, de Hispania"},
+        {"Edepol", "(INTERJ): ¡por Pólux!", "Edepol,(interj):", "¡por Pólux!"},
+        {"Urbs", "URBIS (F): ciudad; Roma", "Urbs,urbis (f):", "Ciudad; Roma"},
+        {"Appropinquo", "-AS, -ARE, -AVI, -ATUM (INTR): acercarse (con dat. o con AD y ac.)",
+         "Appropinquo,-as, -are, -avi, -atum (intr):", "Acercarse (con dat. o con ad y ac.)"},
+        {"Plus", "PLURIS: más (pl. PLURES, PLURA; C. Julio)",
+         "Plus,pluris:", "Más (pl. plures, plura; C. Julio)"},
     };
     for (const auto& k : cases) {
         const SplitEntry s = splitEntryText(k.head, k.text);

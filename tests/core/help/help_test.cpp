@@ -69,14 +69,16 @@ TEST(GrammarHelp, EveryDialogOpensWithItsCaptionAndTitles) {
          "AYUDA GRAMATICAL: Sobre \"unidades morfológicas\".",
          {"EL \"LEXEMA\" Y LA \"VOCAL TEMÁTICA\"", "EJEMPLO:"}},
         {"AyudtemD",
-         "AYUDA GRAMATICA: Acerca del \"Tema\".",
+         "AYUDA GRAMATICAL: Acerca del \"Tema\".",
          {"EL \"TEMA\": concepto", "EJEMPLO:"}},
         {"AyudaCaracteristicas",
          "AYUDA  GRAMATICAL:  \"Lexema\"  y   \"Vocal Temática\".",
          {"\"LEXEMA\" Y \"VOCAL TEMÁTICA\"", "EJEMPLO (palabra actual)"}},
-        {"AyudaTema", " ", {"EL \"TEMA DE PRESENTE\": concepto", "EJEMPLO (la palabra enunciada)"}},
+        {"AyudaTema",
+         "AYUDA GRAMATICAL: ¿Qué es el \"Tema de Presente\"?",
+         {"EL \"TEMA DE PRESENTE\": concepto", "EJEMPLO (la palabra enunciada)"}},
         {"AyudaTP",
-         "AYUDA GRAMATICA: ¿Qué es el \"Tema de Perfecto\"?",
+         "AYUDA GRAMATICAL: ¿Qué es el \"Tema de Perfecto\"?",
          {"EL \"TEMA DE PERFECTO\": concepto", "EJEMPLO (la palabra enunciada)"}},
         {"AyudaTS",
          "AYUDA GRAMATICAL: ¿Qué es el \"Tema de Supino\"?",
@@ -253,6 +255,56 @@ TEST(GrammarHelp, ExamplePanelsAreFilledFromTheWorkingScreen) {
     }
 }
 
+// The grammar the dialogs teach is the grammar the screens show: every word the
+// lexeme dialog names as a consonant stem shows no theme vowel on the noun
+// screen (felix, felicis shows - I - and is an i-stem), the present stem of a
+// mixed verb is explained as the screen takes it (CAPI-), and the analytic
+// comparative is magis + positive, as the adjective screen writes it.
+TEST(GrammarHelp, StatementsAgreeWithWhatTheScreensShow) {
+    const auto pageText = [](const char* page, const char* control) {
+        for (const auto& e : help::grammarPage(page)->elements)
+            if (e.name == control) return e.text;
+        ADD_FAILURE() << page << " " << control;
+        return std::string();
+    };
+    const std::string consonantal = pageText("AyudcarD", "Label8");
+    const auto open = consonantal.find("consonánticos (");
+    ASSERT_NE(open, std::string::npos);
+    const auto from = open + std::string("consonánticos (").size();
+    std::stringstream words(consonantal.substr(from, consonantal.find(')', from) - from));
+    int checked = 0;
+    for (std::string pair; std::getline(words, pair, ';');) {
+        std::vector<std::string> forms;
+        std::stringstream parts(pair);
+        for (std::string w; std::getline(parts, w, ',');)
+            forms.push_back(w.substr(w.find_first_not_of(' ')));
+        ASSERT_EQ(forms.size(), 2u) << pair;
+        Pupil p;
+        Screen& s = p.open("Command1", screens::kAprender);
+        p.type(s, forms);
+        if (s.form().has("Vale") && s.form().effectivelyVisible("Vale")) p.run.click(s, "Vale");
+        Screen& d = p.click(s, "comun");
+        EXPECT_EQ(d.name(), "AyudcarD");
+        // No vowel between the dashes, however the panel spaces them (felix shows "- I -").
+        std::string vowel = Pupil::text(d, "vocaltematica");
+        std::erase(vowel, ' ');
+        EXPECT_EQ(vowel, "Vocaltemática:--") << pair;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+
+    Pupil p;
+    Screen& verb = p.open("Conjuga", screens::kDescriptivo);
+    p.type(verb, {"capio", "capis", "capere", "cepi", "captum"});
+    Screen& stem = p.click(verb, "Label6");
+    EXPECT_EQ(Pupil::text(stem, "PARTE"), "CAPI-");
+    EXPECT_NE(pageText("AyudaTema", "Label6").find("CAPI-"), std::string::npos);
+
+    for (const char* page : {"Superior", "SobreCSuperioridad"})
+        for (const auto& e : help::grammarPage(page)->elements)
+            for (const auto& cell : e.cells) EXPECT_NE(cell.text, "PLUS") << page;
+}
+
 TEST(GrammarHelp, ExampleReadOnceAndMissingControlsGiveEmptyCaptions) {
     // Opened from a screen without the verb's stem labels: empty labels, no
     // stray ending.
@@ -372,6 +424,31 @@ TEST(ProgramHelp, TheFourteenTextsAreShippedBesideTheProgramInUtf8) {
             ++topics;
         }
     EXPECT_EQ(topics, 14u);
+}
+
+// What the program help says of a screen is what the screen does: a deponent
+// is conjugated in the passive (hortor's passive is offered, its active is
+// not), and the gerund shows its cases without the "Flexión" table that the
+// participles and the gerundive open.
+TEST(ProgramHelp, TheVerbScreensTextsSayWhatTheScreensDo) {
+    const auto read = [](const char* name) {
+        std::ifstream in(fs::path(QUIRENDA_TEST_DATA_DIR) / name, std::ios::binary);
+        std::stringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    const std::string personal = read("VERB_PER.TXT");
+    EXPECT_EQ(personal.find("deponentes no tienen pasiva"), std::string::npos);
+    EXPECT_NE(personal.find("significado activo"), std::string::npos);
+    Pupil p;
+    Screen& verb = p.open("Conjuga", screens::kDescriptivo);
+    p.type(verb, {"hortor", "hortaris", "hortari", "hortatus sum"});
+    EXPECT_TRUE(verb.form()["Pasiva"].enabled);
+    EXPECT_FALSE(verb.form()["Activa"].enabled);
+
+    const std::string nonPersonal = read("VERB_NOM.TXT");
+    EXPECT_EQ(nonPersonal.find("el gerundio y el gerundivo se declinan"), std::string::npos);
+    EXPECT_NE(nonPersonal.find("El gerundio no tiene tabla"), std::string::npos);
 }
 
 TEST(ProgramHelp, EachTopicLoadsItsFileAndTheOpenWindowComesForward) {

@@ -272,7 +272,7 @@ TEST(Degrees, AdjectivesInEusIusUusShowTheAnalyticStructureAndKeepTheirForms) {
     const Rows positive = p.genderRows();
     p.click("Comparativo");
     EXPECT_EQ(p.caption("Parte1"), "MORFOLOGÍA ANALÍTICA");
-    EXPECT_EQ(p.caption("Parte2"), "Adverbio:   MAGIS / PLUS  +");
+    EXPECT_EQ(p.caption("Parte2"), "Adverbio:     MAGIS  +");
     EXPECT_EQ(p.caption("Parte3"), "ADJETIVO EN GRADO POSITIVO");
     p.click("Superlativo");
     EXPECT_EQ(p.caption("Parte2s"), "Adverbio:     MAXIME  +");

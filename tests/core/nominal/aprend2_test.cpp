@@ -104,7 +104,7 @@ const PersonalParadigm kPersonalParadigms[] = {
      {"Tu", "Tui", ""},
      {"Tu / (Tute)", "Tu", "Te / (Tete)", "Tui", "Tibi", "Te", "Vos", "Vos", "Vestrum / Vestri",
       "Vobis"},
-     "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, tí / vosotros, vos)"},
+     "PRONOMBRE PERSONAL DE 2ª PERSONA (tú, te, ti / vosotros, vos)"},
     {"Reflexivo",
      {"Se", "Sui", ""},
      {" -", " -", "Se / (Sese)", "Sui", "Sibi", "Se / (Sese)", " -", "Se", "Sui", "Sibi / Se"},
@@ -123,8 +123,8 @@ TEST(Aprend2, PersonalAndReflexiveInOneColumnBesideTheTranslations) {
         EXPECT_EQ(p.column(), g.forms);
         EXPECT_EQ(p.caption("Palabra"), g.palabra);
         EXPECT_EQ(p.caption("comun"), "Lexema: (variable)");
-        EXPECT_EQ(p.caption("Declinacion"), "Declinación: (indeterminada)ª");
-        EXPECT_EQ(p.caption("VocalTematica"), "Vocale temática: (no específica)");
+        EXPECT_EQ(p.caption("Declinacion"), "Declinación: (indeterminada)");
+        EXPECT_EQ(p.caption("VocalTematica"), "Vocal temática: (no específica)");
         EXPECT_EQ(p.caption("Parte"), "(variable)");
         for (const char* name :
              {"FormasS", "FormasP", "TraduccionS", "traduccion1", "traduccion10"})

@@ -127,15 +127,15 @@ TEST(VerbalPresent, RefusalsAndWhatTheScreenDoesBesides) {
 TEST(VerbalPresent, TranslationsOfTheirOwn) {
     const auto hortor = verbOfParts({"hortor", "hortaris", "hortari", "hortatus sum"});
     const TenseKey passive{Tense::Imperfect, Mood::Indicative, Voice::Passive};
-    const auto deponent = translationSource(hortor, passive, false);
+    const auto deponent = translationSource(hortor, passive);
     EXPECT_EQ(deponent.kind, TranslationSource::Kind::Lesson);
     EXPECT_EQ(deponent.key, (TenseKey{Tense::Imperfect, Mood::Indicative, Voice::Active}));
     const auto fio = verbOfParts({"fio", "fis", "fieri", "factus sum"});
-    EXPECT_EQ(translationSource(fio, {Tense::Present, Mood::Indicative, Voice::Active}, false).text,
+    EXPECT_EQ(translationSource(fio, {Tense::Present, Mood::Indicative, Voice::Active}).text,
               "Yo soy hecho / Llego a ser");
     // Factus sum: passive in meaning as in form.
     const TenseKey perfect{Tense::Perfect, Mood::Indicative, Voice::Passive};
-    EXPECT_EQ(translationSource(fio, perfect, false).key, perfect);
+    EXPECT_EQ(translationSource(fio, perfect).key, perfect);
     const auto eo = verbOfParts({"eo", "is", "ire", "ii / ivi", "itum"});
     EXPECT_EQ(ownTranslation(eo, perfect, morph::Construction::Simple), "Se fue / Se ha ido");
 }

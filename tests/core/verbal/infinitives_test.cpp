@@ -159,7 +159,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
          &kAudeo,
          {{111, "Infinitivo de presente activo", {"AUDE-RE"}, "Amar"},
           {122, "Infinitivo de perfecto pasivo", acc("AUS", "-"),
-           "HABER AMADO  (Activo por ser deponente)"},
+           "HABER AMADO  (Activo por ser semideponente)"},
           {131, "Infinitivo de futuro activo", acc("AUS", "-UR-"),
            "Haber de amar / Tener la intención de amar"}}},
         {"sum",
@@ -202,7 +202,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
           {121,
            "Infinitivo de perfecto activo",
            {"MALU-ISSE"},
-           "Haber preferido / Haber querdio más"}}},
+           "Haber preferido / Haber querido más"}}},
         {"fero",
          &kFero,
          {{111,
@@ -324,7 +324,7 @@ TEST(Infinitives, PassiveGuardNamesTheDefectiveVerb) {
         std::string message;
     } cases[]{
         {&kVolo,
-         "El verbo VOLO y sus compuestos son 'verbos defectivo': no tienen formas de voz "
+         "El verbo VOLO y sus compuestos son 'verbos defectivos': no tienen formas de voz "
          "pasiva."},
         {&kNolo, "El verbo NOLO es un 'verbo defectivo': no tiene formas de voz pasiva."},
         {&kPossum, "El verbo POSSUM es un 'verbo defectivo': no tiene formas de voz pasiva."},

@@ -209,7 +209,7 @@ TEST(NoPersonalesScreen, EntryOfTheCompletedAndDeponentVerbs) {
         p.click("Perfecto");
         EXPECT_EQ(p.code(), 122);
         EXPECT_EQ(p.caption("LaForma1"), "AUS-UM   ESSE (Fuisse)");
-        EXPECT_EQ(p.caption("Traduccion"), "HABER AMADO  (Activo por ser deponente)");
+        EXPECT_EQ(p.caption("Traduccion"), "HABER AMADO  (Activo por ser semideponente)");
         EXPECT_FALSE(p.form()["Activa"].enabled);
     }
 }
@@ -376,7 +376,7 @@ TEST(NoPersonalesScreen, TheThreeQuestionMarksExplainInOrder) {
         p.newMessages();
         p.click("InformaClase");
         EXPECT_EQ(p.newMessages(),
-                  (Forms{"El verbo 'MALO' es un verbo defectivo: solo tiene algunos "
+                  (Forms{"El verbo 'MALO' es un verbo defectivo: sólo tiene algunos "
                          "infinitivos como formas nominales."}));
         p.click("InformaBloqueo");
         EXPECT_EQ(p.newMessages(), (Forms{"El verbo MALO, como 'compuesto de VOLO', es un verbo "
@@ -387,8 +387,8 @@ TEST(NoPersonalesScreen, TheThreeQuestionMarksExplainInOrder) {
         p.enunciate({"hortor", "hortaris", "", "hortatus sum"});
         p.newMessages();
         p.click("InformaBloqueo");
-        EXPECT_EQ(p.newMessages(), (Forms{"Los verbos DEPONENTES son defectivos: sólo tienen un "
-                                          "infinitivo de presente -morfológicamente pasivo pero "
+        EXPECT_EQ(p.newMessages(), (Forms{"Los verbos DEPONENTES no tienen dos infinitivos de "
+                                          "presente, sino uno solo -morfológicamente pasivo pero "
                                           "semánticamente activo-."}));
     }
     {

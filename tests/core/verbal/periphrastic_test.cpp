@@ -83,7 +83,7 @@ TEST(Periphrastic, RefusalsAndVerbsWithoutTheStemsItNeeds) {
     const Case kCases[] = {
         {{"volo", "vis", "velle", "volui"},
          {Tense::Present, Mood::Indicative, Voice::Passive},
-         "El verbo VOLO y sus compuestos son 'verbos defectivo': no tienen formas de voz "
+         "El verbo VOLO y sus compuestos son 'verbos defectivos': no tienen formas de voz "
          "pasiva.",
          false},
         {{"prosum", "prodes", "prodesse", "profui"},

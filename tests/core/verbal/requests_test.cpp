@@ -127,7 +127,7 @@ TEST(Requests, FioIsActiveInThePresentAndPassiveInThePerfect) {
         << m[0];
 }
 
-TEST(Requests, FutureImperativeOfFioIsWordedByTheWayOfAsking) {
+TEST(Requests, FutureImperativeOfFioIsTheSameWhicheverWayItIsAsked) {
     VerbPupil automatic;
     automatic.enunciate({"Fio"});
     automatic.choose(313);
@@ -137,7 +137,7 @@ TEST(Requests, FutureImperativeOfFioIsWordedByTheWayOfAsking) {
     VerbPupil manual;
     manual.enunciate({"Fio"});
     manual.consult(313);
-    EXPECT_EQ(manual.caption("Traduccion"), "Que seáis hecho, Que lleguéis a ser");
+    EXPECT_EQ(manual.caption("Traduccion"), "Que seáis hechos, Que lleguéis a ser");
 }
 
 TEST(Requests, SemideponentsTranslateTheirPerfectPassiveActively) {
@@ -180,9 +180,8 @@ TEST(Requests, VoiceLockExplanations) {
     };
     const Case cases[] = {
         {{"Hortor", "Hortaris"},
-         {"Los verbos DEPONENTES son defectivos: no tienen formas de voz ACTIVA, aunque su valor "
-          "significativo es "
-          "activo"}},
+         {"Los verbos DEPONENTES no tienen formas personales de voz ACTIVA: se conjugan en voz "
+          "pasiva, aunque su valor significativo es activo"}},
         {{"Nolo"},
          {"El verbo NOLO, como 'compuesto de VOLO', es un verbo defectivo: no tiene formas de voz "
           "pasiva"}},
