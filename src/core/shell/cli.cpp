@@ -90,7 +90,9 @@ std::string usageText() {
          "\nEstado de salida:\n"
          "  0  las acciones se han ejecutado\n"
          "  2  uso incorrecto (el motivo se escribe en la salida de errores)\n"
-         "  3  falta un archivo de datos o está dañado (se escribe su mensaje)\n";
+         "  3  falta un archivo de datos o está dañado (se escribe su mensaje)\n"
+         "  4  no se ha podido escribir el archivo pedido (se escribe el motivo; no queda\n"
+         "     ningún archivo a medias)\n";
     return u.str();
 }
 
@@ -334,10 +336,13 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
     auto helpAt = std::find_if(rest.begin() + 1, rest.end(),
                                [](const std::string& a) { return a.starts_with("help:"); });
     const std::vector<std::string> commandArgs(rest.begin() + 1, helpAt);
-    if (const int rc = command->run(commandArgs, run, err); rc != 0) {
-        if (rc == 2) err << "Uso: quirenda-cli " << command->usage << "\n";
-        return rc;
-    }
+    const int rc = command->run(commandArgs, run, err);
+    if (rc == kExitUsage) err << "Uso: quirenda-cli " << command->usage << "\n";
+    // A damaged data file or a file not written was noted as a message, printed below with the
+    // rest; any other failure (wrong usage, a screen this build lacks) wrote its reason to err.
+    const bool noted = rc == kExitDataFile || rc == kExitNotWritten;
+    if (rc != kExitOk && !noted) return rc;
+    if (rc != kExitOk) helpAt = rest.end();
     if (helpAt != rest.end()) {
         std::vector<std::string> helpArgs(helpAt, rest.end());
         helpArgs.front() = helpArgs.front().substr(5);
@@ -364,7 +369,7 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
                 printState(*s, out);
         }
     }
-    return 0;
+    return rc;
 }
 
 }  // namespace latin::cli

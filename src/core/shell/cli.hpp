@@ -50,8 +50,9 @@ class Recorder : public SessionObserver {
 
 // Exit statuses of the driver.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 2;     // wrong usage: a Spanish reason on standard error
-inline constexpr int kExitDataFile = 3;  // a data file is missing or damaged: its message printed
+inline constexpr int kExitUsage = 2;       // wrong usage: a Spanish reason on standard error
+inline constexpr int kExitDataFile = 3;    // a data file is missing or damaged: its message printed
+inline constexpr int kExitNotWritten = 4;  // a file asked for was not written: the reason printed
 
 // A whole number typed on the command line: optional sign and decimal digits
 // only, within [min, max]; nothing otherwise (which is wrong usage).
@@ -107,7 +108,8 @@ struct Command {
     std::string name;
     std::string usage;        // Spanish, one line per form
     std::string description;  // Spanish, one line
-    // Returns 0, or 2 for wrong usage after writing a Spanish reason to err.
+    // Returns 0; 2 for wrong usage after writing a Spanish reason to err; or another exit
+    // status after noting its reason as a message (which is printed like any output).
     std::function<int(const std::vector<std::string>& args, Run& run, std::ostream& err)> run;
 };
 
