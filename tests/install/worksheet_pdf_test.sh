@@ -60,4 +60,8 @@ rc=0
 "$cli" ficha rosa,rosae --pdf >/dev/null 2>"$tmp/err" || rc=$?
 [ "$rc" -eq 2 ] || fail "--pdf sin nombre: estado $rc"
 grep -q "falta el nombre del archivo tras --pdf" "$tmp/err" || fail "--pdf sin nombre: $(cat "$tmp/err")"
+
+# With --json the sheet's lines are kept, field by field.
+"$cli" --json ficha --pdf "$tmp/json.pdf" rosa,rosae | grep -q -F '["Tabla",' ||
+  fail "--json no lleva las líneas de la ficha"
 echo "fichas correctas"

@@ -70,8 +70,11 @@ std::string escapeLineBreaks(const std::string& text);
 void printState(const Screen& screen, std::ostream& out);
 void printEvents(const std::vector<Event>& events, std::ostream& out);
 // Everything as one JSON object: events, and every control with its caption
-// and visible, enabled and selected states.
-void printJson(const Screen* screen, const std::vector<Event>& events, std::ostream& out);
+// and visible, enabled and selected states; with windowText (what a subcommand's own printer
+// wrote for the window: analyses, a worksheet, lists, a help text), also "lines", one array of
+// tab-separated fields per line of it.
+void printJson(const Screen* screen, const std::vector<Event>& events, std::ostream& out,
+               std::optional<std::string_view> windowText = std::nullopt);
 
 // A fresh program run up to the main window, as a pupil reaches it: the
 // welcome screen, "&Comenzar", the loading message's timer.

@@ -100,6 +100,48 @@ TEST(Cli, JsonIsValidUtf8WhateverTheBytes) {
     EXPECT_NE(r.out.find("\\ufffd"), std::string::npos);
 }
 
+// The subcommands that print their window as lines of their own (the analyses, the dictionary's
+// lists and tables, a help text) lose none of them with --json: every line the plain output
+// prints after its events is there as an array of its tab-separated fields.
+TEST(Cli, JsonKeepsEveryLineASubcommandPrints) {
+    const std::vector<std::vector<std::string>> runs{
+        {"analyse", "amabantur", "regum", "xyzzy"},
+        {"dictionary", "search:amicus", "show"},
+        {"dictionary", "search:amicus", "show", "table"},
+        {"programhelp", "Command4"},
+        {"nominal", "rosa", "rosae"},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args.front());
+        const auto plain = runCli(args);
+        auto withJson = args;
+        withJson.insert(withJson.begin(), "--json");
+        const auto json = runCli(withJson);
+        ASSERT_EQ(plain.status, 0);
+        ASSERT_EQ(json.status, 0);
+        std::istringstream lines(plain.out);
+        std::size_t checked = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("!")) continue;
+            std::string expected = "[";
+            std::size_t start = 0;
+            for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+                 start = tab + 1)
+                expected += cli::jsonString(line.substr(start, tab - start)) + ",";
+            expected += cli::jsonString(line.substr(start)) + "]";
+            // A screen without a printer of its own has its texts among the controls instead.
+            if (args.front() == "nominal")
+                EXPECT_EQ(json.out.find("\"lines\""), std::string::npos);
+            else
+                EXPECT_NE(json.out.find(expected), std::string::npos) << expected;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0u);
+    }
+    EXPECT_NE(runCli({"--json", "analyse", "amabantur"}).out.find("[\"amabantur\",\"AMO"),
+              std::string::npos);
+}
+
 TEST(Cli, UnreadableDataIsPrintedWithItsOwnStatus) {
     // The usage text documents the status.
     EXPECT_NE(runCli({"--help"}).out.find("3  falta un archivo de datos"), std::string::npos);
