@@ -1,8 +1,10 @@
 // The command-line driver's output contract, which scripted tests rely on.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
+#include "core/common/encoding.hpp"
 #include "core/shell/cli.hpp"
 
 namespace latin {
@@ -140,6 +142,43 @@ TEST(Cli, JsonKeepsEveryLineASubcommandPrints) {
     }
     EXPECT_NE(runCli({"--json", "analyse", "amabantur"}).out.find("[\"amabantur\",\"AMO"),
               std::string::npos);
+}
+
+// A passage glossed from standard input: a decomposed macron stays inside its word, a
+// Windows-1252 file loses no letter and the teacher is told how it was read.
+TEST(Cli, AnalyseReadsTextFromOutsideLetterByLetter) {
+    const struct {
+        const char* input;
+        std::vector<std::string> forms;
+        bool notice;
+    } cases[] = {
+        {"ama\xcc\x84"
+         "bantur",
+         {"amābantur"},
+         false},
+        {"Amābantur r\xc3\xa9gum.", {"Amābantur", "régum"}, false},
+        {"r\xe9gum amabantur\r\n", {"régum", "amabantur"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::istringstream in(c.input);
+        std::streambuf* const saved = std::cin.rdbuf(in.rdbuf());
+        const auto r = runCli({"analyse", "--stdin"});
+        std::cin.rdbuf(saved);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.find(cli::escapeLineBreaks(kReadAsWindows1252)) != std::string::npos,
+                  c.notice)
+            << r.out;
+        std::istringstream lines(r.out);
+        std::vector<std::string> forms;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("!")) continue;
+            EXPECT_EQ(line.find("sin análisis"), std::string::npos) << line;
+            const std::string form = line.substr(0, line.find('\t'));
+            if (forms.empty() || forms.back() != form) forms.push_back(form);
+        }
+        EXPECT_EQ(forms, c.forms);
+    }
 }
 
 TEST(Cli, UnreadableDataIsPrintedWithItsOwnStatus) {
