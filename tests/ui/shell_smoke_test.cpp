@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
 #include "ui/common/screen_view.hpp"
@@ -135,6 +137,32 @@ class ShellSmokeTest : public QObject {
         QVERIFY(nouns->isAncestorOf(p.padre->window()->focusWidget()) ||
                 nouns->parentWidget()->isAncestorOf(p.padre->window()->focusWidget()));
         QVERIFY(p.messages.isEmpty());
+    }
+
+    // Práctica, the door, "&Comenzar", Práctica: one configuration window on show; then the
+    // main window closed from its title bar takes every window with it.
+    void noWindowOutlivesTheMainWindow() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        QVERIFY(p.press("Practica", "Configurar"));
+        QTest::mouseClick(p.padre->findChild<QToolButton*>("Salir"), Qt::LeftButton);
+        QVERIFY(!p.navigator.viewOf("Configurar"));
+        QTest::mouseClick(p.navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* configuration = p.press("Practica", "Configurar");
+        QVERIFY(configuration);
+        QTRY_VERIFY(configuration->isVisible());
+        QCOMPARE(p.press("Practica", "Configurar"), configuration);
+        const auto names = p.session.openNames();
+        QCOMPARE(std::count(names.begin(), names.end(), std::string("Configurar")), 1);
+
+        p.padre->window()->close();
+        QVERIFY(p.session.openNames().empty());
+        QTRY_VERIFY(QApplication::topLevelWidgets().end() ==
+                    std::find_if(QApplication::topLevelWidgets().begin(),
+                                 QApplication::topLevelWidgets().end(),
+                                 [](QWidget* w) { return w->isVisible(); }));
     }
 
     void damagedDataFilesAreReportedInSpanish() {
