@@ -119,7 +119,8 @@ const std::vector<MenuEntry>& dictionaryMenus() {
         {"opcImprimirBusqueda", "&Orden de búsqueda", "opcImprimir"},
         {"opcImprimirOrden", "Orden &alfabético", "opcImprimir"},
         {"OpcPreferencias", "Preferencias de impresión", "Archivo", true},
-        {"OpcSalir", "&Cerrar el diccionario", "Archivo", true},
+        // R, not C, which "&Copiar" has: one key, one entry.
+        {"OpcSalir", "Ce&rrar el diccionario", "Archivo", true},
         {"menuVer", "&Ver", ""},
         {"OpcBarra", "Ver &barra de carpetas", "menuVer", false, true},
         {"OpcHerramientas", "Ver barra de &herramietas", "menuVer", true, true},
