@@ -1,5 +1,6 @@
 // The shell's wiring with real widgets, offscreen: welcome screen, loading
 // message, main window, the exit button and the status strip.
+#include <QFontMetricsF>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "core/shell/session.hpp"
 #include "ui/common/screen_view.hpp"
 #include "ui/shell/app.hpp"
+#include "ui/shell/artwork.hpp"
 #include "ui/shell/navigator.hpp"
 #include "ui/shell/shell_views.hpp"
 #include "ui_program.hpp"
@@ -163,6 +165,16 @@ class ShellSmokeTest : public QObject {
                     std::find_if(QApplication::topLevelWidgets().begin(),
                                  QApplication::topLevelWidgets().end(),
                                  [](QWidget* w) { return w->isVisible(); }));
+    }
+
+    // The pediment's inscription is measured in the font the machine gives, at every size.
+    void theInscriptionFitsItsFrieze() {
+        for (const QSizeF frieze :
+             {QSizeF(60, 4), QSizeF(400, 25), QSizeF(640, 36), QSizeF(1270, 70), QSizeF(300, 60)}) {
+            const QFont font = art::inscriptionFont(frieze);
+            QVERIFY(QFontMetricsF(font).horizontalAdvance(art::kInscription) <= frieze.width());
+            QVERIFY(font.pixelSize() >= 1);
+        }
     }
 
     void damagedDataFilesAreReportedInSpanish() {
