@@ -149,9 +149,10 @@ std::optional<QString> writeWorksheetPdf(const worksheet::Sheet& sheet, const QS
     }
     temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const std::string writtenName = temporary.fileName().toStdString();
     temporary.close();
     std::error_code ec;
-    std::filesystem::rename(temporary.fileName().toStdString(), path.toStdString(), ec);
+    std::filesystem::rename(writtenName, path.toStdString(), ec);
     if (ec) return failed;
     temporary.setAutoRemove(false);
     return std::nullopt;
