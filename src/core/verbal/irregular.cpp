@@ -215,31 +215,24 @@ string activeTranslation(const Spanish& v, const TenseKey& key) {
     const string no = v.negated ? "no " : "";
     const auto w = [&](const char* form) { return no + form; };
     const string p = v.participle;
-    switch (key.mood) {
-        case Mood::Imperative:
-            if (!*v.imperative) return {};
-            if (key.tense == Tense::Present)
-                return "¡" + capital(w(v.imperative)) + " (tú)! / ¡" +
-                       capital(w(v.imperativePlural)) + " (vosotros)!";
-            return "¡" + capital(w(v.imperative)) + " (tú)! / ¡" + capital(w(v.subjunctive)) +
-                   " (él)! (en adelante)";
-        case Mood::Subjunctive:
-            switch (key.tense) {
-                case Tense::Present:
-                    return capital(w(v.subjunctive));
-                case Tense::Imperfect:
-                    return capital(w(v.imperfectRa)) + ", " + w(v.imperfectSe) + " / " +
-                           capital(w(v.conditional));
-                case Tense::Perfect:
-                    return capital(w("haya")) + " " + p;
-                case Tense::Pluperfect:
-                    return capital(w("hubiera")) + ", " + w("hubiese") + " " + p + " / " +
-                           capital(w("habría")) + " " + p;
-                default:
-                    return {};
-            }
-        case Mood::Indicative:
-            break;
+    if (key.mood == Mood::Imperative) {
+        if (!*v.imperative) return {};
+        if (key.tense == Tense::Present)
+            return "¡" + capital(w(v.imperative)) + " (tú)! / ¡" + capital(w(v.imperativePlural)) +
+                   " (vosotros)!";
+        return "¡" + capital(w(v.imperative)) + " (tú)! / ¡" + capital(w(v.subjunctive)) +
+               " (él)! (en adelante)";
+    }
+    if (key.mood == Mood::Subjunctive) {
+        if (key.tense == Tense::Present) return capital(w(v.subjunctive));
+        if (key.tense == Tense::Imperfect)
+            return capital(w(v.imperfectRa)) + ", " + w(v.imperfectSe) + " / " +
+                   capital(w(v.conditional));
+        if (key.tense == Tense::Perfect) return capital(w("haya")) + " " + p;
+        if (key.tense == Tense::Pluperfect)
+            return capital(w("hubiera")) + ", " + w("hubiese") + " " + p + " / " +
+                   capital(w("habría")) + " " + p;
+        return {};
     }
     switch (key.tense) {
         case Tense::Present:
