@@ -83,7 +83,7 @@ TEST(Irregular, TheModelTranslationIsTheVerbsOwn) {
         {111, "Command11", "Llevo"},
         {313, "Command11", "¡Lleva (tú)! / ¡Lleve (él)! (en adelante)"},
         {121, "Command11", "Soy llevado"},
-        {123, "Command11", "¡Sé llevado (tú)! / ¡Sed llevados (vosotros)!"},
+        {221, "Command11", "Era llevado"},
         {222, "Command11", "Fuera, fuese llevado / Sería llevado"},
         {421, "Command11", "Fui llevado / He sido llevado"},
         {522, "Command11", "Hubiera, hubiese sido llevado / Habría sido llevado"},
