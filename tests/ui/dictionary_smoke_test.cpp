@@ -244,9 +244,14 @@ class DictionarySmokeTest : public QObject {
         // "&Todo", the last selection, shows every word again.
         QVERIFY(d->findChild<QListWidget*>("ListaPalabras")->count() > 2000);
         QVERIFY(p.messages.isEmpty());
-        // Every entry of the file menu has a letter of its own: "Ce&rrar" closes the dictionary.
+        // Every entry of the file menu has a letter of its own: "Ce&rrar" puts the dictionary
+        // away (once the windows the last keys opened are closed and it is in front again).
+        for (const char* opened : {"Analizar", "Ayudgeneral", "AcercaDe"})
+            p.session.closeAll(opened);
+        d->activateWindow();
+        QTest::qWait(30);
         QCOMPARE(press(QStringLiteral("AR")), QStringLiteral("OpcSalir"));
-        QTRY_VERIFY(!p.session.find("Diccionario"));
+        QTRY_VERIFY(p.session.find("Diccionario")->windowState == WindowState::Minimised);
     }
 };
 
