@@ -27,7 +27,8 @@ esac
 cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
           libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core appstream
-          clang clang-format libclang-rt-14-dev llvm poppler-utils qt6-translations-l10n file)
+          clang clang-format libclang-rt-14-dev llvm poppler-utils qt6-translations-l10n file
+          lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
