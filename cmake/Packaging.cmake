@@ -14,16 +14,37 @@ install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/
         FILES_MATCHING PATTERN "*.mdb" PATTERN "*.TXT"
         PATTERN "CMakeFiles" EXCLUDE)
 
-configure_file(${_pkg}/quirenda-cli.1 ${_gen}/quirenda-cli.1 @ONLY)
+# The manual pages are in Spanish, the program's language. They go into the default section
+# too, so that "man quirenda-cli" finds them whatever the locale (a school's server may run
+# in English or C), as well as into the Spanish one.
+set(_pages quirenda-cli.1)
+if(QUIRENDA_BUILD_UI)
+  list(APPEND _pages quirenda.1)
+endif()
+set(_compressed)
+foreach(_page IN LISTS _pages)
+  configure_file(${_pkg}/${_page} ${_gen}/${_page} @ONLY)
+  add_custom_command(
+    OUTPUT ${_gen}/${_page}.gz
+    COMMAND gzip -9nc ${_gen}/${_page} > ${_gen}/${_page}.gz
+    DEPENDS ${_gen}/${_page}
+    COMMENT "Compressing the manual page ${_page}")
+  list(APPEND _compressed ${_gen}/${_page}.gz)
+endforeach()
+# A Debian package's changelog, which a native package keeps as changelog.gz.
+set(QUIRENDA_MAINTAINER "Equipo de QUIRENDA <quirenda@users.noreply.github.com>"
+    CACHE STRING "Maintainer written into the Debian package")
+configure_file(${_pkg}/changelog ${_gen}/changelog @ONLY)
 add_custom_command(
-  OUTPUT ${_gen}/quirenda-cli.1.gz
-  COMMAND gzip -9nc ${_gen}/quirenda-cli.1 > ${_gen}/quirenda-cli.1.gz
-  DEPENDS ${_gen}/quirenda-cli.1
-  COMMENT "Compressing the manual page")
-add_custom_target(manual ALL DEPENDS ${_gen}/quirenda-cli.1.gz)
-install(FILES ${_gen}/quirenda-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
+  OUTPUT ${_gen}/changelog.gz
+  COMMAND gzip -9nc ${_gen}/changelog > ${_gen}/changelog.gz
+  DEPENDS ${_gen}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(manual ALL DEPENDS ${_compressed} ${_gen}/changelog.gz)
+install(FILES ${_compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${_compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
 
-install(FILES ${_pkg}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${_pkg}/copyright ${_gen}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 if(QUIRENDA_BUILD_UI)
   install(TARGETS quirenda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -49,8 +70,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-set(QUIRENDA_MAINTAINER "Equipo de QUIRENDA <quirenda@users.noreply.github.com>"
-    CACHE STRING "Maintainer written into the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUIRENDA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -58,6 +77,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "morfología latina para la ESO y el Bachillerato")
+# The extended description only: CPack puts the summary above it as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "morfología latina para la ESO y el Bachillerato\n El alumno escribe el enunciado de un sustantivo, un adjetivo o un verbo;\n el programa lo clasifica y escribe cada forma segmentada junto a una\n traducción modelo. Incluye pronombres, grados, todos los tiempos, modos\n y voces, formas no personales, un ejercicio de traducción con notas,\n un diccionario latino-español y ayudas de gramática.")
+    "El alumno escribe el enunciado de un sustantivo, un adjetivo o un verbo;\nel programa lo clasifica y escribe cada forma segmentada junto a una\ntraducción modelo. Incluye pronombres, grados, todos los tiempos, modos\ny voces, formas no personales, un ejercicio de traducción con notas,\nun diccionario latino-español y ayudas de gramática.")
 include(CPack)

@@ -28,7 +28,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
           libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core appstream
           clang clang-format libclang-rt-14-dev llvm poppler-utils qt6-translations-l10n file
-          hunspell hunspell-es python3)
+          hunspell hunspell-es python3 lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
@@ -77,8 +77,11 @@ run_fuzzers() {
   for t in "${fuzz_targets[@]}"; do
     echo "== Fuzz $t (${seconds} s)"
     mkdir -p "build-fuzz/corpus/$t"
+    # A target with a dictionary (fuzz/<target>.dict) is given its words to splice in.
+    local dict=()
+    [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      "build-fuzz/bin/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="build-fuzz/crash-$t-" \
       "build-fuzz/corpus/$t" "fuzz/corpus/$t"
   done

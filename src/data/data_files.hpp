@@ -14,15 +14,25 @@ struct RequiredTable {
     std::vector<const char*> fields;
     std::vector<const char*> numberFields;  // of fields, those holding whole numbers
     bool mustHaveRows;                      // an empty table is damage
+    // SQL conditions on the fields (written here, never from the file), each true of a row
+    // whose value the program cannot use: a code out of its range, an answer that is not one
+    // of the three offered.
+    std::vector<std::string> badValues = {};
 };
+
+// The longest text cell the program takes, in characters: the longest one the authored data
+// holds is a dictionary meaning of about a hundred; a cell of megabytes is damage, which
+// would otherwise slow every screen that reads it to a crawl.
+inline constexpr int kLongestCell = 1000;
 
 // The tables and fields the program reads from each file.
 const std::vector<RequiredTable>& lessonTables();
 const std::vector<RequiredTable>& dictionaryTables();
 
 // Opens the file read-only and checks every page, every required table and
-// field, that no required cell is empty (NULL) or of the wrong kind, and that
-// the tables that must have rows have some. Returns the Spanish message naming
+// field, that no required cell is empty (NULL), of the wrong kind, longer than
+// kLongestCell or out of its range, and that the tables that must have rows
+// have some. Returns the Spanish message naming
 // the file, or nothing when the file can be used.
 std::optional<std::string> checkDataFile(const std::string& path,
                                          const std::vector<RequiredTable>& tables);

@@ -17,6 +17,27 @@ std::string quoted(const std::string& identifier) {
     return quotedIdentifier(identifier);
 }
 
+// The file as an SQLite URI that opens it immutable: SQLite then takes no lock and never
+// creates a journal, nor a WAL file's -wal and -shm companions, beside it (the data folder
+// may be a system folder, a read-only share or a pupil's USB stick). The program's files never
+// change while it runs, which is what immutable promises.
+std::string immutableUri(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+            b == '/' || b == '-' || b == '_' || b == '.' || b == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += hex[b >> 4];
+            uri += hex[b & 0xF];
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     ~Statement() { sqlite3_finalize(stmt); }
@@ -149,7 +170,8 @@ Database Database::open(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, ec))
         throw DataError(name, damagedFileMessage(name));
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(immutableUri(path).c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         throw DataError(name, damagedFileMessage(name));

@@ -110,6 +110,38 @@ std::vector<Damage> tableDamage(const std::vector<RequiredTable>& tables) {
     return out;
 }
 
+// Values of the right kind that the program cannot use: each would show a blank caption, grade
+// every answer wrong or slow the screens to a crawl if the check let it through.
+std::vector<Damage> valueDamage(const std::string& file) {
+    const auto set = [](std::string table, std::string field, std::string value) {
+        return [=](const fs::path& f) {
+            runSql(f, "UPDATE \"" + table + "\" SET \"" + field + "\" = " + value +
+                          " WHERE rowid = (SELECT min(rowid) FROM \"" + table + "\")");
+        };
+    };
+    // One character more than the longest cell taken.
+    const std::string tooLong =
+        "replace(hex(zeroblob(" + std::to_string(kLongestCell + 1) + ")), '00', 'x')";
+    if (file == kLessonFile)
+        return {
+            {"tense code 2^63-1", set("DATOS", "TIEMPO", "9223372036854775807")},
+            {"tense code with voice 4", set("DATOS", "TIEMPO", "141")},
+            {"tense code with mood 0", set("DATOS", "TIEMPO", "110")},
+            {"right answer 9", set("PRACTICA", "CORRECTA", "9")},
+            {"right answer 0", set("PRACTICA", "CORRECTA", "'0'")},
+            {"right answer 4 (no answer)", set("PRACTICA", "CORRECTA", "4")},
+            {"verb class 99", set("PRACTICA", "CLAVE1", "99")},
+            {"form class -1", set("PRACTICA", "CLAVE2", "-1")},
+            {"tense name too long", set("DATOS", "NOMEN", tooLong)},
+            {"question too long", set("PRACTICA", "PREGUNTA", tooLong)},
+        };
+    return {
+        {"word class 2^63-1", set("tabladic", "CLAVE1", "9223372036854775807")},
+        {"word class 0", set("tabladic", "CLAVE1", "0")},
+        {"meaning too long", set("tabladic", "TRADUCCION", tooLong)},
+    };
+}
+
 struct Folder {
     fs::path dir;
     std::map<std::string, std::string> before;  // every file's bytes after the damage
@@ -163,6 +195,7 @@ TEST_P(DamagedFiles, AreReportedByNameNeverCrashAndAreNeverWritten) {
     auto all = fileDamage();
     for (auto& d : tableDamage(file == kLessonFile ? lessonTables() : dictionaryTables()))
         all.push_back(std::move(d));
+    for (auto& d : valueDamage(file)) all.push_back(std::move(d));
 
     for (const auto& damage : all) {
         SCOPED_TRACE(file + ": " + damage.name);
@@ -210,6 +243,29 @@ INSTANTIATE_TEST_SUITE_P(EachDataFile, DamagedFiles,
 
 TEST(DamagedFiles, TheBuiltFilesPassTheCheck) {
     EXPECT_EQ(Session(DataPaths{QUIRENDA_TEST_DATA_DIR}).dataProblem(), std::nullopt);
+}
+
+// A file someone saved in WAL mode is a good file; reading it must not make SQLite create its
+// -wal and -shm companions (nor a journal) in the data folder.
+TEST(DamagedFiles, AFileInWalModeIsReadWithoutWritingBesideIt) {
+    const Damage walMode{"WAL mode", [](const fs::path& f) {
+                             runSql(f, "PRAGMA journal_mode=WAL");
+                             fs::remove(fs::path(f.string() + "-wal"));
+                             fs::remove(fs::path(f.string() + "-shm"));
+                         }};
+    for (const char* file : {kLessonFile, kDictionaryFile}) {
+        SCOPED_TRACE(file);
+        const Folder folder = damagedFolder(file, walMode);
+        ASSERT_EQ(readAll(folder.dir / file)[18], 2) << "the file is not in WAL mode";
+        const DataPaths paths{folder.dir.string()};
+        EXPECT_EQ(Session(paths).dataProblem(), std::nullopt);
+        for (const auto& args : pupilRuns()) {
+            std::ostringstream out, err;
+            EXPECT_EQ(cli::main(args, paths, out, err), cli::kExitOk) << args[0] << err.str();
+        }
+        expectNothingWritten(folder, "WAL mode");
+        fs::remove_all(folder.dir);
+    }
 }
 
 }  // namespace

@@ -206,8 +206,7 @@ class DictionarySmokeTest : public QObject {
         };
         const std::pair<const char*, const char*> keys[] = {
             {"A", "menu:Archivo"},
-            {"AC", "~OpcCopiar"},  // "&Copiar en el portapapeles", then "&Cerrar el diccionario"
-            {"ACC", "~OpcSalir"},
+            {"AC", "OpcCopiar"},
             {"AI", "menu:opcImprimir"},
             {"V", "menu:menuVer"},
             {"VB", "~OpcBarra"},  // "Ver &barra de carpetas", then "&Borrar lista ..."
@@ -245,6 +244,14 @@ class DictionarySmokeTest : public QObject {
         // "&Todo", the last selection, shows every word again.
         QVERIFY(d->findChild<QListWidget*>("ListaPalabras")->count() > 2000);
         QVERIFY(p.messages.isEmpty());
+        // Every entry of the file menu has a letter of its own: "Ce&rrar" puts the dictionary
+        // away (once the windows the last keys opened are closed and it is in front again).
+        for (const char* opened : {"Analizar", "Ayudgeneral", "AcercaDe"})
+            p.session.closeAll(opened);
+        d->activateWindow();
+        QTest::qWait(30);
+        QCOMPARE(press(QStringLiteral("AR")), QStringLiteral("OpcSalir"));
+        QTRY_VERIFY(p.session.find("Diccionario")->windowState == WindowState::Minimised);
     }
 };
 

@@ -1,15 +1,19 @@
 // The shell's wiring with real widgets, offscreen: welcome screen, loading
 // message, main window, the exit button and the status strip.
+#include <QFontMetricsF>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
 #include "ui/common/screen_view.hpp"
 #include "ui/shell/app.hpp"
+#include "ui/shell/artwork.hpp"
 #include "ui/shell/navigator.hpp"
 #include "ui/shell/shell_views.hpp"
 #include "ui_program.hpp"
@@ -135,6 +139,42 @@ class ShellSmokeTest : public QObject {
         QVERIFY(nouns->isAncestorOf(p.padre->window()->focusWidget()) ||
                 nouns->parentWidget()->isAncestorOf(p.padre->window()->focusWidget()));
         QVERIFY(p.messages.isEmpty());
+    }
+
+    // Práctica, the door, "&Comenzar", Práctica: one configuration window on show; then the
+    // main window closed from its title bar takes every window with it.
+    void noWindowOutlivesTheMainWindow() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        QVERIFY(p.press("Practica", "Configurar"));
+        QTest::mouseClick(p.padre->findChild<QToolButton*>("Salir"), Qt::LeftButton);
+        QVERIFY(!p.navigator.viewOf("Configurar"));
+        QTest::mouseClick(p.navigator.viewOf("Presentacion")->findChild<QPushButton*>("Command1"),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* configuration = p.press("Practica", "Configurar");
+        QVERIFY(configuration);
+        QTRY_VERIFY(configuration->isVisible());
+        QCOMPARE(p.press("Practica", "Configurar"), configuration);
+        const auto names = p.session.openNames();
+        QCOMPARE(std::count(names.begin(), names.end(), std::string("Configurar")), 1);
+
+        p.padre->window()->close();
+        QVERIFY(p.session.openNames().empty());
+        QTRY_VERIFY(QApplication::topLevelWidgets().end() ==
+                    std::find_if(QApplication::topLevelWidgets().begin(),
+                                 QApplication::topLevelWidgets().end(),
+                                 [](QWidget* w) { return w->isVisible(); }));
+    }
+
+    // The pediment's inscription is measured in the font the machine gives, at every size.
+    void theInscriptionFitsItsFrieze() {
+        for (const QSizeF frieze :
+             {QSizeF(60, 4), QSizeF(400, 25), QSizeF(640, 36), QSizeF(1270, 70), QSizeF(300, 60)}) {
+            const QFont font = art::inscriptionFont(frieze);
+            QVERIFY(QFontMetricsF(font).horizontalAdvance(art::kInscription) <= frieze.width());
+            QVERIFY(font.pixelSize() >= 1);
+        }
     }
 
     void damagedDataFilesAreReportedInSpanish() {

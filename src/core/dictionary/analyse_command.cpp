@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/encoding.hpp"
 #include "core/verbal/lesson_data.hpp"
 #include "data/database.hpp"
 
@@ -86,12 +87,23 @@ int runAnalyse(const std::vector<std::string>& args, cli::Run& run, std::ostream
         }
     }
     if (fromStdin) {
-        std::string line;
-        while (std::getline(std::cin, line))
-            for (auto& t : textTokens(line)) forms.push_back(std::move(t));
+        std::ostringstream bytes;
+        bytes << std::cin.rdbuf();
+        const ReadableText text = readableText(bytes.str());
+        if (text.fromWindows1252) run.recorder.note("message", kReadAsWindows1252);
+        for (auto& t : textTokens(text.text)) forms.push_back(std::move(t));
     } else if (forms.empty()) {
         err << "quirenda-cli: analyse necesita al menos una forma, o --stdin\n";
         return 2;
+    } else {
+        // A form typed in a terminal that is not UTF-8 is read as the stdin text is.
+        bool converted = false;
+        for (auto& f : forms) {
+            ReadableText text = readableText(f);
+            converted = converted || text.fromWindows1252;
+            f = std::move(text.text);
+        }
+        if (converted) run.recorder.note("message", kReadAsWindows1252);
     }
     std::ostringstream lines;
     try {

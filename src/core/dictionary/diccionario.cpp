@@ -119,7 +119,8 @@ const std::vector<MenuEntry>& dictionaryMenus() {
         {"opcImprimirBusqueda", "&Orden de búsqueda", "opcImprimir"},
         {"opcImprimirOrden", "Orden &alfabético", "opcImprimir"},
         {"OpcPreferencias", "Preferencias de impresión", "Archivo", true},
-        {"OpcSalir", "&Cerrar el diccionario", "Archivo", true},
+        // R, not C, which "&Copiar" has: one key, one entry.
+        {"OpcSalir", "Ce&rrar el diccionario", "Archivo", true},
         {"menuVer", "&Ver", ""},
         {"OpcBarra", "Ver &barra de carpetas", "menuVer", false, true},
         {"OpcHerramientas", "Ver barra de &herramientas", "menuVer", true, true},
@@ -601,8 +602,28 @@ void Diccionario::classify() {
 
 void Diccionario::addToRecentLists(const std::string& headword) {
     const std::string line = ctl("Caracteristica").text + ctl("Traduccion").text;
-    ctl("UltimasPalabrasBusqueda").items.push_back(line);
+    // The newest showing first, and only the last kRecentWords: a list a pupil reads at a
+    // glance, not the whole morning's searches (the line chosen stays chosen).
+    Control& recent = ctl("UltimasPalabrasBusqueda");
+    recent.items.insert(recent.items.begin(), line);
+    if (recent.listIndex >= 0) ++recent.listIndex;
     Control& sorted = ctl("UltimasPalabrasOrden");
+    if (recent.items.size() > kRecentWords) {
+        const std::string dropped = recent.items.back();
+        recent.items.pop_back();
+        if (recent.listIndex >= static_cast<int>(recent.items.size())) recent.listIndex = -1;
+        // A word no longer among the recent showings leaves the alphabetical list too.
+        if (std::find(recent.items.begin(), recent.items.end(), dropped) == recent.items.end())
+            if (auto gone = std::find(sorted.items.begin(), sorted.items.end(), dropped);
+                gone != sorted.items.end()) {
+                const auto at = static_cast<int>(gone - sorted.items.begin());
+                sorted.items.erase(gone);
+                if (sorted.listIndex == at)
+                    sorted.listIndex = -1;
+                else if (sorted.listIndex > at)
+                    --sorted.listIndex;
+            }
+    }
     const std::string key = headword + ",";
     for (std::size_t i = 0; i < sorted.items.size(); ++i) {
         if (contains(sorted.items[i], key)) {

@@ -34,6 +34,9 @@ const WordClassFilter* wordClassFilter(std::string_view control);
 
 // The window's menus in menu order. An entry whose control other entries
 // name as their menu is a sub-menu; menu "" is the menu bar.
+// How many showings the list of recent searches keeps, the newest first.
+inline constexpr std::size_t kRecentWords = 20;
+
 struct MenuEntry {
     std::string_view control;
     std::string_view caption;

@@ -153,9 +153,12 @@ std::vector<std::string> textTokens(std::string_view text) {
         char32_t code = length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
         for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
             code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        // A combining mark (a macron or an accent written after its letter) belongs to the
+        // word it is in.
+        const bool mark = code >= 0x300 && code <= 0x36F && !current.empty();
         const bool letter =
             length > 1 && ((code >= 0xC0 && code <= 0x24F && code != 0xD7 && code != 0xF7) ||
-                           (code >= 0x1E00 && code <= 0x1EFF));
+                           (code >= 0x1E00 && code <= 0x1EFF) || mark);
         if (letter)
             current.append(text.substr(i, length));
         else

@@ -54,7 +54,8 @@ struct Analysis {
 // juvenis, uoluit and VOLVIT).
 std::string foldForm(std::string_view form);
 
-// The words of a running text: runs of letters (accented ones included), split at blanks,
+// The words of a running text (UTF-8; see readableText for text from outside): runs of
+// letters (accented ones included, and combining marks after a letter), split at blanks,
 // digits and punctuation.
 std::vector<std::string> textTokens(std::string_view text);
 

@@ -138,6 +138,8 @@ void registerPracticeScreens(Session& session) {
     session.registerScreen(screens::kConfigurar, [practice](Session& s) {
         return std::make_unique<practice::Configurar>(s.paths(), practice);
     });
+    // One exercise configuration at a time: "Práctica" again brings back the one open.
+    session.registerSingleWindow(screens::kConfigurar);
     session.registerScreen(screens::kPracticar, [practice](Session&) {
         return std::make_unique<practice::Practicar>(practice);
     });

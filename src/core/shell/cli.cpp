@@ -90,7 +90,9 @@ std::string usageText() {
          "\nEstado de salida:\n"
          "  0  las acciones se han ejecutado\n"
          "  2  uso incorrecto (el motivo se escribe en la salida de errores)\n"
-         "  3  falta un archivo de datos o está dañado (se escribe su mensaje)\n";
+         "  3  falta un archivo de datos o está dañado (se escribe su mensaje)\n"
+         "  4  no se ha podido escribir el archivo pedido (se escribe el motivo; no queda\n"
+         "     ningún archivo a medias)\n";
     return u.str();
 }
 
@@ -198,7 +200,8 @@ void printState(const Screen& screen, std::ostream& out) {
         if (printable(screen, c)) out << c.name << '\t' << escapeLineBreaks(c.text) << '\n';
 }
 
-void printJson(const Screen* screen, const std::vector<Event>& events, std::ostream& out) {
+void printJson(const Screen* screen, const std::vector<Event>& events, std::ostream& out,
+               std::optional<std::string_view> windowText) {
     out << "{\"events\":[";
     for (std::size_t i = 0; i < events.size(); ++i)
         out << (i ? "," : "") << "{\"kind\":" << json(events[i].kind)
@@ -216,6 +219,27 @@ void printJson(const Screen* screen, const std::vector<Event>& events, std::ostr
                 << ",\"enabled\":" << (screen->form().effectivelyEnabled(c.name) ? "true" : "false")
                 << ",\"selected\":" << (c.selected ? "true" : "false") << "}";
             first = false;
+        }
+        out << "]";
+    }
+    if (windowText) {
+        // One array per line, one string per field between tabs.
+        out << ",\"lines\":[";
+        std::string_view rest = *windowText;
+        bool firstLine = true;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+            out << (firstLine ? "[" : ",[");
+            firstLine = false;
+            for (bool firstField = true;; firstField = false) {
+                const std::size_t tab = line.find('\t');
+                out << (firstField ? "" : ",") << json(std::string(line.substr(0, tab)));
+                if (tab == std::string_view::npos) break;
+                line.remove_prefix(tab + 1);
+            }
+            out << "]";
         }
         out << "]";
     }
@@ -334,10 +358,13 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
     auto helpAt = std::find_if(rest.begin() + 1, rest.end(),
                                [](const std::string& a) { return a.starts_with("help:"); });
     const std::vector<std::string> commandArgs(rest.begin() + 1, helpAt);
-    if (const int rc = command->run(commandArgs, run, err); rc != 0) {
-        if (rc == 2) err << "Uso: quirenda-cli " << command->usage << "\n";
-        return rc;
-    }
+    const int rc = command->run(commandArgs, run, err);
+    if (rc == kExitUsage) err << "Uso: quirenda-cli " << command->usage << "\n";
+    // A damaged data file or a file not written was noted as a message, printed below with the
+    // rest; any other failure (wrong usage, a screen this build lacks) wrote its reason to err.
+    const bool noted = rc == kExitDataFile || rc == kExitNotWritten;
+    if (rc != kExitOk && !noted) return rc;
+    if (rc != kExitOk) helpAt = rest.end();
     if (helpAt != rest.end()) {
         std::vector<std::string> helpArgs(helpAt, rest.end());
         helpArgs.front() = helpArgs.front().substr(5);
@@ -354,7 +381,16 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
         }
     }
     if (asJson) {
-        printJson(run.active(), run.recorder.events, out);
+        // A window printed as lines of its own (the analyses, a worksheet, the dictionary's
+        // lists, a help text) keeps them, field by field, beside its controls.
+        const Screen* s = run.active();
+        if (s && run.printWindow) {
+            std::ostringstream text;
+            run.printWindow(*s, text);
+            printJson(s, run.recorder.events, out, text.str());
+        } else {
+            printJson(s, run.recorder.events, out);
+        }
     } else {
         printEvents(run.recorder.events, out);
         if (const Screen* s = run.active()) {
@@ -364,7 +400,7 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
                 printState(*s, out);
         }
     }
-    return 0;
+    return rc;
 }
 
 }  // namespace latin::cli

@@ -50,8 +50,9 @@ class Recorder : public SessionObserver {
 
 // Exit statuses of the driver.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 2;     // wrong usage: a Spanish reason on standard error
-inline constexpr int kExitDataFile = 3;  // a data file is missing or damaged: its message printed
+inline constexpr int kExitUsage = 2;       // wrong usage: a Spanish reason on standard error
+inline constexpr int kExitDataFile = 3;    // a data file is missing or damaged: its message printed
+inline constexpr int kExitNotWritten = 4;  // a file asked for was not written: the reason printed
 
 // A whole number typed on the command line: optional sign and decimal digits
 // only, within [min, max]; nothing otherwise (which is wrong usage).
@@ -69,8 +70,11 @@ std::string escapeLineBreaks(const std::string& text);
 void printState(const Screen& screen, std::ostream& out);
 void printEvents(const std::vector<Event>& events, std::ostream& out);
 // Everything as one JSON object: events, and every control with its caption
-// and visible, enabled and selected states.
-void printJson(const Screen* screen, const std::vector<Event>& events, std::ostream& out);
+// and visible, enabled and selected states; with windowText (what a subcommand's own printer
+// wrote for the window: analyses, a worksheet, lists, a help text), also "lines", one array of
+// tab-separated fields per line of it.
+void printJson(const Screen* screen, const std::vector<Event>& events, std::ostream& out,
+               std::optional<std::string_view> windowText = std::nullopt);
 
 // A fresh program run up to the main window, as a pupil reaches it: the
 // welcome screen, "&Comenzar", the loading message's timer.
@@ -107,7 +111,8 @@ struct Command {
     std::string name;
     std::string usage;        // Spanish, one line per form
     std::string description;  // Spanish, one line
-    // Returns 0, or 2 for wrong usage after writing a Spanish reason to err.
+    // Returns 0; 2 for wrong usage after writing a Spanish reason to err; or another exit
+    // status after noting its reason as a message (which is printed like any output).
     std::function<int(const std::vector<std::string>& args, Run& run, std::ostream& err)> run;
 };
 

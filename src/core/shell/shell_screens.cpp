@@ -198,6 +198,13 @@ void Padre::onClick(const std::string& control) {
 
 void Padre::onUnload() {
     for (const char* name : kScreensClosedWithMain) emit(CloseScreens{name});
+    // Then every other window the program may have open (the exercise's configuration, the
+    // dictionary's tables, "¿Qué forma es?", the grammar help): none outlives the main window,
+    // or the program would go on running with windows nobody can get back to. The welcome
+    // screen and the loading message are the way back in, not windows of this one.
+    for (const auto& name : available_)
+        if (name != screens::kPadre && name != screens::kPresentacion && name != screens::kMensaje)
+            emit(CloseScreens{name});
 }
 
 void Padre::onScreensChanged(const std::vector<std::string>& openScreens) {

@@ -155,6 +155,148 @@ IrregularTense irregularTense(IrregularVerb verb, const TenseKey& key) {
     return {&verbOf(verb), key};
 }
 
+namespace {
+
+// A verb's Spanish, in the first person singular (the second for the imperative) of the tenses
+// the lesson's translations use; an empty imperative where the verb has none.
+struct Spanish {
+    const char* present;
+    const char* subjunctive;
+    const char* imperative;        // tú
+    const char* imperativePlural;  // vosotros
+    const char* imperfect;
+    const char* imperfectRa;  // the imperfect subjunctive in -ra and in -se
+    const char* imperfectSe;
+    const char* conditional;
+    const char* future;
+    const char* preterite;
+    const char* participle;
+    const char* participlePlural;
+    bool negated = false;  // nolo is "no querer": every finite form takes "no"
+};
+
+const Spanish& spanishOf(IrregularVerb verb) {
+    static const std::array<Spanish, 10> kSpanish{{
+        {"soy", "sea", "sé", "sed", "era", "fuera", "fuese", "sería", "seré", "fui", "sido",
+         "sido"},
+        {"puedo", "pueda", "", "", "podía", "pudiera", "pudiese", "podría", "podré", "pude",
+         "podido", "podido"},
+        {"aprovecho", "aproveche", "aprovecha", "aprovechad", "aprovechaba", "aprovechara",
+         "aprovechase", "aprovecharía", "aprovecharé", "aproveché", "aprovechado", "aprovechado"},
+        {"quiero", "quiera", "", "", "quería", "quisiera", "quisiese", "querría", "querré", "quise",
+         "querido", "querido"},
+        {"prefiero", "prefiera", "", "", "prefería", "prefiriera", "prefiriese", "preferiría",
+         "preferiré", "preferí", "preferido", "preferido"},
+        // The negative imperative is the subjunctive's: noli, "no quieras".
+        {"quiero", "quiera", "quieras", "queráis", "quería", "quisiera", "quisiese", "querría",
+         "querré", "quise", "querido", "querido", true},
+        {"voy", "vaya", "ve", "id", "iba", "fuera", "fuese", "iría", "iré", "fui", "ido", "ido"},
+        {"hago", "haga", "haz", "haced", "hacía", "hiciera", "hiciese", "haría", "haré", "hice",
+         "hecho", "hechos"},
+        {"como", "coma", "come", "comed", "comía", "comiera", "comiese", "comería", "comeré",
+         "comí", "comido", "comido"},
+        {"llevo", "lleve", "lleva", "llevad", "llevaba", "llevara", "llevase", "llevaría",
+         "llevaré", "llevé", "llevado", "llevados"},
+    }};
+    // In the order of IrregularVerb.
+    return kSpanish[static_cast<std::size_t>(verb)];
+}
+
+// The first letter in capitals (after an opening exclamation mark too); every form here
+// starts with a plain letter.
+string capital(string s) {
+    const std::size_t at = s.starts_with("¡") ? string("¡").size() : 0;
+    if (at < s.size() && s[at] >= 'a' && s[at] <= 'z') s[at] = static_cast<char>(s[at] - 'a' + 'A');
+    return s;
+}
+
+// The active voice's translation of a tense, as the lesson writes amar's.
+string activeTranslation(const Spanish& v, const TenseKey& key) {
+    const string no = v.negated ? "no " : "";
+    const auto w = [&](const char* form) { return no + form; };
+    const string p = v.participle;
+    if (key.mood == Mood::Imperative) {
+        if (!*v.imperative) return {};
+        if (key.tense == Tense::Present)
+            return "¡" + capital(w(v.imperative)) + " (tú)! / ¡" + capital(w(v.imperativePlural)) +
+                   " (vosotros)!";
+        return "¡" + capital(w(v.imperative)) + " (tú)! / ¡" + capital(w(v.subjunctive)) +
+               " (él)! (en adelante)";
+    }
+    if (key.mood == Mood::Subjunctive) {
+        if (key.tense == Tense::Present) return capital(w(v.subjunctive));
+        if (key.tense == Tense::Imperfect)
+            return capital(w(v.imperfectRa)) + ", " + w(v.imperfectSe) + " / " +
+                   capital(w(v.conditional));
+        if (key.tense == Tense::Perfect) return capital(w("haya")) + " " + p;
+        if (key.tense == Tense::Pluperfect)
+            return capital(w("hubiera")) + ", " + w("hubiese") + " " + p + " / " +
+                   capital(w("habría")) + " " + p;
+        return {};
+    }
+    switch (key.tense) {
+        case Tense::Present:
+            return capital(w(v.present));
+        case Tense::Imperfect:
+            return capital(w(v.imperfect));
+        case Tense::Future:
+            return capital(w(v.future));
+        case Tense::Perfect:
+            return capital(w(v.preterite)) + " / " + capital(w("he")) + " " + p;
+        case Tense::Pluperfect:
+            return capital(w("había")) + " " + p;
+        case Tense::FuturePerfect:
+            return capital(w("habré")) + " " + p;
+    }
+    return {};
+}
+
+// The passive: the active of ser with the participle ("Soy llevado", "¡Sed llevados
+// (vosotros)!"); the compound tenses with "sido" ("He sido llevado").
+string passiveTranslation(const Spanish& v, const TenseKey& key) {
+    const Spanish& ser = spanishOf(IrregularVerb::Sum);
+    const string p = v.participle;
+    const TenseKey active{key.tense, key.mood, Voice::Active};
+    if (key.mood == Mood::Imperative) {
+        if (key.tense == Tense::Present)
+            return string("¡Sé ") + p + " (tú)! / ¡Sed " + v.participlePlural + " (vosotros)!";
+        return string("¡Sé ") + p + " (tú)! / ¡Sea " + p + " (él)! (en adelante)";
+    }
+    if (key.mood == Mood::Indicative && key.tense == Tense::Perfect)
+        return string("Fui ") + p + " / He sido " + p;
+    switch (key.tense) {
+        case Tense::Perfect:
+            return "Haya sido " + p;
+        case Tense::Pluperfect:
+            if (key.mood == Mood::Indicative) return "Había sido " + p;
+            return "Hubiera, hubiese sido " + p + " / Habría sido " + p;
+        case Tense::FuturePerfect:
+            return "Habré sido " + p;
+        default:
+            break;
+    }
+    string out = activeTranslation(ser, active);
+    // Each alternative takes the participle: "Fuera, fuese llevado / Sería llevado".
+    string result;
+    std::size_t at = 0;
+    for (std::size_t slash; (slash = out.find(" / ", at)) != string::npos; at = slash + 3)
+        result += out.substr(at, slash - at) + " " + p + " / ";
+    return result + out.substr(at) + " " + p;
+}
+
+}  // namespace
+
+string irregularTranslation(IrregularVerb verb, const TenseKey& key) {
+    if (key.voice == Voice::Passive) {
+        // Eo's passive is impersonal ("Se va"), as the verb screens write it.
+        if (verb == IrregularVerb::Eo)
+            return present::ownTranslation(verbOf(verb), key, morph::Construction::Simple)
+                .value_or(string());
+        return passiveTranslation(spanishOf(verb), key);
+    }
+    return activeTranslation(spanishOf(verb), key);
+}
+
 std::optional<std::array<string, 6>> irregularForms(IrregularVerb verb, const TenseKey& key) {
     const IrregularTense asked = irregularTense(verb, key);
     const morph::Conjugated result = morph::conjugate(*asked.verb, asked.key);
@@ -286,7 +428,7 @@ void Irregular::verbClicked(IrregularVerb verb) {
         const auto key = choice_.key();
         const auto tense = key ? data.tense(lessonCode(*key)) : std::nullopt;
         form()["Label1"].text = tense ? tense->nomen : string();
-        form()["Traduccion"].text = tense ? tense->traduccion : string();
+        form()["Traduccion"].text = tense && key ? irregularTranslation(verb, *key) : string();
         const auto persons = key ? irregularForms(verb, *key) : std::nullopt;
         for (std::size_t i = 0; i < kPersonLabels.size(); ++i)
             form()[kPersonLabels[i]].text = persons ? (*persons)[i] : string();

@@ -55,6 +55,11 @@ IrregularTense irregularTense(IrregularVerb verb, const TenseKey& key);
 // them; nothing when the verb has no forms for it (the labels are emptied).
 std::optional<std::array<std::string, 6>> irregularForms(IrregularVerb verb, const TenseKey& key);
 
+// The model translation of a tense in the verb's own Spanish, written as the lesson writes
+// amar's ("Soy", "Llevaba", "Fuera, fuese llevado / Sería llevado"); the lesson's own is of
+// amar, which the irregular verbs never mean.
+std::string irregularTranslation(IrregularVerb verb, const TenseKey& key);
+
 class Irregular : public Screen {
   public:
     // lessons: the session's lesson data; nothing reads the file named by paths.

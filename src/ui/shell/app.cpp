@@ -1,6 +1,7 @@
 #include "ui/shell/app.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "core/dictionary/analyse_command.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
+#include "core/shell/startup.hpp"
 #include "data/data_files.hpp"
 #include "ui/shell/artwork.hpp"
 #include "ui/shell/navigator.hpp"
@@ -43,6 +45,14 @@ int runProgram(int argc, char** argv) {
             std::printf("quirenda %s\n", kProgramVersion);
             return 0;
         }
+    // Before Qt starts: without a screen it would abort with a message of its own in English.
+    if (const auto problem = displayProblem([](const char* name) -> std::optional<std::string> {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        })) {
+        std::fprintf(stderr, "quirenda: %s\n", problem->c_str());
+        return kProgramExitNoDisplay;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUIRENDA"));
     QApplication::setWindowIcon(QIcon(art::laurel(QSize(64, 64))));
@@ -55,7 +65,7 @@ int runProgram(int argc, char** argv) {
     if (auto problem = checkDataFiles(paths)) {
         QMessageBox::critical(nullptr, QStringLiteral("QUIRENDA"),
                               QString::fromStdString(*problem));
-        return 1;
+        return kProgramExitDataFile;
     }
 
     Session session(paths);

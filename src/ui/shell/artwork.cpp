@@ -1,5 +1,6 @@
 #include "ui/shell/artwork.hpp"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -157,14 +158,29 @@ QPixmap temple(QSize size) {
     pediment.lineTo(right - width * 0.02, H * 0.33);
     pediment.closeSubpath();
     p.drawPath(pediment);
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(qMax(6, int(H * 0.038)));
-    f.setBold(true);
-    p.setFont(f);
+    const QRectF frieze(left + width * 0.04, H * 0.33, width * 0.92, H * 0.05);
+    p.setFont(inscriptionFont(frieze.size()));
     p.setPen(kMarbleShade.darker(170));
-    p.drawText(QRectF(left + width * 0.04, H * 0.33, width * 0.92, H * 0.05), Qt::AlignCenter,
-               QStringLiteral("SENATVS POPVLVSQVE ROMANVS"));
+    p.drawText(frieze, Qt::AlignCenter, kInscription);
     return pix;
+}
+
+QFont inscriptionFont(QSizeF frieze) {
+    // A serif capital where the machine has one; whatever font it falls back to, the size is
+    // measured so that the whole inscription fits the frieze with a little margin.
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setStyleHint(QFont::Serif);
+    f.setBold(true);
+    int pixels = qMax(6, int(frieze.height() * 0.76));
+    for (; pixels > 1; --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetricsF metrics(f);
+        if (metrics.horizontalAdvance(kInscription) <= frieze.width() * 0.94 &&
+            metrics.height() <= frieze.height() * 1.2)
+            break;
+    }
+    f.setPixelSize(qMax(1, pixels));
+    return f;
 }
 
 QPixmap vase(QSize size) {

@@ -46,11 +46,18 @@ int runWorksheet(const std::vector<std::string>& args, cli::Run& run, std::ostre
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--pdf" && i + 1 < args.size()) {
+        const bool wantsValue = a == "--pdf" || a == "--tenses";
+        if (wantsValue && (i + 1 == args.size() || args[i + 1].empty())) {
+            err << "quirenda-cli: falta "
+                << (a == "--pdf" ? "el nombre del archivo" : "la lista de tiempos") << " tras " << a
+                << "\n";
+            return cli::kExitUsage;
+        }
+        if (a == "--pdf") {
             pdf = args[++i];
         } else if (a == "--blank") {
             blank = true;
-        } else if (a == "--tenses" && i + 1 < args.size()) {
+        } else if (a == "--tenses") {
             for (const auto& name : worksheet::splitEnunciado(args[++i])) {
                 const auto key = worksheet::parseTense(name);
                 if (!key) {
@@ -77,13 +84,14 @@ int runWorksheet(const std::vector<std::string>& args, cli::Run& run, std::ostre
         sheet = worksheet::build(words, tenses, lessons);
     } catch (const data::DataError& e) {
         run.recorder.note("message", e.what());
-        return 0;
+        return cli::kExitDataFile;
     }
     ensureApplication();
-    if (writeWorksheetPdf(sheet, QString::fromStdString(pdf), blank))
-        run.recorder.note("pdf", pdf);
-    else
-        run.recorder.note("message", "No se ha podido escribir el archivo " + pdf + ".");
+    if (const auto failure = writeWorksheetPdf(sheet, QString::fromStdString(pdf), blank)) {
+        run.recorder.note("message", failure->toStdString());
+        return cli::kExitNotWritten;
+    }
+    run.recorder.note("pdf", pdf);
     run.printWindow = [sheet](const Screen&, std::ostream& out) { printSheet(sheet, out); };
     return 0;
 }

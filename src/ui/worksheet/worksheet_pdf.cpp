@@ -10,7 +10,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QShortcut>
+#include <QTemporaryFile>
 #include <QTextDocument>
+
+#include <filesystem>
+#include <system_error>
 
 #include "core/common/screen.hpp"
 #include "core/shell/session.hpp"
@@ -95,16 +99,63 @@ QString worksheetHtml(const worksheet::Sheet& sheet, bool blank) {
     return h + QStringLiteral("</body></html>");
 }
 
-bool writeWorksheetPdf(const worksheet::Sheet& sheet, const QString& path, bool blank) {
-    QPdfWriter writer(path);
-    if (!writer.setPageSize(QPageSize(QPageSize::A4))) return false;
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setTitle(QStringLiteral("Ficha de morfología latina"));
-    writer.setCreator(QStringLiteral("QUIRENDA"));
-    QTextDocument doc;
-    doc.setHtml(worksheetHtml(sheet, blank));
-    doc.print(&writer);
-    return QFileInfo(path).size() > 0;
+std::optional<QString> writeWorksheetPdf(const worksheet::Sheet& sheet, const QString& path,
+                                         bool blank) {
+    const QFileInfo target(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (target.isDir())
+        return QStringLiteral("%1 es una carpeta: escribe el nombre del archivo PDF.").arg(shown);
+    // A file without its owner's write permission is one somebody chose to keep, whoever runs
+    // the program: the rename below would otherwise replace it.
+    if (target.exists() &&
+        (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
+        return QStringLiteral("El archivo %1 es de solo lectura: no se ha cambiado.").arg(shown);
+    const QDir folder = target.absoluteDir();
+    if (!folder.exists())
+        return QStringLiteral("No existe la carpeta %1.")
+            .arg(QDir::toNativeSeparators(folder.path()));
+
+    // The sheet goes to a temporary file beside the target and takes its name only when it was
+    // written whole, so that a full disk or a failed write never leaves half a PDF (nor
+    // destroys the sheet that was there before).
+    QTemporaryFile temporary(folder.filePath(QStringLiteral(".ficha-XXXXXX.pdf")));
+    if (!temporary.open())
+        return QStringLiteral("No se puede escribir en la carpeta %1.")
+            .arg(QDir::toNativeSeparators(folder.path()));
+    const QString failed = QStringLiteral(
+                               "No se ha podido escribir el archivo %1 (¿está lleno el disco?): "
+                               "no se ha cambiado nada.")
+                               .arg(shown);
+    {
+        QPdfWriter writer(&temporary);
+        if (!writer.setPageSize(QPageSize(QPageSize::A4))) return failed;
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(QStringLiteral("Ficha de morfología latina"));
+        writer.setCreator(QStringLiteral("QUIRENDA"));
+        QTextDocument doc;
+        doc.setHtml(worksheetHtml(sheet, blank));
+        doc.print(&writer);
+    }
+    if (!temporary.flush() || temporary.error() != QFileDevice::NoError) return failed;
+    // What reached the disk is read back: a PDF starts with %PDF- and ends with %%EOF.
+    {
+        QFile written(temporary.fileName());
+        if (!written.open(QIODevice::ReadOnly)) return failed;
+        const QByteArray head = written.read(5);
+        const qint64 size = written.size();
+        if (size < 16 || !written.seek(size - 16)) return failed;
+        const QByteArray tail = written.read(16).trimmed();
+        if (head != "%PDF-" || !tail.endsWith("%%EOF")) return failed;
+    }
+    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const std::string writtenName = temporary.fileName().toStdString();
+    temporary.close();
+    std::error_code ec;
+    std::filesystem::rename(writtenName, path.toStdString(), ec);
+    if (ec) return failed;
+    temporary.setAutoRemove(false);
+    return std::nullopt;
 }
 
 void offerWorksheet(ScreenView& view, std::vector<std::string> boxes) {
@@ -130,10 +181,8 @@ void offerWorksheet(ScreenView& view, std::vector<std::string> boxes) {
         try {
             const verbal::LessonTables lessons(view.navigator().session().paths().lessons());
             const auto sheet = worksheet::build({enunciado}, worksheet::defaultTenses(), lessons);
-            if (!writeWorksheetPdf(sheet, path, blank))
-                QMessageBox::warning(
-                    &view, QStringLiteral("Ficha en PDF"),
-                    QStringLiteral("No se ha podido escribir el archivo %1.").arg(path));
+            if (const auto failure = writeWorksheetPdf(sheet, path, blank))
+                QMessageBox::warning(&view, QStringLiteral("Ficha en PDF"), *failure);
         } catch (const data::DataError& e) {
             QMessageBox::warning(&view, QStringLiteral("Ficha en PDF"),
                                  QString::fromStdString(e.what()));

@@ -1,6 +1,7 @@
 // The dictionary window as a pupil uses it, over the real dictionary file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/dictionary/diccionario.hpp"
@@ -280,8 +281,9 @@ TEST_F(DictionaryTest, RecentListsRememberEveryShowingAndEachWordOnce) {
                                         "Puer,pueri (m):Niño, muchacho; esclavo joven"}));
     EXPECT_TRUE(c("ImprimirA").enabled);
 
-    // A remembered word is shown again without being remembered again.
-    clickRecent(0);
+    // A remembered word is shown again without being remembered again (the newest is first).
+    EXPECT_EQ(c("UltimasPalabrasBusqueda").items.front(), "Amo,-as, -are, -avi, -atum (tr):Amar");
+    clickRecent(1);
     EXPECT_EQ(text("Text1"), "Puer");
     EXPECT_EQ(text("Clase"), "Sustantivo (2ª declinación)");
     EXPECT_EQ(c("UltimasPalabrasBusqueda").items.size(), 4u);
@@ -346,6 +348,28 @@ TEST_F(DictionaryTest, OrderCommandsFlipTheirCheckMarkAndTheMarkChoosesTheList) 
         EXPECT_EQ(c("opcOrdenBusqueda").selected, k.view == V::SearchOrder) << what;
         EXPECT_EQ(c("opcOrdenAlfabetico").selected, k.view == V::Alphabetical) << what;
     }
+}
+
+// A morning of searches: the list keeps the last twenty showings, the newest first, and the
+// alphabetical list only the words still among them.
+TEST_F(DictionaryTest, RecentListsKeepTheLastTwentyShowingsNewestFirst) {
+    const std::vector<std::string> words{
+        "rosa",   "puer",   "amo",    "bellum",  "rex",    "dux",    "miles",  "urbs",  "civis",
+        "mare",   "corpus", "tempus", "nomen",   "flumen", "homo",   "virgo",  "pater", "mater",
+        "frater", "soror",  "filius", "dominus", "servus", "hortus", "templum"};
+    ASSERT_GT(words.size(), kRecentWords);
+    for (const auto& w : words) show(w);
+    const auto& recent = c("UltimasPalabrasBusqueda").items;
+    ASSERT_EQ(recent.size(), kRecentWords);
+    EXPECT_EQ(text("Text1"), "Templum");
+    EXPECT_TRUE(recent.front().starts_with("Templum,")) << recent.front();
+    EXPECT_TRUE(recent.back().starts_with("Dux,")) << recent.back();
+    const auto& sorted = c("UltimasPalabrasOrden").items;
+    EXPECT_EQ(sorted.size(), kRecentWords);
+    for (const char* gone : {"Rosa,", "Puer,", "Amo,", "Bellum,", "Rex,"})
+        for (const auto& lines : {recent, sorted})
+            for (const auto& line : lines) EXPECT_FALSE(line.starts_with(gone)) << line;
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
 }
 
 TEST_F(DictionaryTest, ARememberedWordNotFoundLeavesNoEntryShown) {
@@ -436,7 +460,7 @@ TEST(DictionaryData, AMissingFileIsReportedNotFatal) {
 TEST(DictionaryCli, AppliesActionsInOrderAndPrintsTheWindow) {
     std::ostringstream out, err;
     const int status = cli::main({"dictionary", "search:puer", "show", "search:amo", "show",
-                                  "recent:1", "view:orden", "copy", "print:busqueda"},
+                                  "recent:2", "view:orden", "copy", "print:busqueda"},
                                  DataPaths{QUIRENDA_TEST_DATA_DIR}, out, err);
     EXPECT_EQ(status, 0) << err.str();
     const std::string o = out.str();

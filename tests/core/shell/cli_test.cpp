@@ -1,8 +1,10 @@
 // The command-line driver's output contract, which scripted tests rely on.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
+#include "core/common/encoding.hpp"
 #include "core/shell/cli.hpp"
 
 namespace latin {
@@ -98,6 +100,85 @@ TEST(Cli, JsonIsValidUtf8WhateverTheBytes) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.find('\xff'), std::string::npos);
     EXPECT_NE(r.out.find("\\ufffd"), std::string::npos);
+}
+
+// The subcommands that print their window as lines of their own (the analyses, the dictionary's
+// lists and tables, a help text) lose none of them with --json: every line the plain output
+// prints after its events is there as an array of its tab-separated fields.
+TEST(Cli, JsonKeepsEveryLineASubcommandPrints) {
+    const std::vector<std::vector<std::string>> runs{
+        {"analyse", "amabantur", "regum", "xyzzy"},
+        {"dictionary", "search:amicus", "show"},
+        {"dictionary", "search:amicus", "show", "table"},
+        {"programhelp", "Command4"},
+        {"nominal", "rosa", "rosae"},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args.front());
+        const auto plain = runCli(args);
+        auto withJson = args;
+        withJson.insert(withJson.begin(), "--json");
+        const auto json = runCli(withJson);
+        ASSERT_EQ(plain.status, 0);
+        ASSERT_EQ(json.status, 0);
+        std::istringstream lines(plain.out);
+        std::size_t checked = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("!")) continue;
+            std::string expected = "[";
+            std::size_t start = 0;
+            for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+                 start = tab + 1)
+                expected += cli::jsonString(line.substr(start, tab - start)) + ",";
+            expected += cli::jsonString(line.substr(start)) + "]";
+            // A screen without a printer of its own has its texts among the controls instead.
+            if (args.front() == "nominal")
+                EXPECT_EQ(json.out.find("\"lines\""), std::string::npos);
+            else
+                EXPECT_NE(json.out.find(expected), std::string::npos) << expected;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0u);
+    }
+    EXPECT_NE(runCli({"--json", "analyse", "amabantur"}).out.find("[\"amabantur\",\"AMO"),
+              std::string::npos);
+}
+
+// A passage glossed from standard input: a decomposed macron stays inside its word, a
+// Windows-1252 file loses no letter and the teacher is told how it was read.
+TEST(Cli, AnalyseReadsTextFromOutsideLetterByLetter) {
+    const struct {
+        const char* input;
+        std::vector<std::string> forms;
+        bool notice;
+    } cases[] = {
+        {"ama\xcc\x84"
+         "bantur",
+         {"amābantur"},
+         false},
+        {"Amābantur r\xc3\xa9gum.", {"Amābantur", "régum"}, false},
+        {"r\xe9gum amabantur\r\n", {"régum", "amabantur"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::istringstream in(c.input);
+        std::streambuf* const saved = std::cin.rdbuf(in.rdbuf());
+        const auto r = runCli({"analyse", "--stdin"});
+        std::cin.rdbuf(saved);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.find(cli::escapeLineBreaks(kReadAsWindows1252)) != std::string::npos,
+                  c.notice)
+            << r.out;
+        std::istringstream lines(r.out);
+        std::vector<std::string> forms;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("!")) continue;
+            EXPECT_EQ(line.find("sin análisis"), std::string::npos) << line;
+            const std::string form = line.substr(0, line.find('\t'));
+            if (forms.empty() || forms.back() != form) forms.push_back(form);
+        }
+        EXPECT_EQ(forms, c.forms);
+    }
 }
 
 TEST(Cli, UnreadableDataIsPrintedWithItsOwnStatus) {

@@ -139,11 +139,47 @@ TEST_F(ShellTest, SalirClosesEveryWorkingScreenAndReturnsToTheWelcomeScreen) {
     EXPECT_EQ(count("Aprender"), 0);
     EXPECT_EQ(count("Padre"), 0);
     EXPECT_EQ(count("Presentacion"), 1);
-    EXPECT_EQ(count("Configurar"), 1);  // not one of the main window's screens
+    EXPECT_EQ(count("Configurar"), 0);  // no window outlives the main window
     // "&Comenzar" starts again from the loading message.
     run.click(*run.session.find("Presentacion"), "Command1");
     run.fireTimer(*run.session.find("Mensaje"), "Timer1");
     EXPECT_EQ(count("Padre"), 1);
+}
+
+// The program's own screens: whatever is open when the main window goes (by "Salir", or by the
+// window manager's close box, which closes it alone), nothing of it is left behind, and the
+// exercise is configured in one window however the pupil comes back to it.
+TEST(ShellWindows, NoWindowOutlivesTheMainWindowAndOneExerciseConfigurationAtATime) {
+    cli::Run run(DataPaths{QUIRENDA_TEST_DATA_DIR});
+    const auto count = [&](const char* name) {
+        const auto names = run.session.openNames();
+        return std::count(names.begin(), names.end(), name);
+    };
+    const auto mainWindow = [&]() -> Screen& { return *run.session.mainWindow(); };
+
+    // Práctica, the door, "&Comenzar", Práctica: one configuration, on show.
+    run.click(mainWindow(), "Practica");
+    ASSERT_EQ(count(screens::kConfigurar), 1);
+    run.click(mainWindow(), "Practica");
+    EXPECT_EQ(count(screens::kConfigurar), 1);
+    run.click(mainWindow(), "Salir");
+    EXPECT_EQ(count(screens::kConfigurar), 0);
+    run.click(*run.session.find(screens::kPresentacion), "Command1");
+    run.fireTimer(*run.session.find(screens::kMensaje), "Timer1");
+    run.click(mainWindow(), "Practica");
+    EXPECT_EQ(count(screens::kConfigurar), 1);
+    EXPECT_TRUE(run.session.find(screens::kConfigurar)->visible);
+
+    // Every screen the program offers open at once, then the main window closed as the window
+    // manager closes it: nothing is left, so the program ends.
+    for (const auto& name : run.session.offeredScreens())
+        if (name != screens::kPadre && name != screens::kPresentacion &&
+            name != screens::kMensaje && !run.session.find(name))
+            run.session.open(name);
+    ASSERT_GT(run.session.openNames().size(), 5u);
+    run.session.close(&mainWindow());
+    EXPECT_TRUE(run.session.openNames().empty())
+        << ::testing::PrintToString(run.session.openNames());
 }
 
 TEST_F(ShellTest, HintsAreShownOverButtonsClearedOverTheBackgroundAndKeptOverThePanel) {

@@ -63,9 +63,49 @@ TEST(Irregular, OpensOnPresentIndicativeActiveAndSumShowsItsStoredRow) {
     EXPECT_EQ(p.code(), 111);
     p.click("Command1");
     EXPECT_EQ(p.caption("Label1"), "Presente de indicativo activo");
-    EXPECT_EQ(p.caption("Traduccion"), "Amo");
+    EXPECT_EQ(p.caption("Traduccion"), "Soy");
     EXPECT_EQ(p.persons(), (Six{"SUM", "ES", "EST", "SUMUS", "ESTIS", "SUNT"}));
     EXPECT_TRUE(p.newMessages().empty());
+}
+
+// The model translation is the verb's own, in the lesson's way of writing amar's: never
+// "Amo" for sum or fero.
+TEST(Irregular, TheModelTranslationIsTheVerbsOwn) {
+    const struct {
+        int code;
+        const char* button;
+        const char* translation;
+    } kCases[] = {
+        {111, "Command1", "Soy"},
+        {212, "Command1", "Fuera, fuese / Sería"},
+        {411, "Command1", "Fui / He sido"},
+        {113, "Command1", "¡Sé (tú)! / ¡Sed (vosotros)!"},
+        {111, "Command11", "Llevo"},
+        {313, "Command11", "¡Lleva (tú)! / ¡Lleve (él)! (en adelante)"},
+        {121, "Command11", "Soy llevado"},
+        {221, "Command11", "Era llevado"},
+        {222, "Command11", "Fuera, fuese llevado / Sería llevado"},
+        {421, "Command11", "Fui llevado / He sido llevado"},
+        {522, "Command11", "Hubiera, hubiese sido llevado / Habría sido llevado"},
+        {512, "Command2", "Hubiera, hubiese podido / Habría podido"},
+        {611, "Command5", "Habré querido"},
+        {113, "Command6", "¡No quieras (tú)! / ¡No queráis (vosotros)!"},
+        {211, "Command6", "No quería"},
+        {411, "Command6", "No quise / No he querido"},
+        {311, "Command7", "Preferiré"},
+        {211, "Command3", "Iba"},
+        {121, "Command3", "Se va"},
+        {221, "Command4", "Era hecho"},
+        {112, "Command10", "Coma"},
+        {111, "Command8", "Aprovecho"},
+    };
+    for (const auto& c : kCases) {
+        IrregularPupil p;
+        p.choose(c.code);
+        p.click(c.button);
+        EXPECT_TRUE(p.newMessages().empty()) << c.button << " " << c.code;
+        EXPECT_EQ(p.caption("Traduccion"), c.translation) << c.button << " " << c.code;
+    }
 }
 
 struct FormsCase {
@@ -298,7 +338,7 @@ TEST(IrregularCommand, ClicksTheOptionsThenTheVerb) {
     const auto sum = runIrregular({"sum"});
     EXPECT_TRUE(sum.starts_with("!open\tIrregular\n")) << sum;
     for (const char* line : {"Label1\tPresente de indicativo activo", "Label2\tSUM", "Label7\tSUNT",
-                             "Traduccion\tAmo"})
+                             "Traduccion\tSoy"})
         EXPECT_TRUE(has(sum, line)) << line << "\n" << sum;
     const auto fero = runIrregular({"Fero", "--code", "521"});
     EXPECT_TRUE(has(fero, "Label4\tLAT-US, -A, -UM  ERAT")) << fero;
