@@ -161,10 +161,13 @@ class ShellSmokeTest : public QObject {
 
         p.padre->window()->close();
         QVERIFY(p.session.openNames().empty());
-        QTRY_VERIFY(QApplication::topLevelWidgets().end() ==
-                    std::find_if(QApplication::topLevelWidgets().begin(),
-                                 QApplication::topLevelWidgets().end(),
-                                 [](QWidget* w) { return w->isVisible(); }));
+        // One list, read each time: topLevelWidgets() returns a new one at each call.
+        auto anyShown = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::any_of(windows.begin(), windows.end(),
+                               [](QWidget* w) { return w->isVisible(); });
+        };
+        QTRY_VERIFY(!anyShown());
     }
 
     // The pediment's inscription is measured in the font the machine gives, at every size.
