@@ -148,7 +148,9 @@ std::map<std::string_view, CompiledParadigm, std::less<>> compile(const Table& t
         p.name = r[name];
         p.rows.push_back(compileRow(t, r));
     }
-    for (auto& [n, p] : out) {
+    for (auto& entry : out) {
+        // A named reference, not a structured binding: clang 14 cannot capture one.
+        CompiledParadigm& p = entry.second;
         auto names = [&](Case c) {
             for (const Row& row : p.rows)
                 if (row.number == Number::Plural && row.grammaticalCase == c) return true;
