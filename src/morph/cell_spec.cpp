@@ -103,4 +103,49 @@ Cell cellOf(const CellSpec& spec, const StemSet& stems, string_view rule) {
     return cell;
 }
 
+string_view tableName(Conjugation c) {
+    switch (c) {
+        case Conjugation::First:
+            return "first";
+        case Conjugation::Second:
+            return "second";
+        case Conjugation::Third:
+            return "third";
+        case Conjugation::ThirdIo:
+            return "third-io";
+        case Conjugation::Fourth:
+            return "fourth";
+        case Conjugation::None:
+            break;
+    }
+    return {};
+}
+
+string_view tableName(VerbGroup g) {
+    switch (g) {
+        case VerbGroup::Sum:
+            return "sum";
+        case VerbGroup::Possum:
+            return "possum";
+        case VerbGroup::Prosum:
+            return "prosum";
+        case VerbGroup::Volo:
+            return "volo";
+        case VerbGroup::Nolo:
+            return "nolo";
+        case VerbGroup::Malo:
+            return "malo";
+        case VerbGroup::Fero:
+            return "fero";
+        case VerbGroup::Eo:
+            return "eo";
+        case VerbGroup::Fio:
+            return "fio";
+        case VerbGroup::Edo:
+            return "edo";
+        default:
+            return {};
+    }
+}
+
 }  // namespace latin::morph::detail

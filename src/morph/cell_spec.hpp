@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "morph/form.hpp"
+#include "morph/verb.hpp"
 
 namespace latin::morph::detail {
 
@@ -40,5 +41,10 @@ struct StemSet {
 // The forms of one table cell: each of the cell's forms on each spelling of
 // its stem, the first stem's usual form first.
 Cell cellOf(const CellSpec& spec, const StemSet& stems, std::string_view rule);
+
+// The names the tables give a regular conjugation (first ... third-io, fourth)
+// and an irregular verb's group (sum, possum ... edo); empty for any other.
+std::string_view tableName(Conjugation c);
+std::string_view tableName(VerbGroup g);
 
 }  // namespace latin::morph::detail

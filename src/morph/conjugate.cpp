@@ -132,53 +132,6 @@ PersonForms rowForms(const RowSpec& row, const StemSet& stems, string_view rule)
     return out;
 }
 
-// The table name of a regular conjugation.
-const char* conjugationName(Conjugation c) {
-    switch (c) {
-        case Conjugation::First:
-            return "first";
-        case Conjugation::Second:
-            return "second";
-        case Conjugation::Third:
-            return "third";
-        case Conjugation::ThirdIo:
-            return "third-io";
-        case Conjugation::Fourth:
-            return "fourth";
-        case Conjugation::None:
-            break;
-    }
-    return "";
-}
-
-// The irregular table's verb of a group.
-const char* irregularName(VerbGroup g) {
-    switch (g) {
-        case VerbGroup::Sum:
-            return "sum";
-        case VerbGroup::Possum:
-            return "possum";
-        case VerbGroup::Prosum:
-            return "prosum";
-        case VerbGroup::Volo:
-            return "volo";
-        case VerbGroup::Nolo:
-            return "nolo";
-        case VerbGroup::Malo:
-            return "malo";
-        case VerbGroup::Fero:
-            return "fero";
-        case VerbGroup::Eo:
-            return "eo";
-        case VerbGroup::Fio:
-            return "fio";
-        case VerbGroup::Edo:
-            return "edo";
-        default:
-            return nullptr;
-    }
-}
-
 bool isFacio(string_view first) {
     return first == "Facio" || first.ends_with("facio");
 }
@@ -197,7 +150,7 @@ Conjugated regularPresent(const Verb& v, const TenseKey& k) {
         return TenseRefusal::FacioInfectumPassive;
     PersonForms out;
     if (v.conjugation == Conjugation::None || v.stems.present.empty()) return out;
-    const string_view name = conjugationName(v.conjugation);
+    const string_view name = detail::tableName(v.conjugation);
     const RowSpec* row = rowOf(name, k);
     if (!row) return out;
     const StemSet stems{&v.stems.present, &v.stems.perfect, nullptr, {}};
@@ -219,8 +172,8 @@ Conjugated irregularPresent(const Verb& v, const TenseKey& k) {
         return TenseRefusal::NoPassiveImperative;
     // Edo's passive (editur, eduntur) is the third conjugation's.
     if (passive && v.group == VerbGroup::Edo) return regularPresent(v, k);
-    const char* name = irregularName(v.group);
-    const RowSpec* row = name ? irregularRowOf(name, k) : nullptr;
+    const string_view name = detail::tableName(v.group);
+    const RowSpec* row = name.empty() ? nullptr : irregularRowOf(name, k);
     if (!row) return PersonForms{};
     return rowForms(*row, {nullptr, nullptr, nullptr, upper(v.prefix)}, "irregular");
 }

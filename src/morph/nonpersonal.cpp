@@ -58,51 +58,6 @@ const Rows* rowsOf(string_view owner, string_view form) {
     return f == o->second.end() ? nullptr : &f->second;
 }
 
-string_view groupOwner(VerbGroup g) {
-    switch (g) {
-        case VerbGroup::Sum:
-            return "sum";
-        case VerbGroup::Possum:
-            return "possum";
-        case VerbGroup::Prosum:
-            return "prosum";
-        case VerbGroup::Volo:
-            return "volo";
-        case VerbGroup::Nolo:
-            return "nolo";
-        case VerbGroup::Malo:
-            return "malo";
-        case VerbGroup::Fero:
-            return "fero";
-        case VerbGroup::Eo:
-            return "eo";
-        case VerbGroup::Fio:
-            return "fio";
-        case VerbGroup::Edo:
-            return "edo";
-        default:
-            return {};
-    }
-}
-
-string_view conjugationOwner(Conjugation c) {
-    switch (c) {
-        case Conjugation::First:
-            return "first";
-        case Conjugation::Second:
-            return "second";
-        case Conjugation::Third:
-            return "third";
-        case Conjugation::ThirdIo:
-            return "third-io";
-        case Conjugation::Fourth:
-            return "fourth";
-        case Conjugation::None:
-            break;
-    }
-    return {};
-}
-
 bool isFacio(string_view first) {
     return first == "Facio" || first.ends_with("facio");
 }
@@ -242,8 +197,8 @@ NonPersonalOrRefusal nonPersonal(const Verb& v, const VerbForm& f) {
     const Rows* spec = nullptr;
     string prefix = upper(v.prefix);
     for (string_view owner :
-         {string_view(first), facio ? string_view("facio") : string_view(), groupOwner(v.group),
-          conjugationOwner(v.conjugation), string_view("regular")}) {
+         {string_view(first), facio ? string_view("facio") : string_view(),
+          detail::tableName(v.group), detail::tableName(v.conjugation), string_view("regular")}) {
         if (owner.empty()) continue;
         if ((spec = rowsOf(owner, name))) {
             if (owner == "facio") prefix = upper(dropLast(v.first(), 5));
