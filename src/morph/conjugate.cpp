@@ -286,8 +286,9 @@ Conjugated periphrastic(const Verb& v, const TenseKey& k) {
                 participle = {p, "E", "ND"};
         }
     } else {
-        if (v.stems.supine.empty()) return PersonForms{};
-        participle = {v.stems.supine.front(), "UR"};
+        const std::vector<string> future = futureActiveStems(v);
+        if (future.empty()) return PersonForms{};
+        participle = {future.front(), "UR"};
     }
     const PersonForms& sum = sumForms({k.tense, k.mood, Voice::Active});
     PersonForms out;

@@ -353,7 +353,7 @@ void degrees(Lemma& x) {
             x.superlative = formation(dropLast(t1, 2), {"issim"}, "regular");
     } else if ((t1.ends_with("ns") && t2.ends_with("ntis")) ||
                (hasOneEndingX(t1) && t2.ends_with("is")) ||
-               isOneOf(t1, {"Par", "Locuples", "Dives", "Ales", "Princeps"})) {
+               isOneOf(t1, {"Par", "Locuples", "Dives", "Ales", "Particeps"})) {
         x.superlative = formation(dropLast(t2, 2), {"issim"}, "regular");
     } else if (endsWithListed(t1, "entior-endings")) {
         x.superlative = formation(dropLast(t1, 2), {"ent", "issim"}, "ent");
@@ -371,7 +371,7 @@ void degrees(Lemma& x) {
     if (!x.superlative) x.superlative = formation(x.stem, {"issim"}, "regular");
 }
 
-// Vetus, pauper, dives, ales, princeps: adjectives of one ending with a
+// Vetus, pauper, dives, ales, particeps: adjectives of one ending with a
 // consonant stem, which the enunciado's rules take for nouns.
 void consonantStemAdjective(Lemma& x) {
     const auto& [t1, t2, t3] = x.forms;

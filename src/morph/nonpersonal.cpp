@@ -92,8 +92,11 @@ std::optional<NonPersonalRefusal> refusalOf(const Verb& v, const VerbForm& f) {
             if (v.group == VerbGroup::Semideponent && !passive && f.tense == Tense::Perfect)
                 return NonPersonalRefusal::SemideponentPerfectActive;
             if (passive && lacksPassive(v.group)) return NonPersonalRefusal::NoPassive;
-            if (!passive && f.tense == Tense::Future && v.group != VerbGroup::Fio &&
-                v.stems.supine.empty())
+            // An impersonal verb has its present and perfect infinitives only (licere,
+            // licuisse).
+            if (!passive && f.tense == Tense::Future &&
+                ((v.group != VerbGroup::Fio && v.stems.supine.empty()) ||
+                 v.group == VerbGroup::Impersonal))
                 return NonPersonalRefusal::NoFutureInfinitive;
             return std::nullopt;
         case NonPersonal::Participle:
@@ -110,7 +113,8 @@ std::optional<NonPersonalRefusal> refusalOf(const Verb& v, const VerbForm& f) {
                 // Sum has futurus; its compounds, possum, volo and the others none here.
                 if ((v.group == VerbGroup::Sum && first != "Sum") || v.group == VerbGroup::Possum ||
                     v.group == VerbGroup::Prosum || v.group == VerbGroup::Volo ||
-                    v.group == VerbGroup::Nolo || v.group == VerbGroup::Malo)
+                    v.group == VerbGroup::Nolo || v.group == VerbGroup::Malo ||
+                    v.group == VerbGroup::Impersonal)
                     return NonPersonalRefusal::NoFutureParticiple;
                 return std::nullopt;
             }
@@ -207,7 +211,13 @@ NonPersonalOrRefusal nonPersonal(const Verb& v, const VerbForm& f) {
     }
     NonPersonalForms out;
     if (!spec) return out;
-    const StemSet stems{&v.stems.present, &v.stems.perfect, &v.stems.supine, prefix};
+    // The future active forms are built on their own stem where the verb has one
+    // (moriturus beside mortuus).
+    std::vector<string> future;
+    const bool futureActive = f.tense == Tense::Future && f.voice == Voice::Active;
+    if (futureActive) future = futureActiveStems(v);
+    const StemSet stems{&v.stems.present, &v.stems.perfect,
+                        futureActive ? &future : &v.stems.supine, prefix};
     for (const CellSpec& cell : *spec)
         out.rows.push_back(detail::cellOf(cell, stems, "nonpersonal"));
     // The present participle's nominative hides nt + s (amans < amant-s).

@@ -444,6 +444,21 @@ Verb verbOf(const VerbEnunciado& parts, Stems stems) {
     return v;
 }
 
+std::vector<string> futureActiveStems(const Verb& v) {
+    if (v.stems.supine.empty()) return {};
+    const string first = lower(v.first());
+    const Table& t = Table::named("future_participles");
+    const std::size_t verbColumn = t.column("verb"), stemColumn = t.column("stem");
+    const Table::Row* best = nullptr;
+    for (const auto& row : t.rows())
+        if (first.ends_with(row[verbColumn]) &&
+            (!best || row[verbColumn].size() > (*best)[verbColumn].size()))
+            best = &row;
+    if (!best || (*best)[stemColumn] == "-") return v.stems.supine;
+    const string prefix = upper(dropLast(first, (*best)[verbColumn].size()));
+    return {prefix + string((*best)[stemColumn])};
+}
+
 std::optional<Verb> defectiveVerb(string_view first) {
     const Table& t = Table::named("defective");
     const std::size_t column = t.column("first"), kind = t.column("kind"),

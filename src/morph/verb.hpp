@@ -108,6 +108,11 @@ VerbOrRefusal verb(const VerbEnunciado& enunciado);
 // it shows, whether or not "&Seguir" has checked them.
 Verb verbOf(const VerbEnunciado& parts, Stems stems);
 
+// The stems the future active participle is built on (amatur-us, moritur-us): the
+// supine stem, or the stem future_participles.tsv gives the verb (morior, mortuus sum:
+// MORIT). Nothing when the supine is not known.
+std::vector<std::string> futureActiveStems(const Verb& verb);
+
 // The defective or impersonal verb a first part names (Odi, Inquam, Licet),
 // with its stems; nothing for any other.
 std::optional<Verb> defectiveVerb(std::string_view first);

@@ -197,9 +197,6 @@ constexpr const char* kOneEndingNotNamed =
     "an adjective of one ending whose ending is not among those the rules name (-elix, -plex, "
     "-trox, -nax, -rax, -allax, -dax, -umax, -quax): with a genitive in -is it is taken for a "
     "noun";
-constexpr const char* kPrinceps =
-    "the declension rules name princeps beside dives and ales as an adjective of one ending "
-    "with a consonant stem; the dictionary gives its use as a noun";
 
 constexpr const char* kNounInNsNotNamed =
     "a noun in -ns, -ntis that the rules do not name among the nouns in -ns (mens, gens, parens): "
@@ -234,7 +231,6 @@ const Exception kClassExceptions[] = {
     {"MEMOR", 22, kOneEndingNotNamed},
     {"PRAECEPS", 22, kOneEndingNotNamed},
     {"PUBES", 22, kOneEndingNotNamed},
-    {"PRINCEPS", 13, kPrinceps},
     {"ACHERUNS", 13, kNounInNsNotNamed},
     {"ANCEPS", 22, kOneEndingNotNamed},
     {"ARRUNS", 13, kNounInNsNotNamed},
@@ -266,7 +262,6 @@ const Exception kClassExceptions[] = {
     {"INSONS", 22, kOneEndingNotNamed},
     {"MEDENS", 13, kParticiple},
     {"MISERICORS", 22, kOneEndingNotNamed},
-    {"PARTICEPS", 22, kOneEndingNotNamed},
     {"PEDESTER", 22, kThreeEndingsInTer},
     {"PERNIX", 22, kOneEndingNotNamed},
     {"PERVICAX", 22, kOneEndingNotNamed},

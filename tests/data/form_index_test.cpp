@@ -222,8 +222,15 @@ TEST(FormIndex, NonPersonalFormsAreFoundWithWhichFormTheyAre) {
          "(Fuisse)"},
         {"amaturum", "AMO",
          "participio de futuro activo, acusativo singular masculino | AMAT-UR-UM"},
-        {"amandam", "AMO",
-         "infinitivo de futuro pasivo, con esse (femenino) | AMA-ND-AM    ESSE (Fuisse)"},
+        // The future participle of a verb whose participle is not built on its supine.
+        {"moriturus", "MORIOR",
+         "participio de futuro activo, nominativo singular masculino | MORIT-UR-US"},
+        {"obruituri", "OBRUO",
+         "participio de futuro activo, genitivo singular neutro | OBRUIT-UR-I"},
+        {"fore", "SUM", "infinitivo de futuro activo | FORE"},
+        // The non-personal forms of a defective verb.
+        {"odisse", "ODI", "infinitivo de perfecto activo | OD-ISSE"},
+        {"osurus", "ODI", "participio de futuro activo, nominativo singular masculino | OS-UR-US"},
         {"amatus", "AMO", "participio de perfecto pasivo, nominativo singular masculino | AMAT-US"},
         {"amatarum", "AMO", "participio de perfecto pasivo, genitivo plural femenino | AMAT-ARUM"},
         {"amantium", "AMO", "participio de presente activo, genitivo plural neutro | AMA-NT-IUM"},
@@ -271,6 +278,7 @@ TEST(FormIndex, NonPersonalFormsAreFoundWithWhichFormTheyAre) {
     // An ambiguous participle lists every reading of it, the supine and the infinitive beside it.
     EXPECT_EQ(analysesOf("amatum"),
               (std::set<std::string>{
+                  "AMO | infinitivo de futuro pasivo | AMAT-UM   IRI",
                   "AMO | infinitivo de perfecto pasivo, con esse (masculino y neutro) | AMAT-UM   "
                   "ESSE (Fuisse)",
                   "AMO | participio de perfecto pasivo, acusativo singular masculino | AMAT-UM",
@@ -279,9 +287,10 @@ TEST(FormIndex, NonPersonalFormsAreFoundWithWhichFormTheyAre) {
                   "AMO | participio de perfecto pasivo, vocativo singular neutro | AMAT-UM",
                   "AMO | supino primero (activo), en -um | AMAT-UM",
               }));
-    // What a verb lacks is no form of it: sum has no gerund, volo no passive, and fio's active
+    // What a verb lacks is no form of it: sum has no gerund, volo no passive, morior's future
+    // participle is not built on mortuus, an impersonal verb has no participle; fio's active
     // forms are facio's (the screen borrows them with a note).
-    for (const char* form : {"essendi", "velli", "volendus"})
+    for (const char* form : {"essendi", "velli", "volendus", "mortuurus", "pudituri"})
         EXPECT_TRUE(analysesOf(form).empty()) << form;
     for (const auto& a : analysesOf("faciens")) EXPECT_TRUE(a.starts_with("FACIO | ")) << a;
 }

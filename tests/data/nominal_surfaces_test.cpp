@@ -73,15 +73,14 @@ std::vector<std::string> worksheetCells(const worksheet::Word& w, std::size_t co
 // declines an adjective of one ending the noun screen reads as a noun
 // (memor, memoris), or a noun it reads as an adjective (amans, amantis).
 const std::set<std::string> kClassByEntry{
-    "AMANS",    "FEROX",      "INERS",     "MEMOR",   "PRAECEPS",  "PUBES",    "PRINCEPS",
-    "ACHERUNS", "ANCEPS",     "ARRUNS",    "BIDENS",  "CAELEBS",   "CAPAX",    "COMPOS",
-    "CONCORS",  "CONTINENS",  "DECOLOR",   "DEGENER", "DESES",     "DICAX",    "DISCORS",
-    "DISPAR",   "EFFICAX",    "EXCORS",    "EXPERS",  "EXSORS",    "FUGAX",    "GLANS",
-    "HEBES",    "IMMEMOR",    "IMPAR",     "INFANS",  "INOPS",     "INQUIES",  "INSONS",
-    "MEDENS",   "MISERICORS", "PARTICEPS", "PERNIX",  "PERVICAX",  "PERVIGIL", "PRAEGNAS",
-    "PROCAX",   "QUADRANS",   "RAPAX",     "REDUX",   "RUDENS",    "SAGAX",    "SEMINEX",
-    "SOCORS",   "SOLLERS",    "SONS",      "SOSPES",  "SUPERSTES", "TERES",    "TIBURS",
-    "TRUX",     "UBER",       "VALENS",    "VECORS",  "VELOX",     "VIGIL",    "VIVAX"};
+    "AMANS",   "FEROX",    "INERS",   "MEMOR",      "PRAECEPS", "PUBES",    "ACHERUNS",  "ANCEPS",
+    "ARRUNS",  "BIDENS",   "CAELEBS", "CAPAX",      "COMPOS",   "CONCORS",  "CONTINENS", "DECOLOR",
+    "DEGENER", "DESES",    "DICAX",   "DISCORS",    "DISPAR",   "EFFICAX",  "EXCORS",    "EXPERS",
+    "EXSORS",  "FUGAX",    "GLANS",   "HEBES",      "IMMEMOR",  "IMPAR",    "INFANS",    "INOPS",
+    "INQUIES", "INSONS",   "MEDENS",  "MISERICORS", "PERNIX",   "PERVICAX", "PERVIGIL",  "PRAEGNAS",
+    "PROCAX",  "QUADRANS", "RAPAX",   "REDUX",      "RUDENS",   "SAGAX",    "SEMINEX",   "SOCORS",
+    "SOLLERS", "SONS",     "SOSPES",  "SUPERSTES",  "TERES",    "TIBURS",   "TRUX",      "UBER",
+    "VALENS",  "VECORS",   "VELOX",   "VIGIL",      "VIVAX"};
 
 TEST(NominalSurfaces, ScreenTableWorksheetAndIndexGiveTheSameWords) {
     const auto& index = dictionary::formIndexFor(DataPaths{QUIRENDA_TEST_DATA_DIR});

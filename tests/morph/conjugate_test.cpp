@@ -65,6 +65,7 @@ const VerbEnunciado kEo{"eo", "is", "ire", "ii / ivi", "itum"};
 const VerbEnunciado kRedeo{"redeo", "redis", "redire", "redii", "reditum"};
 const VerbEnunciado kFio{"fio", "fis", "fieri", "factus sum"};
 const VerbEnunciado kEdo{"edo", "edis", "edere", "edi", "esum"};
+const VerbEnunciado kPario{"pario", "paris", "parere", "peperi", "partum"};
 
 struct FormCase {
     const VerbEnunciado* verb;
@@ -185,6 +186,8 @@ TEST(Conjugate, PeriphrasticConjugation) {
         {&kCapio, {Pres, Ind, Pas}, 0, {"CAPIENDUS SUM"}, Construction::Periphrastic},
         {&kAudio, {Perf, Ind, Pas}, 0, {"AUDIENDUS FUI"}, Construction::Periphrastic},
         {&kRedeo, {Pres, Ind, Pas}, 0, {"REDEUNDUS SUM"}, Construction::Periphrastic},
+        // The future participle on its own stem, not the supine's (partum, pariturus).
+        {&kPario, {Pres, Ind, Act}, 0, {"PARITURUS SUM"}, Construction::Periphrastic},
     };
     for (const auto& c : cases) {
         const Verb v = verbOfParts(*c.verb);

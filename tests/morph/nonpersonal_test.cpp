@@ -34,6 +34,7 @@ Words spellings(const Cell& cell) {
 constexpr VerbForm kInfPresAct{NonPersonal::Infinitive, Tense::Present, Voice::Active};
 constexpr VerbForm kInfPerfAct{NonPersonal::Infinitive, Tense::Perfect, Voice::Active};
 constexpr VerbForm kInfFutAct{NonPersonal::Infinitive, Tense::Future, Voice::Active};
+constexpr VerbForm kInfFutPas{NonPersonal::Infinitive, Tense::Future, Voice::Passive};
 constexpr VerbForm kInfPresPas{NonPersonal::Infinitive, Tense::Present, Voice::Passive};
 constexpr VerbForm kInfPerfPas{NonPersonal::Infinitive, Tense::Perfect, Voice::Passive};
 constexpr VerbForm kPartPres{NonPersonal::Participle, Tense::Present, Voice::Active};
@@ -60,6 +61,11 @@ const VerbEnunciado kEo{"eo", "is", "ire", "ii / ivi", "itum"};
 const VerbEnunciado kAbeo{"abeo", "abis", "abire", "abii", "abitum"};
 const VerbEnunciado kFio{"fio", "fis", "fieri", "factus sum"};
 const VerbEnunciado kEdo{"edo", "edis", "edere", "edi", "esum"};
+const VerbEnunciado kMorior{"morior", "moreris", "mori", "mortuus sum"};
+const VerbEnunciado kEmorior{"emorior", "emoreris", "emori", "emortuus sum"};
+const VerbEnunciado kObruo{"obruo", "obruis", "obruere", "obrui", "obrutum"};
+const VerbEnunciado kInstruo{"instruo", "instruis", "instruere", "instruxi", "instructum"};
+const VerbEnunciado kPario{"pario", "paris", "parere", "peperi", "partum"};
 
 struct NpCase {
     const VerbEnunciado* verb;
@@ -126,6 +132,27 @@ TEST(NonPersonal, FormsOfEveryConjugationAndIrregularVerb) {
         {&kEdo, kInfPresAct, {{"ESSE", "EDERE"}}},
         {&kEdo, kInfPresPas, {{"EDI"}}},
         {&kEdo, kSupine, {{"ESUM"}}},
+        // The future passive infinitive is the supine with iri, one form for every gender.
+        {&kAmo, kInfFutPas, {{"AMATUM IRI"}}},
+        {&kEo, kInfFutPas, {{"ITUM IRI"}}},
+        {&kSum,
+         kInfFutAct,
+         {{"FUTURUM ESSE", "FUTURUM FUISSE", "FORE"},
+          {"FUTURAM ESSE", "FUTURAM FUISSE", "FORE"},
+          {"FUTURUM ESSE", "FUTURUM FUISSE", "FORE"}}},
+        // Future participles not built on the supine, their compounds, and struo, which
+        // ends like ruo but keeps its supine.
+        {&kMorior, kPartFut, {{"MORITURUS"}, {"MORITURA"}, {"MORITURUM"}}},
+        {&kEmorior, kPartFut, {{"EMORITURUS"}, {"EMORITURA"}, {"EMORITURUM"}}},
+        {&kPario, kPartFut, {{"PARITURUS"}, {"PARITURA"}, {"PARITURUM"}}},
+        {&kObruo, kPartFut, {{"OBRUITURUS"}, {"OBRUITURA"}, {"OBRUITURUM"}}},
+        {&kInstruo, kPartFut, {{"INSTRUCTURUS"}, {"INSTRUCTURA"}, {"INSTRUCTURUM"}}},
+        {&kMorior,
+         kInfFutAct,
+         {{"MORITURUM ESSE", "MORITURUM FUISSE"},
+          {"MORITURAM ESSE", "MORITURAM FUISSE"},
+          {"MORITURUM ESSE", "MORITURUM FUISSE"}}},
+        {&kMorior, kPartPerf, {{"MORTUUS"}, {"MORTUA"}, {"MORTUUM"}}},
     };
     for (const NpCase& c : cases) {
         const Verb v = verbOfParts(*c.verb);
@@ -164,6 +191,20 @@ TEST(NonPersonal, RefusalsAndBorrowedForms) {
         ASSERT_NE(refusal, nullptr) << c.verb->first;
         EXPECT_EQ(*refusal, c.refusal) << c.verb->first;
     }
+    // The defective verbs: odi has the forms of its perfect and future (odisse, osurus), an
+    // impersonal verb its present and perfect infinitives only.
+    const Verb odi = *defectiveVerb("Odi");
+    EXPECT_EQ(spellings(std::get<NonPersonalForms>(nonPersonal(odi, kInfPerfAct)).rows.at(0)),
+              Words{"ODISSE"});
+    EXPECT_EQ(spellings(std::get<NonPersonalForms>(nonPersonal(odi, kPartFut)).rows.at(0)),
+              Words{"OSURUS"});
+    const Verb licet = *defectiveVerb("Licet");
+    EXPECT_EQ(spellings(std::get<NonPersonalForms>(nonPersonal(licet, kInfPerfAct)).rows.at(0)),
+              Words{"LICUISSE"});
+    EXPECT_EQ(std::get<NonPersonalRefusal>(nonPersonal(licet, kPartFut)),
+              NonPersonalRefusal::NoFutureParticiple);
+    EXPECT_EQ(std::get<NonPersonalRefusal>(nonPersonal(licet, kInfFutAct)),
+              NonPersonalRefusal::NoFutureInfinitive);
     const auto fio = nonPersonal(verbOfParts(kFio), kPartPerf);
     EXPECT_TRUE(std::get<NonPersonalForms>(fio).borrowed);
     const auto fieri = nonPersonal(verbOfParts(kFio), kInfPresPas);

@@ -32,7 +32,7 @@ class AnalizarSmokeTest : public QObject {
         QVERIFY(text(view, "Entrada").contains("Rex"));
         // The arrow keys choose another reading, which the form below follows.
         type(view, "Text1", "amatum");
-        QTRY_VERIFY(list->count() == 6);
+        QTRY_VERIFY(list->count() == 7);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QTRY_COMPARE(list->currentRow(), 1);

@@ -50,8 +50,7 @@ class NonPersonalSmokeTest : public QObject {
         choose(v, "Pasiva");
         choose(v, "Infinitivo");
         QCOMPARE(text(v, "TiempoModoVoz"), QString("Infinitivo de futuro pasivo"));
-        QCOMPARE(text(v, "LaForma1"), QString("AMA-ND-UM   ESSE (Fuisse)"));
-        QCOMPARE(text(v, "LaForma"), QString("AMA-ND-AM    ESSE (Fuisse)"));
+        QCOMPARE(text(v, "LaForma"), QString("AMAT-UM   IRI"));
         QCOMPARE(text(v, "Traduccion"), QString("Haber de ser amado"));
         QVERIFY(shown(v, "Cabecera"));
         // The present stem, on which this form is built, blinks.

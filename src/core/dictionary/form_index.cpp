@@ -430,6 +430,14 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const morph::Verb& verb) {
                     add(lemma, describe(keys, [&] { return name; }), rows[2],
                         spellingsOfCell(cells[0]), 0, asked);
                 } else {
+                    // A form of one word beside the compound ones (fore beside futurum
+                    // esse) is the same for every gender: indexed once, by itself.
+                    morph::Cell compound;
+                    if (!cells.empty())
+                        for (const morph::Form& f : cells[0].forms)
+                            if (!f.has(morph::Slot::Auxiliary))
+                                add(lemma, describe(keys, [&] { return name; }),
+                                    present::verbPieces(f), {foldForm(f.spelling())}, 0, asked);
                     for (std::size_t g = 0; g < 3 && g < cells.size(); ++g) {
                         const std::string& row = rows[g + 1];
                         if (g == 2 && rows[3] == rows[1]) continue;
@@ -438,7 +446,10 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const morph::Verb& verb) {
                             return name + ", con esse (" +
                                    (both ? "masculino y neutro" : kCompoundRowNames[g]) + ")";
                         });
-                        add(lemma, description, row, spellingsOfCell(cells[g]), 0, asked);
+                        compound.forms.clear();
+                        for (const morph::Form& f : cells[g].forms)
+                            if (f.has(morph::Slot::Auxiliary)) compound.forms.push_back(f);
+                        add(lemma, description, row, spellingsOfCell(compound), 0, asked);
                     }
                 }
                 break;
@@ -527,7 +538,9 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
             if (const auto defective = morph::defectiveVerb(properCase(e.head))) {
                 if (forms) lemma.forms = *forms;
                 lemma.teaches = Teaches::Entry;
-                x.addPersonal(x.addLemma(std::move(lemma)), *defective, tenseNames);
+                const auto id = x.addLemma(std::move(lemma));
+                x.addPersonal(id, *defective, tenseNames);
+                x.addNonPersonal(id, *defective);
                 continue;
             }
         }

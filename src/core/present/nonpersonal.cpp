@@ -46,13 +46,20 @@ string simpleCell(const Cell& cell) {
 }
 
 // A compound infinitive's row: the participle, esse lined up after it, the
-// variant with fuisse in brackets ("AMAT-UR-AM    ESSE (Fuisse)").
+// variant with fuisse in brackets ("AMAT-UR-AM    ESSE (Fuisse)"), a form of
+// one word after it ("FUT-UR-UM   ESSE (Fuisse)  /  FORE").
 string compoundCell(const Cell& cell, bool feminine) {
     if (cell.empty()) return {};
     const Form& usual = cell.forms.front();
     string out = participlePieces(usual) + (feminine ? "    " : "   ") + auxiliaryOf(usual);
-    for (std::size_t i = 1; i < cell.forms.size(); ++i)
-        out += " (" + morph::properCase(auxiliaryOf(cell.forms[i])) + ")";
+    for (std::size_t i = 1; i < cell.forms.size(); ++i) {
+        const Form& f = cell.forms[i];
+        // A variant of one word is another form (fore beside futurum esse).
+        if (f.has(Slot::Auxiliary))
+            out += " (" + morph::properCase(auxiliaryOf(f)) + ")";
+        else
+            out += "  /  " + noted(f);
+    }
     return out;
 }
 
@@ -69,6 +76,9 @@ NonPersonalRows nonPersonalRows(const morph::NonPersonalForms& forms, const morp
                 rows[1] = compoundCell(r[0], false);
                 rows[2] = compoundCell(r[1], true);
                 rows[3] = compoundCell(r[2], false);
+            } else if (!r.empty() && !r[0].empty() && r[0].forms.front().has(Slot::Auxiliary)) {
+                // Amatum iri: one form for the three genders, iri lined up as esse is.
+                rows[2] = compoundCell(r[0], false);
             } else {
                 rows[2] = row(0);
             }

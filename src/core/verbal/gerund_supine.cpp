@@ -112,20 +112,20 @@ NonPersonalResult gerundive(const NonPersonalInput& in, NpOptions o, int runs) {
     }
     switch (g) {
         case VerbGroup::Eo:
-            r.translation = "A-De-Para-En-... irse / Yéndose (o el compuesto correspondiente)";
+            r.translation = "Que hay que ir: eundum est (o el compuesto correspondiente)";
             break;
         case VerbGroup::Fio:
-            r.translation = "A-De-Para-En-... ser hecho / Siendo hecho";
+            r.translation = "Que ha de ser hecho";
             break;
         case VerbGroup::Regular:
-            r.translation = "A-De-Para-En-... ser amado / Siendo amado";
+            r.translation = "Que ha de ser amado";
             break;
         case VerbGroup::Edo:
-            r.translation = "A-De-Para-En-... ser comido / Siendo comido";
+            r.translation = "Que ha de ser comido";
             break;
         case VerbGroup::Fero:
             r.translation =
-                "A-De-Para-En-... ser llevado / Siendo llevado (o el compuesto correspondiente)";
+                "Que ha de ser llevado / Que ha de ser soportado (o el compuesto correspondiente)";
             break;
         default:
             break;
@@ -159,7 +159,7 @@ constexpr SupineKind kSecondSupine{
     "De ser amado",
     "De ser comido",
     "De ser llevado (o el compuesto correspondiente)",
-    "De irse (o el compuesto correspondiente)",
+    "De ir (o el compuesto correspondiente)",
     "De ser hecho"};
 
 NonPersonalResult supine(const NonPersonalInput& in, NpOptions o, int runs) {

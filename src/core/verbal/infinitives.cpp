@@ -36,8 +36,9 @@ bool compoundRows(const NonPersonalInput& in, const morph::VerbForm& form, NonPe
     return true;
 }
 
-constexpr const char* kFacioPerfectActive =
-    "Este verbo no tiene formas de perfecto activas propias, en su lugar se utiliza FACIO";
+// Fio's future active infinitive is facio's (facturum esse), as its active participles are.
+constexpr const char* kFacioActive =
+    "Este verbo tiene valor pasivo, en voz activa se utiliza FACIO";
 
 // The options a verb's infinitives can have, adjusted before each build.
 void adjustOptions(const NonPersonalInput& in, NpOptions& o) {
@@ -161,8 +162,9 @@ void perfectActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
     if (!fillForm(in, kPerfectActive, r)) return;
     if (g == VerbGroup::Fio) {
         r.translation = "Haber hecho";
+        // The same note as the passive's: fecisse and factum esse are both facio's.
         r.messages.push_back(
-            "Este verbo no tiene formas de perfecto activas propias, en su lugar se utiliza FACIO");
+            "Este verbo no tiene formas de perfecto propias, en su lugar se utiliza FACIO");
         return;
     }
     switch (g) {
@@ -206,7 +208,7 @@ void futureActive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r)
     if (!compoundRows(in, kFutureActive, r)) return;
     if (g == VerbGroup::Fio) {
         r.translation = "Haber de hacer";
-        r.messages.push_back(kFacioPerfectActive);
+        r.messages.push_back(kFacioActive);
         return;
     }
     if (g == VerbGroup::Regular)
@@ -229,7 +231,7 @@ void presentPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
     if (g == VerbGroup::Fio)
         r.translation = "Ser hecho / Suceder / Llegar a ser";
     else if (g == VerbGroup::Eo)
-        r.translation = "Irse (o el compuesto correspondiente)";
+        r.translation = "Ir, en pasiva impersonal: «se va» (o el compuesto correspondiente)";
     else if (g == VerbGroup::Fero)
         r.translation = "Ser llevado / Ser soportado (o el compuesto correspondiente)";
     else if (f == "Facio" || endsWith(f, "facio"))
@@ -265,7 +267,8 @@ void perfectPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
                 "Haber sido llevado / Haber sido soportado (o el compuesto correspondiente)";
             break;
         case VerbGroup::Eo:
-            r.translation = "Haberse ido (o el compuesto correspondiente)";
+            r.translation =
+                "Haber ido, en pasiva impersonal: «se ha ido» (o el compuesto correspondiente)";
             break;
         default:
             break;
@@ -276,7 +279,8 @@ void futurePassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
     r.name = "Infinitivo de futuro pasivo";
     if (!compoundRows(in, kFuturePassive, r)) return;
     if (g == VerbGroup::Eo)
-        r.translation = "Haber de irse (o el compuesto correspondiente)";
+        r.translation =
+            "Haber de ir, en pasiva impersonal: «se irá» (o el compuesto correspondiente)";
     else if (g == VerbGroup::Fio)
         r.translation = "Haber de ser hecho";
     else if (g == VerbGroup::Regular)

@@ -539,7 +539,21 @@ void NoPersonales::applyResult(const NonPersonalResult& r) {
     text("LaForma3") = r.rows.laForma3;
     if (r.name) text("TiempoModoVoz") = *r.name;
     if (r.translation) text("Traduccion") = *r.translation;
-    for (const auto& m : r.messages) say(m);
+    // A refused form empties the rows: the caption and translation of the form shown
+    // before go with them (prosum's present participle is not "Ser de provecho").
+    if (!r.built) {
+        if (!r.name) text("TiempoModoVoz").clear();
+        if (!r.translation) text("Traduccion").clear();
+    }
+    const std::string& verb = text("Text1");
+    for (const auto& m : r.messages) {
+        if (r.built && m == lastNote_ && verb == lastNoteVerb_) continue;
+        say(m);
+    }
+    if (r.built) {
+        lastNote_ = r.messages.empty() ? std::string() : r.messages.back();
+        lastNoteVerb_ = verb;
+    }
 }
 
 // ------------------------------------------------------------------ buttons

@@ -79,6 +79,11 @@ class NoPersonales : public Screen, public HasVerbBoxes, public ShowsVerb, priva
 
     std::shared_ptr<VerbScreens> otherScreens_;
     VerbBoxes boxes_;
+    // The last note a form came with (fio: "... se utiliza FACIO") and the verb it
+    // was about: the next form of the same verb with the same note does not show
+    // it again, so that choosing a tense and then a voice asks for one box, not two.
+    std::string lastNote_;
+    std::string lastNoteVerb_;
 };
 
 }  // namespace latin::verbal

@@ -182,7 +182,8 @@ void perfectPassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& 
                 "correspondiente)";
             break;
         case VerbGroup::Eo:
-            r.translation = "Ido / Que se ha ido / Habiéndose ido (o el compuesto correspondiente)";
+            r.translation =
+                "Ido, en pasiva impersonal: itum est, «se ha ido» (o el compuesto correspondiente)";
             break;
         default:
             break;
@@ -223,7 +224,7 @@ void futurePassive(const NonPersonalInput& in, VerbGroup g, NonPersonalResult& r
     r.name = "Participio de futuro pasivo";
     if (!fillForm(in, kFuturePassive, r)) return;
     if (g == VerbGroup::Eo)
-        r.translation = "Que ha de irse (o el compuesto correspondiente)";
+        r.translation = "Que hay que ir: eundum est (o el compuesto correspondiente)";
     else if (g == VerbGroup::Fio)
         r.translation = "Que ha de ser hecho";
     else if (g == VerbGroup::Regular)

@@ -84,6 +84,18 @@ std::vector<std::string> rowsOf(const NonPersonalResult& r) {
     return {r.rows.laForma};
 }
 
+// Sum's future infinitive: fore beside every row of futurum esse.
+std::vector<std::string> fore(std::vector<std::string> rows) {
+    for (auto& row : rows) row += "  /  FORE";
+    return rows;
+}
+
+// The rows of the future passive infinitive: the supine with iri, one form for the three
+// genders, in the middle row.
+std::vector<std::string> iri(const std::string& supine) {
+    return {"", supine + "-UM   IRI", ""};
+}
+
 // The three accusative rows of a compound infinitive.
 std::vector<std::string> acc(const std::string& stem, const std::string& linking) {
     return {stem + linking + "UM   ESSE (Fuisse)", stem + linking + "AM    ESSE (Fuisse)",
@@ -100,7 +112,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "Haber de amar / Tener la intención de amar"},
           {112, "Infinitivo de presente pasivo", {"AMA-RI"}, "Ser amado"},
           {122, "Infinitivo de perfecto pasivo", acc("AMAT", "-"), "Haber sido amado"},
-          {132, "Infinitivo de futuro pasivo", acc("AMA", "-ND-"), "Haber de ser amado"}}},
+          {132, "Infinitivo de futuro pasivo", iri("AMAT"), "Haber de ser amado"}}},
         {"moneo",
          &kMoneo,
          {{111, "Infinitivo de presente activo", {"MONE-RE"}, "Amar"},
@@ -109,7 +121,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "Haber de amar / Tener la intención de amar"},
           {112, "Infinitivo de presente pasivo", {"MONE-RI"}, "Ser amado"},
           {122, "Infinitivo de perfecto pasivo", acc("MONIT", "-"), "Haber sido amado"},
-          {132, "Infinitivo de futuro pasivo", acc("MONE", "-ND-"), "Haber de ser amado"}}},
+          {132, "Infinitivo de futuro pasivo", iri("MONIT"), "Haber de ser amado"}}},
         {"lego",
          &kLego,
          {{111, "Infinitivo de presente activo", {"LEG-E-RE"}, "Amar"},
@@ -118,7 +130,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "Haber de amar / Tener la intención de amar"},
           {112, "Infinitivo de presente pasivo", {"LEG-I"}, "Ser amado"},
           {122, "Infinitivo de perfecto pasivo", acc("LECT", "-"), "Haber sido amado"},
-          {132, "Infinitivo de futuro pasivo", acc("LEG", "-E-ND-"), "Haber de ser amado"}}},
+          {132, "Infinitivo de futuro pasivo", iri("LECT"), "Haber de ser amado"}}},
         {"capio",
          &kCapio,
          {{111, "Infinitivo de presente activo", {"CAPE-RE"}, "Amar"},
@@ -127,7 +139,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "Haber de amar / Tener la intención de amar"},
           {112, "Infinitivo de presente pasivo", {"CAP-I"}, "Ser amado"},
           {122, "Infinitivo de perfecto pasivo", acc("CAPT", "-"), "Haber sido amado"},
-          {132, "Infinitivo de futuro pasivo", acc("CAPI", "-E-ND-"), "Haber de ser amado"}}},
+          {132, "Infinitivo de futuro pasivo", iri("CAPT"), "Haber de ser amado"}}},
         {"audio",
          &kAudio,
          {{111, "Infinitivo de presente activo", {"AUDI-RE"}, "Amar"},
@@ -136,7 +148,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "Haber de amar / Tener la intención de amar"},
           {112, "Infinitivo de presente pasivo", {"AUDI-RI"}, "Ser amado"},
           {122, "Infinitivo de perfecto pasivo", acc("AUDIT", "-"), "Haber sido amado"},
-          {132, "Infinitivo de futuro pasivo", acc("AUDI", "-E-ND-"), "Haber de ser amado"}}},
+          {132, "Infinitivo de futuro pasivo", iri("AUDIT"), "Haber de ser amado"}}},
         // Deponents: their present and perfect are passive in form, their
         // future active in form; the voice is forced (see the options test).
         {"hortor",
@@ -146,7 +158,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "HABER AMADO  (Activo por ser deponente)"},
           {131, "Infinitivo de futuro activo", acc("HORTAT", "-UR-"),
            "Haber de amar / Tener la intención de amar"},
-          {132, "Infinitivo de futuro pasivo", acc("HORTA", "-ND-"), "Haber de ser amado"}}},
+          {132, "Infinitivo de futuro pasivo", iri("HORTAT"), "Haber de ser amado"}}},
         {"loquor",
          &kLoquor,
          {{112, "Infinitivo de presente pasivo", {"LOQU-I"}, "AMAR  (Activo por ser deponente)"},
@@ -169,7 +181,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "Infinitivo de perfecto activo",
            {"FU-ISSE"},
            "Haber sido (o el compuesto correspondiente)"},
-          {131, "Infinitivo de futuro activo", acc("FUT", "-UR-"), "Haber de ser"}}},
+          {131, "Infinitivo de futuro activo", fore(acc("FUT", "-UR-")), "Haber de ser"}}},
         {"absum",
          &kAbsum,
          {{111,
@@ -221,7 +233,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "Ser llevado / Ser soportado (o el compuesto correspondiente)"},
           {122, "Infinitivo de perfecto pasivo", acc("LAT", "-"),
            "Haber sido llevado / Haber sido soportado (o el compuesto correspondiente)"},
-          {132, "Infinitivo de futuro pasivo", acc("FER", "-E-ND-"),
+          {132, "Infinitivo de futuro pasivo", iri("LAT"),
            "Haber de ser llevado / Haber de ser soportado (o el compuesto correspondiente)"}}},
         {"affero",
          &kAffero,
@@ -242,16 +254,19 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
            "Haber ido (o el compuesto correspondiente)"},
           {131, "Infinitivo de futuro activo", acc("IT", "-UR-"),
            "Haber de ir (o el compuesto correspondiente)"},
-          {112, "Infinitivo de presente pasivo", {"I-RI"}, "Irse (o el compuesto correspondiente)"},
+          {112,
+           "Infinitivo de presente pasivo",
+           {"I-RI"},
+           "Ir, en pasiva impersonal: «se va» (o el compuesto correspondiente)"},
           {122, "Infinitivo de perfecto pasivo", acc("IT", "-"),
-           "Haberse ido (o el compuesto correspondiente)"},
-          {132, "Infinitivo de futuro pasivo", acc("E", "-U-ND-"),
-           "Haber de irse (o el compuesto correspondiente)"}}},
+           "Haber ido, en pasiva impersonal: «se ha ido» (o el compuesto correspondiente)"},
+          {132, "Infinitivo de futuro pasivo", iri("IT"),
+           "Haber de ir, en pasiva impersonal: «se irá» (o el compuesto correspondiente)"}}},
         {"abeo",
          &kAbeo,
          {{111, "Infinitivo de presente activo", {"ABI-RE"}, "Ir (o el compuesto correspondiente)"},
-          {132, "Infinitivo de futuro pasivo", acc("ABE", "-U-ND-"),
-           "Haber de irse (o el compuesto correspondiente)"}}},
+          {132, "Infinitivo de futuro pasivo", iri("ABIT"),
+           "Haber de ir, en pasiva impersonal: «se irá» (o el compuesto correspondiente)"}}},
         {"fio",
          &kFio,
          {{111, "Infinitivo de presente activo", {"FACE-RE"}, "Hacer"},
@@ -259,7 +274,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
           {131, "Infinitivo de futuro activo", acc("FACT", "-UR-"), "Haber de hacer"},
           {112, "Infinitivo de presente pasivo", {"FI-E-RI"}, "Ser hecho / Suceder / Llegar a ser"},
           {122, "Infinitivo de perfecto pasivo", acc("FACT", "-"), "Haber sido hecho"},
-          {132, "Infinitivo de futuro pasivo", acc("FACI", "-E-ND-"), "Haber de ser hecho"}}},
+          {132, "Infinitivo de futuro pasivo", iri("FACT"), "Haber de ser hecho"}}},
         {"facio",
          &kFacio,
          {{111, "Infinitivo de presente activo", {"FACE-RE"}, "Amar"},
@@ -274,7 +289,7 @@ TEST(Infinitives, WholeResultsOfEveryVerbGroup) {
           {131, "Infinitivo de futuro activo", acc("ES", "-UR-"), "Haber de comer"},
           {112, "Infinitivo de presente pasivo", {"ED-I"}, "Ser comido"},
           {122, "Infinitivo de perfecto pasivo", acc("ES", "-"), "Haber sido comido"},
-          {132, "Infinitivo de futuro pasivo", acc("ED", "-E-ND-"), "Haber de ser comido"}}},
+          {132, "Infinitivo de futuro pasivo", iri("ES"), "Haber de ser comido"}}},
     };
     for (const Case& c : cases) {
         for (const Expected& e : c.forms) {
@@ -302,10 +317,8 @@ TEST(Infinitives, FioNotesTheFormsItBorrowsFromFacio) {
         {111,
          {"Este verbo no tiene infinitivo de presente activo propio, para la voz activa se "
           "utiliza el verbo FACIO"}},
-        {121,
-         {"Este verbo no tiene formas de perfecto activas propias, en su lugar se utiliza FACIO"}},
-        {131,
-         {"Este verbo no tiene formas de perfecto activas propias, en su lugar se utiliza FACIO"}},
+        {121, {"Este verbo no tiene formas de perfecto propias, en su lugar se utiliza FACIO"}},
+        {131, {"Este verbo tiene valor pasivo, en voz activa se utiliza FACIO"}},
         {112, {}},
         {122, {"Este verbo no tiene formas de perfecto propias, en su lugar se utiliza FACIO"}},
         {132, {}},

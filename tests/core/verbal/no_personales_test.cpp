@@ -105,8 +105,7 @@ TEST(NoPersonalesScreen, TypingTheVerbShowsItsPresentInfinitive) {
                      "AMAT-UR-UM   ESSE (Fuisse)", "Haber de amar / Tener la intención de amar"}));
     p.click("Pasiva");
     EXPECT_EQ(p.shownForm(), (Forms{"Infinitivo de futuro pasivo", "Formas en acusativo sing.",
-                                    "AMA-ND-UM   ESSE (Fuisse)", "AMA-ND-AM    ESSE (Fuisse)",
-                                    "AMA-ND-UM   ESSE (Fuisse)", "Haber de ser amado"}));
+                                    "AMAT-UM   IRI", "Haber de ser amado"}));
     p.click("Presente");
     EXPECT_EQ(p.shownForm(), (Forms{"Infinitivo de presente pasivo", "AMA-RI", "Ser amado"}));
     EXPECT_TRUE(p.newMessages().empty());
@@ -272,23 +271,21 @@ TEST(NoPersonalesScreen, SeguirChecksTheEnunciadoAndMovesTheFocus) {
     EXPECT_EQ(p.caption("LaForma"), "CAPE-RE");
 }
 
-// A refused form empties the rows of the form shown before; its name and
-// translation stay.
+// A refused form empties the rows of the form shown before, and its name and
+// translation go with them: the screen never names a form it does not show.
 TEST(NoPersonalesScreen, ARefusedFormLeavesNoRowsBehind) {
     Pupil p;
     p.enunciate({"amo", "amas", "amare", "amatus sum"});
-    p.click("Futuro");
-    p.click("Pasiva");
-    ASSERT_EQ(p.caption("LaForma1"), "AMA-ND-UM   ESSE (Fuisse)");
+    ASSERT_EQ(p.caption("LaForma"), "AMA-RE");
     p.newMessages();
-    p.click("Presente");
+    p.click("Pasiva");
     EXPECT_EQ(p.newMessages(), (Forms{"Los verbos semideponentes NO TIENEN INFINITIVO DE PRESENTE "
                                       "PASIVO: todas sus formas de 'infectum' son activas"}));
     for (const char* row : {"LaForma0", "LaForma1", "LaForma", "LaForma3"})
         EXPECT_EQ(p.caption(row), "") << row;
     EXPECT_FALSE(p.visible("Cabecera"));
-    EXPECT_EQ(p.caption("TiempoModoVoz"), "Infinitivo de futuro pasivo");
-    EXPECT_EQ(p.caption("Traduccion"), "Haber de ser amado");
+    EXPECT_EQ(p.caption("TiempoModoVoz"), "");
+    EXPECT_EQ(p.caption("Traduccion"), "");
 }
 
 // The tense and voice behaviours on the option state: the cases the screen
@@ -615,7 +612,7 @@ TEST(NoPersonalCommand, ClicksClassTenseAndVoiceAndReportsLockedOnes) {
     const auto personal = runCli({"lego", "legis", "legere", "legi", "lectum", "--from-personal",
                                   "--tense", "futuro", "--voice", "pasiva"});
     EXPECT_TRUE(has(personal, "!close\tDescriptivo")) << personal;
-    EXPECT_TRUE(has(personal, "LaForma1\tLEG-E-ND-UM   ESSE (Fuisse)")) << personal;
+    EXPECT_TRUE(has(personal, "LaForma\tLECT-UM   IRI")) << personal;
 }
 
 }  // namespace
