@@ -65,6 +65,7 @@ const VerbEnunciado kMorior{"morior", "moreris", "mori", "mortuus sum"};
 const VerbEnunciado kEmorior{"emorior", "emoreris", "emori", "emortuus sum"};
 const VerbEnunciado kObruo{"obruo", "obruis", "obruere", "obrui", "obrutum"};
 const VerbEnunciado kInstruo{"instruo", "instruis", "instruere", "instruxi", "instructum"};
+const VerbEnunciado kGlorior{"glorior", "gloriaris", "gloriari", "gloriatus sum"};
 const VerbEnunciado kPario{"pario", "paris", "parere", "peperi", "partum"};
 
 struct NpCase {
@@ -140,13 +141,14 @@ TEST(NonPersonal, FormsOfEveryConjugationAndIrregularVerb) {
          {{"FUTURUM ESSE", "FUTURUM FUISSE", "FORE"},
           {"FUTURAM ESSE", "FUTURAM FUISSE", "FORE"},
           {"FUTURUM ESSE", "FUTURUM FUISSE", "FORE"}}},
-        // Future participles not built on the supine, their compounds, and struo, which
-        // ends like ruo but keeps its supine.
+        // Future participles not built on the supine, their compounds, and instruo and
+        // glorior, which end like ruo and orior but keep their supine.
         {&kMorior, kPartFut, {{"MORITURUS"}, {"MORITURA"}, {"MORITURUM"}}},
         {&kEmorior, kPartFut, {{"EMORITURUS"}, {"EMORITURA"}, {"EMORITURUM"}}},
         {&kPario, kPartFut, {{"PARITURUS"}, {"PARITURA"}, {"PARITURUM"}}},
         {&kObruo, kPartFut, {{"OBRUITURUS"}, {"OBRUITURA"}, {"OBRUITURUM"}}},
         {&kInstruo, kPartFut, {{"INSTRUCTURUS"}, {"INSTRUCTURA"}, {"INSTRUCTURUM"}}},
+        {&kGlorior, kPartFut, {{"GLORIATURUS"}, {"GLORIATURA"}, {"GLORIATURUM"}}},
         {&kMorior,
          kInfFutAct,
          {{"MORITURUM ESSE", "MORITURUM FUISSE"},
