@@ -104,7 +104,7 @@ std::optional<TenseKey> parseTense(std::string_view text) {
     return std::nullopt;
 }
 
-Word nominalWord(const std::vector<std::string>& forms) {
+Word nominalWord(const std::vector<std::string>& forms, Degree degree) {
     std::array<std::string, 3> t{};
     for (std::size_t i = 0; i < forms.size() && i < t.size(); ++i) t[i] = forms[i];
     Word w;
@@ -122,10 +122,22 @@ Word nominalWord(const std::vector<std::string>& forms) {
     const present::NominalCaptions captions = present::captionsOf(*lemma);
     w.note = captions.palabra;
     if (!captions.declinacion.empty()) w.note += " — " + captions.declinacion;
-    const auto paradigm = morph::decline(*lemma);
+    if (degree != Degree::Positive) {
+        // The degree as the noun screen shows it: its message when the word forms it
+        // otherwise (magis, maxime) or lacks it, else its own declension.
+        if (const std::string m = present::degreeMessage(*lemma, degree); !m.empty()) {
+            w.note += " — " + m;
+            return w;
+        }
+        w.note +=
+            degree == Degree::Comparative ? " — Comparativo de superioridad" : " — Superlativo";
+    }
+    const auto paradigm = morph::decline(*lemma, degree);
     const nominal::CaseTable cells =
-        paradigm ? present::caseTable(*lemma, *paradigm, present::declensionView(*lemma))
-                 : nominal::CaseTable{};
+        !paradigm ? nominal::CaseTable{}
+        : degree == Degree::Positive
+            ? present::caseTable(*lemma, *paradigm, present::declensionView(*lemma))
+            : present::caseTable(*lemma, *paradigm, present::CaseView::Degree);
     const bool columns = lemma->genders.size() == 3;
     w.tables.push_back(numberTable(cells, columns, Number::Singular, kSingularRows));
     w.tables.push_back(numberTable(cells, columns, Number::Plural, kPluralRows));
@@ -181,6 +193,17 @@ Sheet build(const std::vector<std::string>& enunciados, const std::vector<TenseK
         sheet.words.push_back(forms.size() >= 4 ? verbWord(forms, tenses, lessons)
                                                 : nominalWord(forms));
     }
+    return sheet;
+}
+
+Sheet build(const Request& request, const verbal::LessonSource& lessons) {
+    Sheet sheet;
+    const auto forms = splitEnunciado(request.enunciado);
+    if (forms.size() >= 4)
+        sheet.words.push_back(
+            verbWord(forms, request.tenses.empty() ? defaultTenses() : request.tenses, lessons));
+    else
+        sheet.words.push_back(nominalWord(forms, request.degree));
     return sheet;
 }
 

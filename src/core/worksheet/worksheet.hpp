@@ -48,10 +48,21 @@ std::vector<TenseKey> defaultTenses();
 // perfecto, pluscuamperfecto, futuro-perfecto (indicative active); nothing when unknown.
 std::optional<TenseKey> parseTense(std::string_view text);
 
-Word nominalWord(const std::vector<std::string>& forms);
+// A noun's or an adjective's tables in the degree asked (an adjective's comparative or
+// superlative, as the noun screen shows it; a noun has the positive only).
+Word nominalWord(const std::vector<std::string>& forms, Degree degree = Degree::Positive);
 Word verbWord(const std::vector<std::string>& forms, const std::vector<TenseKey>& tenses,
               const verbal::LessonSource& lessons);
 Sheet build(const std::vector<std::string>& enunciados, const std::vector<TenseKey>& tenses,
             const verbal::LessonSource& lessons);
+
+// One word's worksheet as a screen asks for it: the enunciado its boxes hold, and what
+// the screen shows of it (the degree of an adjective, the tense of a verb).
+struct Request {
+    std::string enunciado;             // "rosa,rosae", "amo,amas,amare,amavi,amatum"
+    std::vector<TenseKey> tenses;      // a verb's tables; none: defaultTenses()
+    Degree degree = Degree::Positive;  // a noun's or an adjective's
+};
+Sheet build(const Request& request, const verbal::LessonSource& lessons);
 
 }  // namespace latin::worksheet

@@ -279,7 +279,7 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
 
     bindControls();
     // A teacher takes the word on the screen home as a worksheet.
-    offerWorksheet(*this, {"Text1", "Text2", "Text3"});
+    offerWorksheet(*this);
     const std::vector<std::string> helpLinks{"Enunciado",   "Frame2", "Palabra",
                                              "Declinacion", "comun",  "VocalTematica",
                                              "Frame3",      "Parte",  "Verde"};

@@ -203,7 +203,7 @@ DescriptivoView::DescriptivoView(Screen& screen, Navigator& navigator)
 
     bindControls();
     // A teacher takes the verb on the screen home as a worksheet.
-    offerWorksheet(*this, {"Text1", "Text2", "Text3", "Text4", "Text5"});
+    offerWorksheet(*this);
 
     // The help areas: the pointer says they can be clicked, and a click on
     // a label or a frame reaches the screen by name.

@@ -19,6 +19,7 @@
 #include "core/common/screen.hpp"
 #include "core/shell/session.hpp"
 #include "core/verbal/lesson_data.hpp"
+#include "core/worksheet/screen_request.hpp"
 #include "data/database.hpp"
 #include "ui/common/screen_view.hpp"
 #include "ui/shell/navigator.hpp"
@@ -158,20 +159,16 @@ std::optional<QString> writeWorksheetPdf(const worksheet::Sheet& sheet, const QS
     return std::nullopt;
 }
 
-void offerWorksheet(ScreenView& view, std::vector<std::string> boxes) {
-    auto save = [&view, boxes](bool blank) {
-        std::string enunciado;
-        for (const auto& name : boxes)
-            if (const Control* c = view.screen().form().find(name);
-                c && c->visible && !c->text.empty())
-                enunciado += (enunciado.empty() ? "" : ",") + c->text;
-        if (enunciado.empty()) {
+void offerWorksheet(ScreenView& view) {
+    auto save = [&view](bool blank) {
+        const auto request = worksheet::requestOf(view.screen());
+        if (!request) {
             QMessageBox::information(
                 &view, QStringLiteral("Ficha en PDF"),
                 QStringLiteral("Escribe primero el enunciado de una palabra."));
             return;
         }
-        const auto forms = worksheet::splitEnunciado(enunciado);
+        const auto forms = worksheet::splitEnunciado(request->enunciado);
         const QString suggested = QDir::home().filePath(
             QStringLiteral("Ficha de %1.pdf").arg(QString::fromStdString(forms.front())));
         const QString path =
@@ -180,7 +177,7 @@ void offerWorksheet(ScreenView& view, std::vector<std::string> boxes) {
         if (path.isEmpty()) return;
         try {
             const verbal::LessonTables lessons(view.navigator().session().paths().lessons());
-            const auto sheet = worksheet::build({enunciado}, worksheet::defaultTenses(), lessons);
+            const auto sheet = worksheet::build(*request, lessons);
             if (const auto failure = writeWorksheetPdf(sheet, path, blank))
                 QMessageBox::warning(&view, QStringLiteral("Ficha en PDF"), *failure);
         } catch (const data::DataError& e) {

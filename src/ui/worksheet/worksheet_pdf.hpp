@@ -25,7 +25,8 @@ std::optional<QString> writeWorksheetPdf(const worksheet::Sheet& sheet, const QS
                                          bool blank);
 
 // A context menu on the view ("Ficha en PDF…", "Ficha para completar en PDF…") and the
-// shortcut Ctrl+F: the word in the named boxes of the screen, saved where the pupil chooses.
-void offerWorksheet(ScreenView& view, std::vector<std::string> boxes);
+// shortcut Ctrl+F: the word in the screen's boxes as the screen shows it (its degree, its
+// tense), saved where the pupil chooses.
+void offerWorksheet(ScreenView& view);
 
 }  // namespace latin::ui

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../nominal/nominal_pupil.hpp"
+#include "../verbal/verb_pupil.hpp"
 #include "core/common/data_paths.hpp"
 #include "core/verbal/lesson_data.hpp"
+#include "core/worksheet/screen_request.hpp"
 
 namespace latin::worksheet {
 namespace {
@@ -78,6 +81,33 @@ TEST(Worksheet, TenseNames) {
     EXPECT_FALSE(parseTense("aoristo"));
     EXPECT_FALSE(parseTense("999"));
     EXPECT_FALSE(parseTense(""));
+}
+
+// "Ficha en PDF…" prints the table the pupil is looking at: the degree the noun screen
+// shows, the tense, mood and voice the personal forms screen shows.
+TEST(Worksheet, AScreensSheetIsWhatTheScreenShows) {
+    testing::Pupil nouns;
+    EXPECT_FALSE(requestOf(nouns.nounScreen()));
+    nouns.enunciate({"acer", "acris", "acre"});
+    nouns.click("Comparativo");
+    const auto comparative = requestOf(nouns.nounScreen());
+    ASSERT_TRUE(comparative);
+    EXPECT_EQ(comparative->degree, Degree::Comparative);
+    const Word acer = build(*comparative, lessons()).words.at(0);
+    ASSERT_EQ(acer.tables.size(), 2u);
+    EXPECT_EQ(acer.tables[0].rows[0].cells.at(0), nouns.caption("NominativoSingular"));
+    EXPECT_NE(acer.note.find("Comparativo"), std::string::npos) << acer.note;
+
+    testing::VerbPupil verbs;
+    verbs.enunciate({"amo", "amas", "amare", "amavi", "amatum"});
+    verbs.consult(221);
+    const auto imperfect = requestOf(verbs.screen());
+    ASSERT_TRUE(imperfect);
+    ASSERT_EQ(imperfect->tenses.size(), 1u);
+    const Word amo = build(*imperfect, lessons()).words.at(0);
+    ASSERT_EQ(amo.tables.size(), 1u);
+    EXPECT_EQ(column(amo.tables[0]).front(), verbs.persons().front());
+    EXPECT_EQ(column(amo.tables[0]).front(), "AMA-BA-R");
 }
 
 }  // namespace
