@@ -377,11 +377,27 @@ void Irregular::onClick(const std::string& control) {
     }
 }
 
+void Irregular::onKeyEscape() {
+    emit(CloseSelf{});
+}
+
 void Irregular::lock(const char* option, bool locked) {
     form()[option].enabled = !locked;
 }
 
 void Irregular::optionClicked(const std::string& name) {
+    choose(name);
+    // The verb shown follows the new choice; a choice it lacks (sum's passive, while the
+    // pupil is on the way to fero's) empties the table without a message, which the
+    // verb's button gives when it is asked.
+    if (!shown_) return;
+    if (irregularRefusal(*shown_, choice_))
+        emptyLabels();
+    else
+        verbClicked(*shown_);
+}
+
+void Irregular::choose(const std::string& name) {
     Form& f = form();
     for (auto& c : f.controls())
         if (c.kind == ControlKind::Option && c.parent == f[name].parent)
@@ -417,6 +433,7 @@ void Irregular::emptyLabels() {
 }
 
 void Irregular::verbClicked(IrregularVerb verb) {
+    shown_ = verb;
     if (const auto refusal = irregularRefusal(verb, choice_)) {
         message(refusal->message);
         if (refusal->emptiesLabels) emptyLabels();

@@ -66,17 +66,23 @@ class Irregular : public Screen {
     explicit Irregular(DataPaths paths, std::shared_ptr<SessionLessons> lessons = nullptr);
     void onLoad() override;
     void onClick(const std::string& control) override;
+    // Esc closes the screen, as its ✕ does.
+    void onKeyEscape() override;
     // The tense, mood and voice the option buttons choose.
     const VerbChoice& choice() const { return choice_; }
 
   private:
     void optionClicked(const std::string& name);
+    void choose(const std::string& name);
     void verbClicked(IrregularVerb verb);
     void emptyLabels();
     void lock(const char* option, bool locked);
     DataPaths paths_;
     std::shared_ptr<SessionLessons> lessons_;
     VerbChoice choice_;
+    // The verb whose forms are shown: a new tense, mood or voice shows its forms
+    // under the new heading, never the old forms under the old one.
+    std::optional<IrregularVerb> shown_;
 };
 
 }  // namespace latin::verbal

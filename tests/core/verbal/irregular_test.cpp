@@ -289,6 +289,27 @@ TEST(Irregular, OptionsLockWithoutUnselecting) {
     EXPECT_FALSE(p.form()["Option9"].selected);
 }
 
+// A tense, mood or voice chosen after a verb shows that verb's forms under the new heading;
+// one the verb lacks empties the table, and its message waits for the verb's button.
+TEST(Irregular, TheVerbShownFollowsTheOptionsAndEscCloses) {
+    IrregularPupil p;
+    p.click("Command3");  // eo, present indicative active
+    ASSERT_EQ(p.persons().front(), "EO");
+    p.click("Option2");
+    EXPECT_EQ(p.caption("Label1"), "Pretérito imperfecto de indicativo activo");
+    EXPECT_EQ(p.persons().front(), "IBAM");
+    EXPECT_TRUE(p.newMessages().empty());
+    p.click("Command1");  // sum
+    p.click("Option8");   // sum has no passive
+    EXPECT_TRUE(p.newMessages().empty());
+    EXPECT_EQ(p.persons(), kEmpty);
+    EXPECT_EQ(p.caption("Label1"), "");
+    p.click("Command11");  // fero, imperfect indicative passive
+    EXPECT_EQ(p.persons().front(), "FEREBAR");
+    p.escape();
+    EXPECT_EQ(p.find(screens::kIrregular), nullptr);
+}
+
 TEST(Irregular, HintsOfTheFrames) {
     const std::pair<const char*, const char*> kHints[] = {
         {"Frame1", "Selecciona un tiempo. Después elige un modo."},
