@@ -110,6 +110,23 @@ class VerbalSmokeTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(q.navigator.viewOf("NoPersonales"), 2000);
     }
 
+    // The letter of a locked option (" &Pasiva" while sum is typed) does nothing: it does
+    // not reach the command bar's "VERBOS  (Formas &Personales)", which would open the
+    // screen afresh and lose the verb.
+    void aLockedOptionsLetterKeepsTheScreen() {
+        Program p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* v = p.press("Conjuga", "Descriptivo");
+        QVERIFY(v);
+        type(v, "Text1", "sum");
+        QTest::keyClick(v->findChild<QLineEdit*>("Text1"), Qt::Key_Return);
+        QTRY_VERIFY(!v->findChild<QWidget*>("Pasiva")->isEnabled());
+        pressAccessKey(v->findChild<QWidget*>("Text2"), 'P');
+        QCoreApplication::processEvents();
+        QCOMPARE(p.navigator.viewOf("Descriptivo"), v);
+        QCOMPARE(v->findChild<QLineEdit*>("Text1")->text(), QString("Sum"));
+    }
+
     // Every shown control lies wholly inside the screen, and each green stem
     // covers its red one exactly, on the smallest screen the program expects.
     void personalFormsFitAt1024() {

@@ -175,8 +175,13 @@ void Padre::onClick(const std::string& control) {
     for (const auto& entry : kCommandBar) {
         if (control != entry.control) continue;
         if (entry.closesFirst) {
+            // The screen asked for opens afresh; opened while its partner is shown, it starts from
+            // the partner's word (the verb typed on one verb screen goes to the other), then the
+            // partner closes.
             emit(CloseScreens{entry.opens});
+            emit(OpenScreen{entry.opens});
             emit(CloseScreens{entry.closesFirst});
+            return;
         }
         emit(OpenScreen{entry.opens});
         return;

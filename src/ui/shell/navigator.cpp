@@ -65,7 +65,7 @@ QChar accessLetter(const QString& caption) {
     return at < 0 ? QChar() : caption[at + 1].toUpper();
 }
 
-std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter) {
+std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter, bool locked) {
     // Which of a screen's controls with the same letter a pupil most likely
     // means: a control the view marks as preferred, then the caption that begins with the letter
     // ("&Malo" rather than "Possu&m"), then a word that does, then an option rather than a command
@@ -89,7 +89,7 @@ std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter) {
         // screen, not to the main window's command bar.
         QWidget* owner = w->parentWidget();
         while (owner && !qobject_cast<ScreenView*>(owner)) owner = owner->parentWidget();
-        if (owner != view || !w->isVisible() || !w->isEnabled()) continue;
+        if (owner != view || !w->isVisible() || (!w->isEnabled() && !locked)) continue;
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             consider(w, nullptr, button->text(), button->isCheckable());
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -98,7 +98,7 @@ std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter) {
             consider(w, nullptr, box->title(), box->isCheckable());
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             for (QAction* a : bar->actions())
-                if (a->isVisible() && a->isEnabled()) consider(w, a, a->text(), false);
+                if (a->isVisible() && (a->isEnabled() || locked)) consider(w, a, a->text(), false);
         }
     }
     std::stable_sort(found.begin(), found.end(),
@@ -420,7 +420,7 @@ void activate(const AccessTarget& target, bool focusOnly) {
 
 void Navigator::pressAccessKey(ScreenView* window, QChar letter) {
     // The working screen in front comes first; the main window's command bar
-    // takes only the letters that screen does not use.
+    // takes only the letters that screen does not use, enabled or not.
     std::vector<ScreenView*> layers;
     if (workspace_ && workspace_->window() == window)
         if (QMdiSubWindow* sub = workspace_->currentSubWindow())
@@ -428,7 +428,13 @@ void Navigator::pressAccessKey(ScreenView* window, QChar letter) {
     layers.push_back(window);
     for (ScreenView* layer : layers) {
         const std::vector<AccessTarget> targets = accessTargets(layer, letter);
-        if (targets.empty()) continue;
+        if (targets.empty()) {
+            // A letter of the working screen whose control is locked for now (Alt+P while
+            // " &Pasiva" is) does nothing: passed on to the command bar, it would close the
+            // screen and open it afresh, and what the pupil typed there would be lost.
+            if (layer != window && !accessTargets(layer, letter, true).empty()) return;
+            continue;
+        }
         // The same letter again, on a control that has it, goes on to the
         // next control with that letter and only focuses it, as Qt does.
         QWidget* focus = window->focusWidget();

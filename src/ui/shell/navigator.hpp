@@ -39,10 +39,10 @@ struct AccessTarget {
 };
 // The underlined letter of a caption ("&Nuevo" -> N), upper case; null when none.
 QChar accessLetter(const QString& caption);
-// The controls of a screen's window, visible and enabled, whose access key is
-// the letter, the one a pupil most likely means first. A working screen's
-// controls are not the main window's.
-std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter);
+// The controls of a screen's window, visible and enabled (with locked, the
+// disabled ones too), whose access key is the letter, the one a pupil most
+// likely means first. A working screen's controls are not the main window's.
+std::vector<AccessTarget> accessTargets(ScreenView* view, QChar letter, bool locked = false);
 // Marks a control that comes first among those with its letter while it is
 // shown: one that appears only for what is on the screen at the moment
 // ("&Flexión" of the participle shown before "&Formas Personales").

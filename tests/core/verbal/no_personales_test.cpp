@@ -582,6 +582,21 @@ TEST(NoPersonalesScreen, HandOverBothWays) {
     EXPECT_FALSE(run.session.mainWindow()->form()["Salir"].enabled);
 }
 
+// The command bar's "VERBOS  (Formas &Nominales)" (Alt+N) pressed while a verb is half typed
+// on the personal forms screen: the verb goes to the other screen, not into the bin.
+TEST(NoPersonalesScreen, TheCommandBarCarriesAHalfTypedVerbAcross) {
+    cli::Run run(DataPaths{QUIRENDA_TEST_DATA_DIR});
+    Screen* personal = run.openFromCommandBar("Conjuga", screens::kDescriptivo);
+    ASSERT_TRUE(personal);
+    run.act(*personal, [](Screen& s) { s.onTextChanged("Text1", "Amo"); });
+    run.act(*personal, [](Screen& s) { s.onTextChanged("Text2", "Amas"); });
+    Screen* np = run.openFromCommandBar("FormasNom", screens::kNoPersonales);
+    ASSERT_TRUE(np);
+    EXPECT_FALSE(isOpen(run, screens::kDescriptivo));
+    EXPECT_EQ(np->form()["Text1"].text, "Amo");
+    EXPECT_EQ(np->form()["Text2"].text, "Amas");
+}
+
 TEST(NoPersonalCommand, ClicksClassTenseAndVoiceAndReportsLockedOnes) {
     auto runCli = [](std::vector<std::string> args) {
         args.insert(args.begin(), "nonpersonal");
