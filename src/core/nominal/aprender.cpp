@@ -314,9 +314,13 @@ void Aprender::enterText2() {
     const std::string t1 = f["Text1"].text;
     const std::string t2 = f["Text2"].text;
     if (t2.empty()) return;
-    // Two forms that make no enunciado are explained at once: a third form
-    // cannot mend them.
     if (!morph::isEnunciadoPair(t1, t2)) {
+        // A plural adjective (bini, binae) waits for its third form; two
+        // forms that no third form can mend are explained at once.
+        if (std::holds_alternative<morph::Lemma>(morph::lemma({t1, t2}))) {
+            if (f["Text3"].visible) f.focus = "Text3";
+            return;
+        }
         f["Vale"].visible = true;
         return analyseEnunciado();
     }
@@ -378,6 +382,8 @@ void Aprender::analyseEnunciado() {
         f.focus = "Text1";
         return;
     }
+    // A whole enunciado in the first box, with "S&eguir" the default button.
+    if (f["Text1"].text.find_first_of(",;") != std::string::npos) return enterText1();
     // Cleared first, so that the selection below always runs its declension.
     for (const char* option : kDispatchClearOrder) f[option].selected = false;
     f["InformaGenero"].visible = false;
@@ -403,7 +409,7 @@ void Aprender::analyseEnunciado() {
             f["Text3"].visible = true;
             f["Vale"].visible = false;
         }
-        f.focus = "Text1";
+        f.focus = twoWords ? "Text2" : "Text1";
         return;
     }
     const morph::Lemma& lemma = std::get<morph::Lemma>(analysed);

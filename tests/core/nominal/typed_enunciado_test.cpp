@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/encoding.hpp"
 #include "core/common/typed_input.hpp"
 #include "core/present/nominal.hpp"
 #include "nominal_pupil.hpp"
@@ -76,7 +77,7 @@ TEST(TypedEnunciado, WhatCannotBeAnEnunciadoIsToldWhereItWasTyped) {
         {{"rosa", "ros@e"}, notLatinMessage("Ros@e"), "Text2"},
         {{sentence}, kSeveralWordsMessage, "Text1"},
         {{"-ae"}, endingWithoutFirstMessage("-ae"), "Text1"},
-        {{"rosa", "domini"}, present::mismatchMessage("Rosa", "Domini"), "Text1"},
+        {{"rosa", "domini"}, present::mismatchMessage("Rosa", "Domini"), "Text2"},
         {{"templum", "regis"}, present::mismatchMessage("Templum", "Regis"), "Text2"},
         {{"rosa", "rosis"}, present::mismatchMessage("Rosa", "Rosis"), "Text2"},
         {{"rosa, rosis"}, present::mismatchMessage("Rosa", "Rosis"), "Text2"},
@@ -89,6 +90,22 @@ TEST(TypedEnunciado, WhatCannotBeAnEnunciadoIsToldWhereItWasTyped) {
         EXPECT_EQ(p.focus(), c.focus);
         EXPECT_EQ(p.caption("NominativoSingular"), "");
         EXPECT_FALSE(p.shown("Nuevo"));
+    }
+}
+
+TEST(TypedEnunciado, NoCaptionEverHoldsACutLetter) {
+    // Accented and foreign letters in every box, typed and entered: whatever
+    // the screen makes of them, each caption stays whole UTF-8.
+    const std::vector<std::string> typed[] = {
+        {"rosá", "rosáe"},  {"ñoño", "ñoñi"}, {"Ægeus", "-ī"},   {"rés", "-éi"},
+        {"mílés", "-ítis"}, {"ā", "ē", "ī"},  {"bónus", "bóna"}, {"çç", "-ç"},
+    };
+    for (const auto& texts : typed) {
+        SCOPED_TRACE(texts.front());
+        Pupil p;
+        typeAndEnter(p, texts);
+        p.click("Vale");
+        for (const auto& c : p.form().controls()) EXPECT_TRUE(isUtf8(c.text)) << c.name;
     }
 }
 

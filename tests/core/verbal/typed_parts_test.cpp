@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/encoding.hpp"
 #include "core/common/typed_input.hpp"
 #include "core/shell/shell_screens.hpp"
 #include "core/verbal/no_personales.hpp"
@@ -76,6 +77,33 @@ TEST(TypedParts, AnAccentedFirstPartIsCutByLetters) {
         EXPECT_EQ(p.caption("TemaPresente"), "AMA-");
         EXPECT_EQ(p.caption("Conjugacion"), "Verbo REGULAR de la 1ª CONJUGACIÓN");
         EXPECT_TRUE(p.messages().empty());
+    }
+}
+
+TEST(TypedParts, NoCaptionEverHoldsACutLetter) {
+    // Accented and foreign letters in every part, typed keystroke by
+    // keystroke and entered: each stem and caption stays whole UTF-8.
+    const std::vector<std::string> typed[] = {
+        {"amó", "amás", "amáre", "amávi", "amátum"},
+        {"ñoño", "ñoñas", "ñoñare"},
+        {"hórtor", "-áris", "-ári", "-átus sum"},
+        {"audió", "-ís"},
+        {"fěró", "fěrs"},
+        {"ó", "ás", "áre", "ávi", "átum"},
+    };
+    for (const auto& texts : typed) {
+        SCOPED_TRACE(texts.front());
+        VerbPupil p;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::string box = "Text" + std::to_string(i + 1);
+            // One letter at a time, as a keyboard gives them.
+            for (std::size_t end = 1; end <= texts[i].size(); ++end)
+                if (end == texts[i].size() || (texts[i][end] & 0xC0) != 0x80)
+                    p.type(box, texts[i].substr(0, end));
+            p.enter(box);
+        }
+        p.seguir();
+        for (const auto& c : p.form().controls()) EXPECT_TRUE(isUtf8(c.text)) << c.name;
     }
 }
 
