@@ -140,6 +140,9 @@ std::string expandWord(const std::string& f, const std::string& e) {
     const bool consonantFirst = !isVowel(e.front());
     // A verb's parts (amo, -as; hortor, -aris) follow the first part's stem,
     // whose vowels before -o or -or are the conjugation's.
+    // A third-declension genitive after -o (leo, -onis; homo, -inis) is a
+    // noun's: only the o goes.
+    if (f.ends_with("o") && e.size() > 2 && e.ends_with("is")) return f.substr(0, f.size() - 1) + e;
     const bool verb = f.ends_with("o") || (f.ends_with("or") && e != "is");
     if (!verb && !consonantFirst) {
         for (const auto& bare : kBareEndings) {
@@ -159,7 +162,10 @@ std::string expandWord(const std::string& f, const std::string& e) {
     }
     // pater, -tris; prudens, -ntis; pulcher, -chra: the ending takes over from
     // the last place where the first form has its first letter.
-    if (const auto at = f.rfind(e.front()); at != std::string::npos) return f.substr(0, at) + e;
+    // A noun keeps its first letter (grex, -gis); a verb's perfect may take
+    // the whole word's place (gero, -gessi).
+    if (const auto at = f.rfind(e.front()); at != std::string::npos && (at > 0 || verb))
+        return f.substr(0, at) + e;
     // rex, -gis; duco, -xi: the first form's final vowels and consonant go.
     std::string base = f;
     while (!base.empty() && isVowel(base.back())) base.pop_back();
