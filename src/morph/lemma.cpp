@@ -706,6 +706,47 @@ LemmaOrRefusal lemma(const Enunciado& e) {
     return x;
 }
 
+namespace {
+
+// A word's letters compared as the lessons spell them alike: small, i for j
+// and u for v.
+std::string comparable(std::string_view word) {
+    std::string out = lower(word);
+    for (char& c : out) {
+        if (c == 'j') c = 'i';
+        if (c == 'v') c = 'u';
+    }
+    return out;
+}
+
+}  // namespace
+
+bool formsAgree(const Lemma& x) {
+    if (x.wordClass != WordClass::Noun || x.kind != NominalKind::Common || x.forms[1].empty() ||
+        x.stem.empty() || x.numbers == Numbers::PluralOnly)
+        return true;
+    const std::string nominative = comparable(x.forms[0]);
+    const std::string stem = comparable(x.stem);
+    // Os, oris and Iuppiter, Iovis share one letter only.
+    if (nominative.front() != stem.front()) return false;
+    if (x.declension == 3) {
+        // A nominative that is the genitive's lexeme with another declension's
+        // ending (rosa, rosis; templum, templis) is not the third's.
+        for (std::string_view ending : {"a", "ae", "us", "um"})
+            if (nominative == stem + std::string(ending)) return false;
+        return true;
+    }
+    // The other declensions keep the lexeme in the nominative, an -er noun
+    // losing its e aside (ager, agri): two letters at least in common.
+    const std::size_t needed = std::min<std::size_t>({2, stem.size(), nominative.size()});
+    return nominative.compare(0, needed, stem, 0, needed) == 0;
+}
+
+bool looksLikeGenitive(std::string_view form) {
+    const std::string f = comparable(trim(form));
+    return endsWithAny(f, {"ae", "i", "is", "us"});
+}
+
 LemmaOrRefusal lemmaOf(const Enunciado& e) {
     return lemma(complete(e));
 }

@@ -148,6 +148,17 @@ bool isEnunciadoPair(std::string_view first, std::string_view second);
 // nothing when the word has two forms.
 std::optional<std::string> thirdFormOf(std::string_view first, std::string_view second);
 
+// Whether a noun's first two forms can be one word's nominative and genitive:
+// the genitive keeps the nominative's lexeme (rosa, rosae; rex, regis; iter,
+// itineris), so that "templum, regis" or "rosa, rosis" are two words, not a
+// third-declension noun. A dictionary's entries are read without this check;
+// it is for what a pupil types.
+bool formsAgree(const Lemma& lemma);
+
+// Whether a form ends as a noun's genitive singular does (-ae, -i, -is, -us,
+// -ei).
+bool looksLikeGenitive(std::string_view form);
+
 // How the forms are laid out: a word declined in three gender columns
 // (adjectives, the adjectives of one ending met among the nouns), and the
 // gerund, which has no plural.

@@ -18,13 +18,14 @@ std::string properCase(std::string_view s);
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 
-// The text without its last n characters; empty when the text is shorter.
+// The text without its last n letters (UTF-8 characters, never bytes); empty
+// when the text is shorter.
 std::string dropLast(std::string_view s, std::size_t n);
-// The first n characters (all of the text when it is shorter).
+// The first n letters (all of the text when it is shorter).
 std::string takeFirst(std::string_view s, std::size_t n);
-// The last n characters (all of the text when it is shorter).
+// The last n letters (all of the text when it is shorter).
 std::string takeLast(std::string_view s, std::size_t n);
-// The text without its first n characters; empty when the text is shorter.
+// The text without its first n letters; empty when the text is shorter.
 std::string dropFirst(std::string_view s, std::size_t n);
 
 inline bool endsWith(std::string_view s, std::string_view tail) {

@@ -1,6 +1,7 @@
 #include "core/dictionary/analizar.hpp"
 
 #include "core/common/text.hpp"
+#include "core/common/typed_input.hpp"
 #include "data/database.hpp"
 
 namespace latin::dictionary {
@@ -55,11 +56,15 @@ void Analizar::analyse(const std::string& typed) {
     Form& f = form();
     f["Text1"].text = typed;
     found_.clear();
+    enclitics_.clear();
     f["Lista"].items.clear();
     f["Lista"].listIndex = -1;
     f["Resultado"].text.clear();
-    const std::string word = trim(typed);
-    if (word.empty()) {
+    // The box keeps the focus whatever is found: the pupil types the next
+    // form over this one and presses Enter again.
+    f.focus = "Text1";
+    const std::vector<std::string> words = wordsOf(typed);
+    if (words.empty()) {
         message(kEmptyForm);
         showSelected();
         return;
@@ -69,18 +74,35 @@ void Analizar::analyse(const std::string& typed) {
         showSelected();
         return;
     }
-    const auto found = x->find(word);
-    found_ = found.analyses;
-    enclitic_ = found.enclitic.empty() ? "" : " + -" + found.enclitic;
-    for (const Analysis* a : found_) f["Lista"].items.push_back(analysisLine(*x, *a) + enclitic_);
+    // A passage pasted whole is analysed word by word, each line naming its word.
+    const bool passage = words.size() > 1;
+    std::vector<std::string> unknown;
+    for (const std::string& word : words) {
+        const auto found = x->find(word);
+        if (found.analyses.empty()) unknown.push_back(word);
+        const std::string enclitic = found.enclitic.empty() ? "" : " + -" + found.enclitic;
+        for (const Analysis* a : found.analyses) {
+            found_.push_back(a);
+            enclitics_.push_back(enclitic);
+            f["Lista"].items.push_back((passage ? word + ":   " : std::string()) +
+                                       analysisLine(*x, *a) + enclitic);
+        }
+    }
     if (found_.empty()) {
-        f["Resultado"].text = kNoAnalysis;
+        f["Resultado"].text = passage ? kNoAnalysisOfWords : kNoAnalysis;
     } else {
-        f["Resultado"].text = found_.size() == 1
-                                  ? std::string("1 lectura posible:")
-                                  : std::to_string(found_.size()) + " lecturas posibles:";
+        std::string result = found_.size() == 1
+                                 ? std::string("1 lectura posible")
+                                 : std::to_string(found_.size()) + " lecturas posibles";
+        if (passage) result += " de " + std::to_string(words.size()) + " palabras";
+        if (!unknown.empty()) {
+            result += " (sin ninguna lectura: ";
+            for (std::size_t i = 0; i < unknown.size(); ++i)
+                result += (i == 0 ? "" : ", ") + unknown[i];
+            result += ")";
+        }
+        f["Resultado"].text = result + ":";
         f["Lista"].listIndex = 0;
-        f.focus = "Lista";
     }
     showSelected();
 }
@@ -98,7 +120,8 @@ void Analizar::showSelected() {
     }
     const Analysis& a = *found_[static_cast<std::size_t>(i)];
     const Lemma& l = index_->lemma(a);
-    f["Forma"].text = a.segmented + enclitic_ + "  —  " + index_->description(a);
+    f["Forma"].text =
+        a.segmented + enclitics_[static_cast<std::size_t>(i)] + "  —  " + index_->description(a);
     f["Entrada"].text = properCase(l.headword) + "  (" + l.wordClass + ")\n" + l.enunciado +
                         (l.meaning.empty() ? std::string() : "\n" + l.meaning);
     f["VerPantalla"].enabled = l.teaches != Teaches::Entry;

@@ -15,6 +15,8 @@ inline constexpr const char* kAnalizar = "Analizar";
 
 inline constexpr const char* kNoAnalysis = "No se ha encontrado ningún análisis de esta forma.";
 inline constexpr const char* kEmptyForm = "Escribe una forma latina.";
+inline constexpr const char* kNoAnalysisOfWords =
+    "No se ha encontrado ningún análisis de estas palabras.";
 
 // One line of the list of analyses: "Ros-a-e  ·  ROSA (Sustantivo …): genitivo singular".
 std::string analysisLine(const FormIndex& index, const Analysis& a);
@@ -41,7 +43,8 @@ class Analizar : public Screen {
     void onKeyEnter(const std::string& control) override;
     void onKeyEscape() override;
 
-    // Analyses a form as if the pupil had typed it and pressed Enter.
+    // Analyses a form as if the pupil had typed it and pressed Enter; a text
+    // of several words, each of them.
     void analyse(const std::string& form);
 
   private:
@@ -52,7 +55,8 @@ class Analizar : public Screen {
     const FormIndex* index_ = nullptr;
     std::shared_ptr<LessonScreens> screens_;
     std::vector<const Analysis*> found_;
-    std::string enclitic_;  // " + -que" when the form was found without its enclitic
+    // Each analysis's " + -que" when its form was found without its enclitic.
+    std::vector<std::string> enclitics_;
 };
 
 }  // namespace latin::dictionary

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/text.hpp"
+#include "core/common/typed_input.hpp"
 #include "core/shell/shell_screens.hpp"
 
 namespace latin::dictionary {
@@ -504,7 +505,11 @@ void Diccionario::search() {
         return;
     }
     setText1(typed);
-    std::string word = properCase(typed);
+    // A word looked up as it was copied: with macrons or accents (amō), or
+    // with its enunciado ("Dominus, -i"), whose first form is the headword.
+    const TypedEnunciado copied = readEnunciado(typed, 5, false);
+    std::string word =
+        copied.forms.empty() ? properCase(readSearchWord(typed)) : copied.forms.front();
     if (word == "Puber") word = "Pubes";  // the headword is the nominative
 
     form().focus = "ListaPalabras";
@@ -520,7 +525,7 @@ void Diccionario::search() {
     const auto headword = findWordInList(word, searchList_, wholeStarts_.startFor(word));
     const bool isHeadword = headword && searchList_[*headword] == word;
     if (formAnalyses_ && !isHeadword) {
-        const auto analyses = formAnalyses_(typed);
+        const auto analyses = formAnalyses_(word);
         if (!analyses.empty()) {
             notFound += "\n\nPero «" + trim(typed) + "» es una forma de:";
             for (const auto& line : analyses) notFound += "\n  " + line;

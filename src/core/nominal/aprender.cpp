@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/common/text.hpp"
+#include "core/common/typed_input.hpp"
 #include "core/nominal/case_tables_form.hpp"
 #include "core/present/nominal.hpp"
 #include "core/shell/shell_screens.hpp"
@@ -253,13 +254,29 @@ void Aprender::setBox(const std::string& box, const std::string& text) {
 
 void Aprender::enterText1() {
     auto& f = form();
-    setBox("Text1", normalizeBox(f["Text1"].text));
+    // A whole enunciado typed or pasted into the first box goes to the boxes
+    // it fills, as if typed there one by one.
+    const TypedEnunciado typed = readEnunciado(f["Text1"].text, kBoxes.size(), true);
+    if (typed.problem) return refuseBox("Text1", *typed.problem);
+    if (typed.forms.size() == 1) setBox("Text1", typed.forms[0]);
+    if (leaving_) return;
+    if (typed.forms.size() > 1) {
+        filled_.clear();
+        for (std::size_t i = 0; i < typed.forms.size(); ++i) {
+            setBox(kBoxes[i], typed.forms[i]);
+            if (leaving_) return;
+        }
+        if (typed.forms.size() == 2) return enterText2();
+        f["Vale"].visible = true;
+        return analyseEnunciado();
+    }
+    if (!readTypedBox("Text1")) return;
     const std::string t1 = f["Text1"].text;
     if (auto completion = morph::completeFromFirst(t1)) {
-        setBox("Text2", completion->second);
+        fill("Text2", completion->second);
         if (leaving_) return;
         if (completion->third)
-            setBox("Text3", *completion->third);
+            fill("Text3", *completion->third);
         else
             f["Text3"].visible = false;
         f["Vale"].visible = true;
@@ -276,11 +293,11 @@ void Aprender::enterText1() {
 void Aprender::text2Changed() {
     if (leaving_) return;
     auto& f = form();
-    setBox("Text1", normalizeBox(f["Text1"].text));
+    setBox("Text1", readBox(f["Text1"].text));
     const std::string t1 = f["Text1"].text;
     // For words in -ns the second box always holds the generated genitive.
     if (t1.ends_with("ns")) {
-        setBox("Text2", morph::genitiveOfNs(t1));
+        fill("Text2", morph::genitiveOfNs(t1));
         f["Text3"].visible = false;
     }
     if (leaving_) return;
@@ -292,16 +309,25 @@ void Aprender::text2Changed() {
 
 void Aprender::enterText2() {
     auto& f = form();
-    setBox("Text2", normalizeBox(f["Text2"].text));
+    if (!readTypedBox("Text1") || !readTypedBox("Text2")) return;
     if (leaving_) return;
     const std::string t1 = f["Text1"].text;
     const std::string t2 = f["Text2"].text;
+    if (t2.empty()) return;
     if (!morph::isEnunciadoPair(t1, t2)) {
-        if (f["Text3"].visible) f.focus = "Text3";
-        return;
+        // A plural adjective (bini, binae) waits for its third form; two
+        // forms that no third form can mend are explained at once.
+        if (std::holds_alternative<morph::Lemma>(morph::lemma({t1, t2}))) {
+            if (f["Text3"].visible) f.focus = "Text3";
+            return;
+        }
+        f["Vale"].visible = true;
+        return analyseEnunciado();
     }
+    bool thirdFilled = false;
     if (auto third = morph::thirdFormOf(t1, t2)) {
-        setBox("Text3", *third);
+        thirdFilled = agreeWithFilled(f["Text3"].text, *third) != *third;
+        fill("Text3", *third);
     } else {
         setBox("Text3", "");
         f["Text3"].visible = false;
@@ -309,6 +335,9 @@ void Aprender::enterText2() {
     f["Vale"].visible = true;
     f.focus = "Vale";
     analyseEnunciado();
+    // The pupil who goes on to type the third form the screen wrote finds the
+    // box waiting, not "&Otro".
+    if (thirdFilled && !leaving_ && f["Nuevo"].visible) f.focus = "Text3";
 }
 
 void Aprender::text3Changed() {
@@ -316,7 +345,31 @@ void Aprender::text3Changed() {
 }
 
 void Aprender::enterText3() {
-    setBox("Text3", normalizeBox(form()["Text3"].text));
+    readTypedBox("Text1") && readTypedBox("Text2") && readTypedBox("Text3");
+}
+
+bool Aprender::readTypedBox(const std::string& box) {
+    auto& f = form();
+    std::string typed = f[box].text;
+    if (const auto it = filled_.find(box); it != filled_.end())
+        typed = agreeWithFilled(typed, it->second);
+    setBox(box, readBox(typed, box == "Text1" ? "" : f["Text1"].text));
+    if (leaving_) return false;
+    if (const auto problem = formProblem(f[box].text)) {
+        refuseBox(box, *problem);
+        return false;
+    }
+    return true;
+}
+
+void Aprender::refuseBox(const std::string& box, const std::string& problem) {
+    message(problem);
+    form().focus = box;
+}
+
+void Aprender::fill(const std::string& box, const std::string& text) {
+    filled_[box] = text;
+    setBox(box, text);
 }
 
 // ------------------------------------------------------------------ analysis
@@ -329,14 +382,14 @@ void Aprender::analyseEnunciado() {
         f.focus = "Text1";
         return;
     }
+    // A whole enunciado in the first box, with "S&eguir" the default button.
+    if (f["Text1"].text.find_first_of(",;") != std::string::npos) return enterText1();
     // Cleared first, so that the selection below always runs its declension.
     for (const char* option : kDispatchClearOrder) f[option].selected = false;
     f["InformaGenero"].visible = false;
 
-    for (const char* box : kBoxes) {
-        setBox(box, normalizeBox(f[box].text));
-        if (leaving_) return;
-    }
+    for (const char* box : kBoxes)
+        if (!readTypedBox(box)) return;
     if (f["Text3"].text.empty()) f["Text3"].visible = false;
 
     const std::string t1 = f["Text1"].text;
@@ -347,19 +400,29 @@ void Aprender::analyseEnunciado() {
 
     const auto analysed = morph::lemma({t1, f["Text2"].text, f["Text3"].text});
     if (const auto* refusal = std::get_if<morph::Refusal>(&analysed)) {
-        message(present::refusalMessage(*refusal));
+        // Two forms of two different words are told as such.
+        const bool twoWords = *refusal == morph::Refusal::NotAnEnunciado &&
+                              f["Text3"].text.empty() && morph::looksLikeGenitive(f["Text2"].text);
+        message(twoWords ? present::mismatchMessage(t1, f["Text2"].text)
+                         : present::refusalMessage(*refusal));
         if (*refusal == morph::Refusal::NotAnEnunciado) {
             f["Text3"].visible = true;
             f["Vale"].visible = false;
         }
-        f.focus = "Text1";
+        f.focus = twoWords ? "Text2" : "Text1";
         return;
     }
     const morph::Lemma& lemma = std::get<morph::Lemma>(analysed);
+    if (!morph::formsAgree(lemma)) {
+        message(present::mismatchMessage(lemma.forms[0], lemma.forms[1]));
+        f["Vale"].visible = false;
+        f.focus = "Text2";
+        return;
+    }
     // The boxes the analysis completes (Unus: Una, Unum; Tres: Tria).
     for (std::size_t i = 1; i < 3; ++i) {
         const std::string box = kBoxes[i];
-        if (!lemma.forms[i].empty() && f[box].text != lemma.forms[i]) setBox(box, lemma.forms[i]);
+        if (!lemma.forms[i].empty() && f[box].text != lemma.forms[i]) fill(box, lemma.forms[i]);
         if (leaving_) return;
     }
     stem_ = lemma.stem;
@@ -495,6 +558,7 @@ void Aprender::clearScreen() {
     for (const char* label : {"Palabra", "Declinacion", "comun", "VocalTematica", "Verde", "Parte"})
         f[label].text.clear();
     for (const char* box : kBoxes) setBox(box, "");
+    filled_.clear();
     f["GradoT"].visible = false;
     f["Positivo"].selected = false;
     f["EstructuraP"].visible = false;

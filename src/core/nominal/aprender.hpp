@@ -2,6 +2,7 @@
 // The noun and adjective screen: the pupil types an enunciado into three
 // boxes and gets its class, gender, declension, stem and every case form.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,13 @@ class Aprender : public Screen {
     void setBox(const std::string& box, const std::string& text);
     void text2Changed();
     void text3Changed();
+    // A box read as typed Latin (marks, capitals, an ending written alone, a
+    // filled form typed again); false, with a message, when it cannot be one.
+    bool readTypedBox(const std::string& box);
+    void refuseBox(const std::string& box, const std::string& problem);
+    // A box the screen fills in by itself, remembered so that the pupil who
+    // types the same form again keeps it.
+    void fill(const std::string& box, const std::string& text);
 
     // The pupil's click on an option selects it and runs it; the analysis
     // only marks the options it uses.
@@ -68,6 +76,7 @@ class Aprender : public Screen {
     bool isGerund() const;
 
     std::string stem_;
+    std::map<std::string, std::string> filled_;
     bool leaving_ = false;  // handed over to the pronoun screen and closing
 };
 

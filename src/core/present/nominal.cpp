@@ -443,6 +443,13 @@ std::string degreeMessage(const Lemma& x, Degree degree) {
     return {};
 }
 
+std::string mismatchMessage(std::string_view first, std::string_view second) {
+    return "«" + std::string(first) + "» y «" + std::string(second) +
+           "» no pueden ser el nominativo y el genitivo de una misma palabra: el genitivo conserva "
+           "el lexema del nominativo y lleva una terminación de su declinación (rosa, rosae; "
+           "dominus, domini; rex, regis). Revisa la segunda forma del enunciado.";
+}
+
 std::string refusalMessage(morph::Refusal refusal) {
     switch (refusal) {
         case morph::Refusal::Empty:

@@ -85,6 +85,9 @@ std::string lexemeBaseCaption(std::string_view base);
 // The message of a refused enunciado (empty for a pronoun, which is shown on
 // the pronoun screen instead).
 std::string refusalMessage(morph::Refusal refusal);
+// Two forms typed as one noun's nominative and genitive that belong to two
+// words (rosa, domini; templum, regis).
+std::string mismatchMessage(std::string_view first, std::string_view second);
 
 inline constexpr const char* kEmptyEnunciadoMessage =
     "Debes introducir un enunciado correcto de SUSTANTIVO o ADJETIVO. Si no sabes hacerlo haz clic "

@@ -294,7 +294,7 @@ void Descriptivo::onClick(const std::string& control) {
 void Descriptivo::onTextChanged(const std::string& control, const std::string& value) {
     const Control* c = form().find(control);
     if (!c || c->kind != ControlKind::TextBox) return;
-    boxes_.write(control, value);
+    boxes_.type(control, value);
 }
 
 void Descriptivo::onKeyEnter(const std::string& control) {

@@ -378,7 +378,7 @@ void NoPersonales::onClick(const std::string& control) {
 void NoPersonales::onTextChanged(const std::string& control, const std::string& value) {
     const Control* c = form().find(control);
     if (!c || c->kind != ControlKind::TextBox) return;
-    boxes_.write(control, value);
+    boxes_.type(control, value);
 }
 
 void NoPersonales::onKeyEnter(const std::string& control) {

@@ -1,6 +1,7 @@
 #include "core/verbal/verb_boxes.hpp"
 
 #include "core/common/text.hpp"
+#include "core/common/typed_input.hpp"
 #include "core/present/verbal.hpp"
 #include "morph/text.hpp"
 
@@ -62,6 +63,55 @@ void VerbBoxes::write(const std::string& box, const std::string& value) {
     changed(box);
 }
 
+void VerbBoxes::type(const std::string& box, const std::string& value) {
+    const auto it = filled_.find(box);
+    write(box, it == filled_.end() ? value : agreeWithFilled(value, it->second));
+}
+
+void VerbBoxes::fill(const std::string& box, const std::string& value) {
+    filled_[box] = value;
+    write(box, value);
+}
+
+string VerbBoxes::readPart(const std::string& box) const {
+    string typed = text(box);
+    if (const auto it = filled_.find(box); it != filled_.end())
+        typed = agreeWithFilled(typed, it->second);
+    return readBox(typed, box == "Text1" ? std::string_view{} : text("Text1"));
+}
+
+bool VerbBoxes::checkPart(const std::string& box) {
+    write(box, readPart(box));
+    const auto problem = formProblem(text(box), box == "Text4" ? 2 : 1);
+    if (!problem) return true;
+    say(*problem);
+    form_.focus = box;
+    return false;
+}
+
+bool VerbBoxes::enterPasted() {
+    const TypedEnunciado typed = readEnunciado(text("Text1"), kBoxes.size(), false);
+    if (typed.problem) {
+        say(*typed.problem);
+        form_.focus = "Text1";
+        return true;
+    }
+    if (typed.forms.size() < 2) return false;
+    // Each part into its box and Enter there, as the pupil would type them;
+    // a part the screen has completed by itself is left as it is.
+    write("Text1", typed.forms[0]);
+    enter("Text1");
+    for (std::size_t i = 1; i < typed.forms.size(); ++i) {
+        const string box = kBoxes[i];
+        if (!form_[box].visible) break;
+        if (filled_.contains(box) && agreeWithFilled(typed.forms[i], filled_[box]) == filled_[box])
+            continue;
+        write(box, typed.forms[i]);
+        enter(box);
+    }
+    return true;
+}
+
 void VerbBoxes::changed(const std::string& box) {
     if (clearing_) return;
     if (box == "Text2")
@@ -85,14 +135,25 @@ void VerbBoxes::emptyAndRun(const std::string& box) {
 }
 
 void VerbBoxes::enter(const std::string& box) {
+    if (box == "Text1" && enterPasted()) return;
+    if (form_.has(box) && form_[box].kind == ControlKind::TextBox && !text(box).empty() &&
+        !checkPart(box))
+        return;
     if (box == "Text1") {
         // The present stem is derived afresh from the new first part.
         present_.reset();
+        filled_.clear();
         text("TemaPresente").clear();
         emptyAndRun("Text2");
         form_.focus = "Text2";
     } else if (box == "Text2") {
-        emptyAndRun("Text3");
+        // The infinitive the first part completed stays: written afresh from
+        // the second part it would lose what the completion knows (audeo is
+        // semideponent).
+        const auto it = filled_.find("Text3");
+        if (!(it != filled_.end() && text("Text3") == it->second &&
+              morph::completionOf(text("Text1"))))
+            emptyAndRun("Text3");
         form_.focus = "Text3";
     } else if (box == "Text3") {
         form_.focus = "Text4";
@@ -109,7 +170,7 @@ void VerbBoxes::showFifth(bool on) {
 
 void VerbBoxes::secondChanged() {
     if (text("Text1").empty()) return;
-    write("Text1", normalizeBox(text("Text1")));
+    write("Text1", readPart("Text1"));
     const string f = text("Text1");
     // A defective verb (odi, inquam, licet) has no enunciado of five parts to
     // derive its stems from: the pupil is told where its forms are.
@@ -129,20 +190,20 @@ void VerbBoxes::secondChanged() {
         // the pupil's typing, and the stems of these verbs come at the end.
         const bool outer = !completing_;
         completing_ = true;
-        write("Text2", completion->second);
-        write("Text3", completion->third);
+        fill("Text2", completion->second);
+        fill("Text3", completion->third);
         // Subsum has no fourth part: on a fresh screen its empty box would
         // not change, the fourth part's change would never open the choices
         // and the pupil could not conjugate the verb.
         if (completion->fourth.empty())
             emptyAndRun("Text4");
         else
-            write("Text4", completion->fourth);
+            fill("Text4", completion->fourth);
         if (outer) completing_ = false;
         if (completion->hidesFifth)
             showFifth(false);
         else
-            write("Text5", completion->fifth);
+            fill("Text5", completion->fifth);
     }
     host_.firstPartRead(f, completion);
 
@@ -172,11 +233,11 @@ void VerbBoxes::secondChanged() {
 }
 
 void VerbBoxes::thirdChanged() {
-    write("Text2", normalizeBox(text("Text2")));
+    write("Text2", readPart("Text2"));
     if (const auto eo = morph::completionOf(text("Text1"), text("Text2"))) {
-        write("Text3", eo->third);
-        write("Text4", eo->fourth);
-        write("Text5", eo->fifth);
+        fill("Text3", eo->third);
+        fill("Text4", eo->fourth);
+        fill("Text5", eo->fifth);
     }
     if (const auto rule = morph::thirdPartRule(enunciado())) {
         if (rule->third) write("Text3", *rule->third);
@@ -187,7 +248,7 @@ void VerbBoxes::thirdChanged() {
 }
 
 void VerbBoxes::fourthChanged() {
-    write("Text3", normalizeBox(text("Text3")));
+    write("Text3", readPart("Text3"));
     if (defective_) return;
     host_.fourthPartTyped();
     if (!completing_ && !present_ && morph::letterCount(text("Text4")) < 3) {
@@ -210,7 +271,7 @@ void VerbBoxes::fourthChanged() {
         return;
     }
     if (containsAnyCase(text("Text4"), " sum")) {
-        write("Text4", normalizeBox(text("Text4")));
+        write("Text4", readPart("Text4"));
         if (!endsWith(text("Text4"), "s Sum")) {
             // The participle's ending put right (Hortatum sum -> Hortatus
             // sum). Its stem must keep a letter: a lone letter before "sum"
@@ -233,7 +294,7 @@ void VerbBoxes::fifthChanged() {
     if (defective_) return;
     const string f = text("Text1");
     if (!f.empty() && form_["Text5"].visible) {
-        write("Text4", normalizeBox(text("Text4")));
+        write("Text4", readPart("Text4"));
         hide("Vale");
         if (!endsWith(text("Text4"), "i")) {
             say("Antes de continuar debes corregir la cuarta forma del enunciado: debe terminar en "
@@ -251,7 +312,7 @@ void VerbBoxes::fifthChanged() {
                 return;
             }
             if (containsAnyCase(text("Text5"), "tum") || containsAnyCase(text("Text5"), "sum")) {
-                write("Text5", normalizeBox(text("Text5")));
+                write("Text5", readPart("Text5"));
                 if (!endsWith(text("Text5"), "tum") && !endsWith(text("Text5"), "sum")) {
                     say("Comprueba la quinta forma del enunciado: debe terminar en '-TUM' o en "
                         "'-SUM'.");
@@ -358,7 +419,10 @@ void VerbBoxes::steadyAll() {
 
 void VerbBoxes::seguir() {
     for (const char* box : {"Text1", "Text2", "Text3", "Text5", "Text4"})
-        write(box, normalizeBox(text(box)));
+        if (!form_[box].visible)
+            write(box, readPart(box));
+        else if (!checkPart(box))
+            return;
     if (defective_) {
         say(present::defectiveVerbMessage(*defective_));
         return;
@@ -431,6 +495,7 @@ void VerbBoxes::clear() {
     showFifth(true);
     write("Text5", " ");
     clearing_ = false;
+    filled_.clear();
     defective_.reset();
     present_.reset();
     perfect_.reset();

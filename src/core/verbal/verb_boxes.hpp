@@ -10,6 +10,7 @@
 // screen does its own way at a step (the voices it locks, the options it
 // opens) it does in its Host.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,7 +50,12 @@ class VerbBoxes {
     // A box written (by the pupil or by the screen): its change behaviour
     // runs when the text really changes.
     void write(const std::string& box, const std::string& text);
-    // Enter in a box: the next box is written afresh.
+    // The pupil's typing into a box: what only repeats the form the screen
+    // filled in there keeps it (audes over Audes; Ausus sum typed after it).
+    void type(const std::string& box, const std::string& text);
+    // Enter in a box: the box read as typed Latin (marks, an ending written
+    // alone, a whole enunciado in the first box), then the next box written
+    // afresh.
     void enter(const std::string& box);
     // "&Seguir": the enunciado checked and every stem derived again.
     void seguir();
@@ -80,6 +86,16 @@ class VerbBoxes {
     using StemList = std::optional<std::vector<std::string>>;
 
     void changed(const std::string& box);
+    // A box the boxes fill in by themselves, remembered for type().
+    void fill(const std::string& box, const std::string& value);
+    // A part as the boxes read it (readBox, against the first part).
+    std::string readPart(const std::string& box) const;
+    // A part read and written back; false, with a message, when it cannot
+    // be a Latin form.
+    bool checkPart(const std::string& box);
+    // A whole enunciado in the first box spread over the boxes; false when it
+    // holds one part.
+    bool enterPasted();
     void secondChanged();
     void thirdChanged();
     void fourthChanged();
@@ -107,6 +123,7 @@ class VerbBoxes {
     StemList present_, perfect_, supine_;
     // The defective verb the first part names, which the boxes do not conjugate.
     std::optional<morph::Verb> defective_;
+    std::map<std::string, std::string> filled_;
     bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
     bool completing_ = false;  // the completion is writing the boxes
 };

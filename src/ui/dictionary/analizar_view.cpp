@@ -30,7 +30,8 @@ AnalizarView::AnalizarView(Screen& screen, Navigator& navigator) : ScreenView(sc
     auto* text1 = new QLineEdit(this);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setFont(makeFont("Sans Serif", 13, true));
-    text1->setMaxLength(60);
+    // Room for a sentence pasted from a text, which is analysed word by word.
+    text1->setMaxLength(1000);
     row->addWidget(text1, 1);
     row->addWidget(makeButton(this, "Analizar", 120));
     outer->addLayout(row);

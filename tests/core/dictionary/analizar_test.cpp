@@ -58,6 +58,40 @@ TEST_F(AnalizarTest, AFormListsEveryAnalysisAndShowsTheFirst) {
                                         "dictionary ROSA"}));
 }
 
+TEST_F(AnalizarTest, TheBoxKeepsTheFocusSoThatEnterAnalysesTheNextForm) {
+    for (const char* form : {"amabantur", "Rosae", "xyzzy"}) {
+        a.onTextChanged("Text1", form);
+        a.onKeyEnter("Text1");
+        EXPECT_EQ(a.form().focus, "Text1") << form;
+    }
+    EXPECT_TRUE(screens->calls.empty());
+    // Marks are no part of the spelling.
+    a.onTextChanged("Text1", "amābantur");
+    a.onKeyEnter("Text1");
+    EXPECT_EQ(a.form()["Resultado"].text, "1 lectura posible:");
+}
+
+TEST_F(AnalizarTest, APastedSentenceIsAnalysedWordByWord) {
+    a.onTextChanged("Text1", "Rosae, xyzzy amabantur.");
+    a.onKeyEnter("Text1");
+    const Form& f = a.form();
+    EXPECT_EQ(f["Resultado"].text,
+              "4 lecturas posibles de 3 palabras (sin ninguna lectura: xyzzy):");
+    ASSERT_EQ(f["Lista"].items.size(), 4u);
+    EXPECT_EQ(f["Lista"].items[0],
+              "Rosae:   Ros-a-e   ·   Rosa (Sustantivo (1ª declinación)): genitivo singular");
+    EXPECT_EQ(f["Lista"].items[3].rfind("amabantur:   ", 0), 0u);
+    EXPECT_EQ(f.focus, "Text1");
+    a.form()["Lista"].listIndex = 3;
+    a.onKeyEnter("Lista");
+    EXPECT_EQ(
+        screens->calls,
+        (std::vector<std::string>{
+            "screen AMO Pretérito imperfecto de indicativo pasivo, 3ª persona del plural 221"}));
+    a.analyse("xyzzy qwerty");
+    EXPECT_EQ(a.form()["Resultado"].text, kNoAnalysisOfWords);
+}
+
 TEST_F(AnalizarTest, NothingFoundOrNothingTyped) {
     a.analyse("xyzzy");
     EXPECT_EQ(a.form()["Resultado"].text, kNoAnalysis);

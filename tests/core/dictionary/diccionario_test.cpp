@@ -184,6 +184,21 @@ TEST_F(DictionaryTest, BarsAndMinimising) {
     EXPECT_EQ(dict().windowState, WindowState::Minimised);
 }
 
+TEST_F(DictionaryTest, AWordIsFoundAsItWasCopied) {
+    // Macrons, accents and capitals as in a textbook, or the whole enunciado
+    // as the dictionary writes it: the headword is found all the same.
+    const std::pair<const char*, const char*> cases[] = {
+        {"pŭer", "Puer"},          {"PUER", "Puer"},          {"púer", "Puer"},
+        {"Dominus,-i", "Dominus"}, {"rosa, -ae, f.", "Rosa"}, {"amō, -ās, -āre", "Amo"},
+    };
+    for (const auto& [typed, headword] : cases) {
+        search(typed);
+        EXPECT_EQ(selectedWord(), headword) << typed;
+        EXPECT_EQ(text("Text1"), typed);
+        EXPECT_TRUE(messages().empty()) << typed;
+    }
+}
+
 TEST_F(DictionaryTest, SearchSelectsTheFirstHeadwordBeginningWithTheWord) {
     search("   puer  ");
     EXPECT_EQ(text("Text1"), "puer");

@@ -3,6 +3,7 @@
 // refusals, the layout and blinking timers and the hints.
 #include <gtest/gtest.h>
 
+#include "core/present/nominal.hpp"
 #include "nominal_pupil.hpp"
 
 namespace latin {
@@ -484,8 +485,15 @@ TEST(AprenderRefusals, MessagesFocusAndButtons) {
     EXPECT_FALSE(none.shown("Vale"));
 }
 
-TEST(AprenderRefusals, SecondFormsThatFitNoPairAreRefusedSilently) {
-    for (const auto& second : {"qwer", "ae"}) {  // a bare ending is no genitive
+TEST(AprenderRefusals, SecondFormsThatFitNoPairAreExplainedAtOnce) {
+    // No third form can mend them: the pupil is told on Enter, not left in
+    // an empty third box. A genitive of another word is named as such.
+    const std::pair<const char*, std::string> cases[] = {
+        {"qwer", present::kWrongEnunciadoMessage},
+        {"ae", present::mismatchMessage("Rosa", "Ae")},  // a bare ending is no genitive
+        {"domini", present::mismatchMessage("Rosa", "Domini")},
+    };
+    for (const auto& [second, message] : cases) {
         Pupil p;
         p.nounScreen();
         p.type("Text1", "rosa");
@@ -493,9 +501,9 @@ TEST(AprenderRefusals, SecondFormsThatFitNoPairAreRefusedSilently) {
         EXPECT_EQ(p.focus(), "Text2");
         p.type("Text2", second);
         p.enter("Text2");
-        EXPECT_TRUE(p.messages().empty());
-        EXPECT_EQ(p.focus(), "Text3");
+        EXPECT_EQ(p.messages(), std::vector<std::string>{message}) << second;
         EXPECT_FALSE(p.shown("Nuevo"));
+        EXPECT_EQ(p.caption("NominativoSingular"), "");
     }
 }
 
