@@ -160,10 +160,25 @@ void Practicar::refreshTallies() {
     }
 }
 
+std::string Practicar::closingSummary() const {
+    const Tallies& t = run_->tallies;
+    if (t.total() == 0 || level_ == 0) return {};
+    return "Calificación: " + markText(scoreForLevel(level_, t)) + " sobre 10.\n" +
+           std::to_string(t.total()) + (t.total() == 1 ? " pregunta: " : " preguntas: ") +
+           std::to_string(t.correct) + (t.correct == 1 ? " acierto, " : " aciertos, ") +
+           std::to_string(t.wrong) + (t.wrong == 1 ? " fallo y " : " fallos y ") +
+           std::to_string(t.unanswered) + " sin contestar.";
+}
+
 void Practicar::reachLimit() {
     Form& f = form();
     f["Reloj"].enabled = false;
-    message(kLimitReached);
+    // The last answer counts in the mark the pupil leaves with.
+    refreshTallies();
+    f["Nota"].text = markText(scoreForLevel(level_, run_->tallies));
+    const std::string summary = closingSummary();
+    message(summary.empty() ? std::string(kLimitReached)
+                            : std::string(kLimitReached) + "\n\n" + summary);
     f["Finalizar"].enabled = true;
     emit(ReleaseExit{});
 }
@@ -279,9 +294,16 @@ void Practicar::onClick(const std::string& control) {
     if (control == "Siguiente") {
         pickNextQuestion();
     } else if (control == "Finalizar") {
+        // The exercise ends with its mark in words, not only in the frame that closes.
+        if (const std::string summary = closingSummary(); !summary.empty())
+            message("Ejercicio terminado.\n\n" + summary);
         emit(CloseScreens{screens::kConfigurar});
         emit(CloseSelf{});
     }
+}
+
+void Practicar::onKeyEnter(const std::string& /*control*/) {
+    if (form().effectivelyEnabled("Siguiente")) pickNextQuestion();
 }
 
 }  // namespace latin::practice

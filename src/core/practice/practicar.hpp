@@ -26,6 +26,12 @@ class Practicar : public Screen {
     void onUnload() override;
     void onClick(const std::string& control) override;
     void onTimer(const std::string& timer) override;
+    // Enter, wherever the focus is: the next question once this one is answered.
+    void onKeyEnter(const std::string& control) override;
+
+    // What the exercise closes with: the mark and the counts of the answers, or
+    // nothing while no question was answered.
+    std::string closingSummary() const;
 
     void showQuestion();
     void refreshTallies();

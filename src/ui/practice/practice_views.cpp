@@ -83,6 +83,8 @@ ConfigurarView::ConfigurarView(Screen& screen, Navigator& navigator)
 // -------------------------------------------------------------- Practicar
 
 PracticarView::PracticarView(Screen& screen, Navigator& navigator) : ScreenView(screen, navigator) {
+    // Enter after an answer asks for the next question, wherever the focus is.
+    sendEnterToScreen();
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 8, 12, 8);
     outer->setSpacing(8);

@@ -209,6 +209,23 @@ TEST(PracticeServing, SmallSelectionInOrderThenExhausted) {
     EXPECT_TRUE(pupil.practicar()->form().effectivelyEnabled("Finalizar"));
 }
 
+// Enter asks for the next question once the question shown is answered, and does nothing
+// before.
+TEST(PracticeServing, EnterAfterAnAnswerGoesToTheNextQuestion) {
+    PracticePupil pupil(20);
+    pupil.startAll();
+    auto enter = [&] {
+        pupil.session().act(*pupil.practicar(), [](Screen& s) { s.onKeyEnter("Option1"); });
+    };
+    EXPECT_EQ(pupil.shown("Label2"), "P0");
+    enter();
+    EXPECT_EQ(pupil.shown("Label2"), "P0");
+    pupil.exercise({"1"});
+    enter();
+    EXPECT_EQ(pupil.shown("Label2"), "P1");
+    EXPECT_FALSE(pupil.practicar()->form()["Option1"].selected);
+}
+
 TEST(PracticeServing, MediumSelectionByTheClock) {
     PracticePupil pupil(45);
     pupil.randoms = {0.5};  // 0.5 x 45 + 0 = 22.5: the even neighbour, 22
@@ -312,7 +329,15 @@ TEST(PracticeAnswers, CountsOutliveTheExerciseAndFinalizarClosesBoth) {
     pupil.exercise({"1", "next", "2"});
     auto* padre = pupil.session().mainWindow();
     EXPECT_FALSE(padre->form()["Salir"].enabled);
+    pupil.messages();
+    const std::string mark = pupil.shown("Nota");
+    ASSERT_FALSE(mark.empty());
     pupil.exercise({"Finalizar"});
+    // It ends with the mark and the counts in words.
+    EXPECT_EQ(pupil.messages(),
+              std::vector<std::string>{"Ejercicio terminado.\n\nCalificación: " + mark +
+                                       " sobre 10.\n2 preguntas: 1 acierto, 1 fallo y 0 sin "
+                                       "contestar."});
     EXPECT_EQ(pupil.practicar(), nullptr);
     EXPECT_EQ(pupil.configurar(), nullptr);
     EXPECT_TRUE(padre->form()["Salir"].enabled);
@@ -344,7 +369,14 @@ TEST(PracticeAnswers, LimitOfOneRunAcrossReopenings) {
     EXPECT_FALSE(padre->form()["Salir"].enabled);
     pupil.messages();
     pupil.exercise({"1"});
-    EXPECT_EQ(pupil.messages(), std::vector<std::string>{practice::kLimitReached});
+    // The last answer counts in the mark, which the message gives with the counts.
+    EXPECT_EQ(pupil.messages(),
+              std::vector<std::string>{std::string(practice::kLimitReached) +
+                                       "\n\nCalificación: " + pupil.shown("Nota") +
+                                       " sobre 10.\n332 preguntas: 327 aciertos, 5 fallos y 0 sin "
+                                       "contestar."});
+    EXPECT_NE(pupil.shown("Nota"), "");
+    EXPECT_EQ(pupil.shown("NumeroPreguntas"), "332");
     EXPECT_EQ(pupil.shown("positivo"), "327");
     EXPECT_FALSE(pupil.practicar()->form()["Reloj"].enabled);
     EXPECT_TRUE(padre->form()["Salir"].enabled);
