@@ -517,6 +517,19 @@ void Diccionario::search() {
     // searched, so that it is right whatever the selection and the data.
     if (const auto found = findWordInList(word, falseList_, listStarts_.startFor(word))) {
         ctl("ListaPalabras").listIndex = static_cast<int>(*found);
+        if (falseList_[*found] == word) return;
+        // Only a word beginning with it is listed ("amo" among the nouns lands on "Amor"):
+        // when the word is a headword that the selection leaves out, say so rather than
+        // leave the pupil on another word.
+        if (!wholeDictionaryListed()) {
+            const auto headword = findWordInList(word, searchList_, wholeStarts_.startFor(word));
+            if (headword && searchList_[*headword] == word) {
+                message("«" + word + "» está en el diccionario, pero no entre las palabras de " +
+                        "esta selección: elige «Todo» en el menú «Seleccionar» para buscarla " +
+                        "entre todas.");
+                form().focus = "Text1";
+            }
+        }
         return;
     }
     std::string notFound = wholeDictionaryListed() ? kNotInDictionary : kNotInSelection;

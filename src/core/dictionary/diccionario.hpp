@@ -57,6 +57,8 @@ class Diccionario : public Screen {
     void onClick(const std::string& control) override;
     void onTextChanged(const std::string& control, const std::string& text) override;
     void onKeyEnter(const std::string& control) override;
+    // Esc puts the dictionary away as "Ce&rrar el diccionario" does.
+    void onKeyEscape() override { minimise(); }
     void onPointerMove(const std::string& control) override;
     void onScreensChanged(const std::vector<std::string>& openScreens) override;
 

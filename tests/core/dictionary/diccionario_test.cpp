@@ -182,6 +182,12 @@ TEST_F(DictionaryTest, BarsAndMinimising) {
     run.click(*run.session.mainWindow(), "SSCommand1");
     click("Salir");
     EXPECT_EQ(dict().windowState, WindowState::Minimised);
+    // Esc puts it away too, keeping what it showed.
+    run.click(*run.session.mainWindow(), "SSCommand1");
+    ASSERT_EQ(dict().windowState, WindowState::Normal);
+    run.act(dict(), [](Screen& s) { s.onKeyEscape(); });
+    EXPECT_EQ(dict().windowState, WindowState::Minimised);
+    EXPECT_EQ(text("Text1"), "Puer");
 }
 
 TEST_F(DictionaryTest, AWordIsFoundAsItWasCopied) {
@@ -229,6 +235,18 @@ TEST_F(DictionaryTest, SearchSelectsTheFirstHeadwordBeginningWithTheWord) {
     EXPECT_EQ(messages(), std::vector<std::string>{"No existe esta palabra en esta selección."});
     search("sine");
     EXPECT_EQ(selectedWord(), "Sine");
+    // A selection that lists only words beginning with the headword looked up ("amo" among
+    // the nouns: Amor) says that it leaves the headword out.
+    click("OpcTodasD");
+    search("amo");
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "«Amo» está en el diccionario, pero no entre las palabras de esta "
+                              "selección: elige «Todo» en el menú «Seleccionar» para buscarla "
+                              "entre todas."});
+    EXPECT_EQ(dict().form().focus, "Text1");
+    search("amor");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(selectedWord(), "Amor");
 }
 
 TEST_F(DictionaryTest, EveryHeadwordIsFoundByEnterAndByTheButton) {
