@@ -37,7 +37,7 @@ const StemControls& controlsOf(StemKind kind) {
 VerbBoxes::VerbBoxes(Form& form, Host& host) : form_(form), host_(host) {}
 
 void VerbBoxes::say(std::string message) {
-    if (!clearing_) host_.say(std::move(message));
+    if (!clearing_ && !takingOver_) host_.say(std::move(message));
 }
 
 morph::VerbEnunciado VerbBoxes::enunciado() const {
@@ -512,8 +512,10 @@ void VerbBoxes::clear() {
 void VerbBoxes::copyTo(VerbBoxes& to) const {
     // The parts first (each write runs the receiving screen's change
     // behaviour), then the stems and captions, which have the last word.
+    to.takingOver_ = true;
     for (const char* box : kBoxes)
         if (to.text(box) != text(box)) to.write(box, text(box));
+    to.takingOver_ = false;
     to.present_ = present_;
     to.perfect_ = perfect_;
     to.supine_ = supine_;

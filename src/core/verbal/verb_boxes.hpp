@@ -124,7 +124,10 @@ class VerbBoxes {
     // The defective verb the first part names, which the boxes do not conjugate.
     std::optional<morph::Verb> defective_;
     std::map<std::string, std::string> filled_;
-    bool clearing_ = false;    // "&Nuevo" is writing blanks into the boxes
+    bool clearing_ = false;  // "&Nuevo" is writing blanks into the boxes
+    // Another verb screen is handing its boxes over: what they hold was checked there,
+    // and a half-typed verb's checks are for the pupil's next Enter, not messages now.
+    bool takingOver_ = false;
     bool completing_ = false;  // the completion is writing the boxes
 };
 
