@@ -258,7 +258,7 @@ AprenderView::AprenderView(Screen& screen, Navigator& navigator) : NominalView(s
         auto* l = new QVBoxLayout(box);
         for (const char* label : labels)
             l->addWidget(widthOf(makeLabel(box, label, kDarkBlue, boldFont()),
-                                 QStringLiteral("Morfema de Superl.:  -ent-ISSIM-")));
+                                 QStringLiteral("Terminaciones: 3ªDeclin. en vocal")));
         structures->addWidget(box, 0, 0, Qt::AlignTop);
     };
     structure("EstructuraP", {"Parte1p", "Parte2p"});
