@@ -54,7 +54,14 @@ class HelpSmokeTest : public QObject {
         QVERIFY(QFileInfo(pdf).size() > 1000);
         QVERIFY(d->findChild<QPushButton*>("Vale")->isVisible());  // shown again
 
-        QTest::mouseClick(d->findChild<QLabel*>("Label1"), Qt::LeftButton);
+        // A link takes the focus by Tab, and Enter follows it as a click does.
+        auto* link = d->findChild<QLabel*>("Label1");
+        QCOMPARE(link->focusPolicy(), Qt::StrongFocus);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        link->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(link->hasFocus());
+        QTest::keyClick(link, Qt::Key_Return);
         ScreenView* vowels = p.navigator.viewOf("DefineVocalT");
         QVERIFY(vowels);
         QCOMPARE(text(vowels, "Vocal4"), QString("-   - :  >>"));

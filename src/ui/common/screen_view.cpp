@@ -148,6 +148,18 @@ void ScreenView::useHelpPointer(const std::vector<std::string>& controls) {
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
+    // A clickable label that takes the focus (a help link) answers Enter and the space
+    // bar as a click.
+    if (event->type() == QEvent::KeyPress) {
+        auto* label = qobject_cast<QLabel*>(watched);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (label && label->hasFocus() &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            const std::string name = label->objectName().toStdString();
+            forward([&](Screen& s) { s.onClick(name); });
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* w = qobject_cast<QWidget*>(watched);
         const auto* release = static_cast<QMouseEvent*>(event);

@@ -56,7 +56,8 @@ QLabel* paragraph(QWidget* parent, const std::string& name) {
     return l;
 }
 
-// A link: light yellow, its own pointer, and it answers a click.
+// A link: light yellow, its own pointer, and it answers a click; Tab reaches it, framed
+// while it has the focus, and Enter or the space bar follows it.
 QLabel* link(QWidget* parent, const std::string& name) {
     auto* l =
         makeLabel(parent, name.c_str(), colours::kDarkBlue, makeFont("MS Sans Serif", 9.75, true));
@@ -64,6 +65,8 @@ QLabel* link(QWidget* parent, const std::string& name) {
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 160));
     l->setPalette(pal);
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setStyleSheet(QStringLiteral("QLabel:focus { border: 2px solid #000080; }"));
     l->setContentsMargins(4, 1, 4, 1);
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
