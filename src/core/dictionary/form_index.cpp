@@ -19,6 +19,7 @@
 #include "morph/conjugate.hpp"
 #include "morph/nonpersonal.hpp"
 #include "morph/pronouns.hpp"
+#include "morph/typed.hpp"
 
 namespace latin::dictionary {
 namespace {
@@ -63,24 +64,6 @@ std::string caseDescription(Cell cell, std::size_t column, bool genders) {
     return description;
 }
 
-// UTF-8 letters with accents, macrons and breves that Latin texts and Spanish keyboards use,
-// and their plain letter.
-struct Fold {
-    const char* utf8;
-    char plain;
-};
-constexpr Fold kFolds[] = {
-    {"á", 'a'}, {"à", 'a'}, {"â", 'a'}, {"ä", 'a'}, {"ā", 'a'}, {"ă", 'a'}, {"Á", 'a'}, {"À", 'a'},
-    {"Â", 'a'}, {"Ä", 'a'}, {"Ā", 'a'}, {"Ă", 'a'}, {"é", 'e'}, {"è", 'e'}, {"ê", 'e'}, {"ë", 'e'},
-    {"ē", 'e'}, {"ĕ", 'e'}, {"É", 'e'}, {"È", 'e'}, {"Ê", 'e'}, {"Ë", 'e'}, {"Ē", 'e'}, {"Ĕ", 'e'},
-    {"í", 'i'}, {"ì", 'i'}, {"î", 'i'}, {"ï", 'i'}, {"ī", 'i'}, {"ĭ", 'i'}, {"Í", 'i'}, {"Ì", 'i'},
-    {"Î", 'i'}, {"Ï", 'i'}, {"Ī", 'i'}, {"Ĭ", 'i'}, {"ó", 'o'}, {"ò", 'o'}, {"ô", 'o'}, {"ö", 'o'},
-    {"ō", 'o'}, {"ŏ", 'o'}, {"Ó", 'o'}, {"Ò", 'o'}, {"Ô", 'o'}, {"Ö", 'o'}, {"Ō", 'o'}, {"Ŏ", 'o'},
-    {"ú", 'u'}, {"ù", 'u'}, {"û", 'u'}, {"ü", 'u'}, {"ū", 'u'}, {"ŭ", 'u'}, {"Ú", 'u'}, {"Ù", 'u'},
-    {"Û", 'u'}, {"Ü", 'u'}, {"Ū", 'u'}, {"Ŭ", 'u'}, {"ý", 'y'}, {"ȳ", 'y'}, {"Ý", 'y'}, {"Ȳ", 'y'},
-    {"ñ", 'n'}, {"Ñ", 'n'},
-};
-
 bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -93,39 +76,25 @@ std::string wordClassOf(int code, const std::string& head, const std::string& te
 }  // namespace
 
 std::string foldForm(std::string_view form) {
+    // The marked vowels, æ, œ and combining marks as the grammar reads anything typed.
+    const std::string plain = morph::plainLatin(form);
     std::string out;
-    out.reserve(form.size());
-    for (std::size_t i = 0; i < form.size();) {
-        const unsigned char c = static_cast<unsigned char>(form[i]);
-        if (c < 0x80) {
-            char x = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-            if (x == 'j') x = 'i';
-            if (x == 'v') x = 'u';
-            if (isAsciiLetter(x)) out += x;
-            ++i;
+    out.reserve(plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(plain[i]);
+        if (c >= 0x80) {
+            // ñ, which a Spanish keyboard gives, is n; any other byte of a character the
+            // index cannot hold is left out.
+            if (plain.compare(i, 2, "ñ") == 0 || plain.compare(i, 2, "Ñ") == 0) {
+                out += 'n';
+                ++i;
+            }
             continue;
         }
-        bool folded = false;
-        for (const auto& f : kFolds) {
-            const std::string_view u(f.utf8);
-            if (form.substr(i, u.size()) == u) {
-                out += f.plain;
-                i += u.size();
-                folded = true;
-                break;
-            }
-        }
-        if (folded) continue;
-        // æ and œ are the two letters they join.
-        if (form.substr(i, 2) == "æ" || form.substr(i, 2) == "Æ") {
-            out += "ae";
-            i += 2;
-        } else if (form.substr(i, 2) == "œ" || form.substr(i, 2) == "Œ") {
-            out += "oe";
-            i += 2;
-        } else {
-            ++i;  // any other byte of a character the index cannot hold
-        }
+        char x = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (x == 'j') x = 'i';
+        if (x == 'v') x = 'u';
+        if (isAsciiLetter(x)) out += x;
     }
     return out;
 }

@@ -173,9 +173,6 @@ std::string Practicar::closingSummary() const {
 void Practicar::reachLimit() {
     Form& f = form();
     f["Reloj"].enabled = false;
-    // The last answer counts in the mark the pupil leaves with.
-    refreshTallies();
-    f["Nota"].text = markText(scoreForLevel(level_, run_->tallies));
     const std::string summary = closingSummary();
     message(summary.empty() ? std::string(kLimitReached)
                             : std::string(kLimitReached) + "\n\n" + summary);
@@ -229,13 +226,10 @@ void Practicar::answer(int option) {
     f["Siguiente"].enabled = true;
     f["Finalizar"].enabled = true;
 
-    showCounts();
-    if (t.atLimit()) {
-        reachLimit();
-        return;
-    }
+    // The last answer before the session's limit counts in the mark too.
     refreshTallies();
     f["Nota"].text = markText(scoreForLevel(level_, t));
+    if (t.atLimit()) reachLimit();
 }
 
 void Practicar::pickNextQuestion() {

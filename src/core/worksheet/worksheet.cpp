@@ -185,26 +185,28 @@ Word verbWord(const std::vector<std::string>& forms, const std::vector<TenseKey>
     return w;
 }
 
+namespace {
+
+// A verb's tables for four or five forms; a noun's or an adjective's for fewer.
+Word wordOf(const std::string& enunciado, const std::vector<TenseKey>& tenses, Degree degree,
+            const verbal::LessonSource& lessons) {
+    const auto forms = splitEnunciado(enunciado);
+    return forms.size() >= 4 ? verbWord(forms, tenses, lessons) : nominalWord(forms, degree);
+}
+
+}  // namespace
+
 Sheet build(const std::vector<std::string>& enunciados, const std::vector<TenseKey>& tenses,
             const verbal::LessonSource& lessons) {
     Sheet sheet;
-    for (const auto& e : enunciados) {
-        const auto forms = splitEnunciado(e);
-        sheet.words.push_back(forms.size() >= 4 ? verbWord(forms, tenses, lessons)
-                                                : nominalWord(forms));
-    }
+    for (const auto& e : enunciados)
+        sheet.words.push_back(wordOf(e, tenses, Degree::Positive, lessons));
     return sheet;
 }
 
 Sheet build(const Request& request, const verbal::LessonSource& lessons) {
-    Sheet sheet;
-    const auto forms = splitEnunciado(request.enunciado);
-    if (forms.size() >= 4)
-        sheet.words.push_back(
-            verbWord(forms, request.tenses.empty() ? defaultTenses() : request.tenses, lessons));
-    else
-        sheet.words.push_back(nominalWord(forms, request.degree));
-    return sheet;
+    const auto& tenses = request.tenses.empty() ? defaultTenses() : request.tenses;
+    return Sheet{{wordOf(request.enunciado, tenses, request.degree, lessons)}};
 }
 
 }  // namespace latin::worksheet
