@@ -56,7 +56,7 @@ QLabel* paragraph(QWidget* parent, const std::string& name) {
     return l;
 }
 
-// A link: light yellow, its own pointer, and it answers a click; Tab reaches it, framed
+// A link: light yellow, its own pointer, and it answers a click; Tab reaches it, marked
 // while it has the focus, and Enter or the space bar follows it.
 QLabel* link(QWidget* parent, const std::string& name) {
     auto* l =
@@ -66,7 +66,12 @@ QLabel* link(QWidget* parent, const std::string& name) {
     pal.setColor(QPalette::Window, QColor(255, 255, 160));
     l->setPalette(pal);
     l->setFocusPolicy(Qt::StrongFocus);
-    l->setStyleSheet(QStringLiteral("QLabel:focus { border: 2px solid #000080; }"));
+    // The focus shows as a darker yellow and an underline: no border, which would make the
+    // link taller and cut the text of its panel.
+    l->setStyleSheet(
+        QStringLiteral("QLabel { background-color: rgb(255, 255, 160); }"
+                       "QLabel:focus { background-color: rgb(255, 214, 80);"
+                       " text-decoration: underline; }"));
     l->setContentsMargins(4, 1, 4, 1);
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
