@@ -131,7 +131,10 @@ class DeclensionSmokeTest : public QObject {
         QVERIFY(v);
         QTest::mouseClick(v->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(QFile::exists(pdf));
-        QVERIFY(QFile(pdf).size() > 1000);
+        const PrintedPdf printed = readPrintedPdf(pdf);
+        QVERIFY2(printed.text.contains("AMAT-UR-ORUM"), qPrintable(printed.text));
+        QVERIFY(!printed.text.contains("Imprimir") && !printed.text.contains("Vale"));
+        QVERIFY(printed.largestImage < 100 * 100);
         QVERIFY(v->findChild<QPushButton*>("Vale")->isVisible());
         QVERIFY(v->findChild<QPushButton*>("Command1")->isVisible());
         QVERIFY(!v->findChild<QLabel*>("Clip")->isVisible());

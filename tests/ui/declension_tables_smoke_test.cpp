@@ -109,7 +109,12 @@ class DeclensionTablesSmokeTest : public QObject {
         QVERIFY(table);
         QCOMPARE(text(table, "NominativoNP"), QString("Fortia"));
         QTest::mouseClick(table->findChild<QAbstractButton*>("Imprimir"), Qt::LeftButton);
-        QVERIFY(QFile(pdf).size() > 1000);
+        // The table as text, without the window's buttons.
+        const PrintedPdf printed = readPrintedPdf(pdf);
+        QVERIFY2(printed.text.contains("Fortia") && printed.text.contains("Dat. y Ablat."),
+                 qPrintable(printed.text));
+        QVERIFY(!printed.text.contains("Imprimir") && !printed.text.contains("Cerrar"));
+        QVERIFY(printed.largestImage < 100 * 100);
         QVERIFY(shown(table, "Imprimir"));
         QVERIFY(shown(table, "Cerrar"));
         sharedPrinter().setOutputFileName({});

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -166,6 +168,33 @@ class DictionarySmokeTest : public QObject {
     // menu, an entry's own letter acts and a submenu's letter opens it; a
     // letter two entries share highlights the first and then the next,
     // acting on neither, so that Enter decides.
+    // The recent words print under a heading, inside a margin, as text.
+    void printsTheRecentWordsWithAHeadingAndAMargin() {
+        testing::UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("lista.pdf");
+        sharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+        sharedPrinter().setOutputFileName(pdf);
+        ScreenView* dictionary = p.navigator.viewOf("Diccionario");
+        p.navigator.act(*p.session.find("Padre"), [](Screen& s) { s.onClick("SSCommand1"); });
+        for (const char* word : {"puer", "rosa"}) {
+            auto* text1 = dictionary->findChild<QLineEdit*>("Text1");
+            text1->clear();
+            QTest::keyClicks(text1, word);
+            QTest::keyClick(text1, Qt::Key_Return);
+            p.navigator.act(*p.session.find("Diccionario"),
+                            [](Screen& s) { s.onKeyEnter("ListaPalabras"); });
+        }
+        QTest::mouseClick(dictionary->findChild<QAbstractButton*>("ImprimirA"), Qt::LeftButton);
+        const testing::PrintedPdf printed = testing::readPrintedPdf(pdf);
+        sharedPrinter().setOutputFileName({});
+        QVERIFY2(printed.text.contains("Palabras consultadas, en orden alfabético") &&
+                     printed.text.contains("Puer,pueri") && printed.text.contains("Rosa"),
+                 qPrintable(printed.text));
+        QVERIFY2(printed.leftmost >= 50, qPrintable(QString::number(printed.leftmost)));
+    }
+
     void menuKeys() {
         testing::UiProgram p;
         QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);

@@ -51,7 +51,11 @@ class HelpSmokeTest : public QObject {
         sharedPrinter().setOutputFormat(QPrinter::PdfFormat);
         sharedPrinter().setOutputFileName(pdf);
         QTest::mouseClick(d->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        const PrintedPdf printed = readPrintedPdf(pdf);
+        QVERIFY2(printed.text.contains("LEXEMA:") && printed.text.contains("ROS-"),
+                 qPrintable(printed.text));
+        QVERIFY(!printed.text.contains("Imprimir") && !printed.text.contains("Vale"));
+        QVERIFY(printed.largestImage < 100 * 100);
         QVERIFY(d->findChild<QPushButton*>("Vale")->isVisible());  // shown again
 
         // A link takes the focus by Tab, and Enter follows it as a click does.

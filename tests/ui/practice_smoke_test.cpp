@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/common/screen.hpp"
@@ -80,6 +81,50 @@ class PracticeSmokeTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!p.navigator.viewOf("Practicar"), 2000);
         QVERIFY(!p.navigator.viewOf("Configurar"));
         QVERIFY(p.padre->findChild<QWidget*>("Salir")->isEnabled());
+    }
+
+    // The configuration by keyboard alone: access keys, one Tab stop per
+    // group, arrows within a group, Enter starts; the window then steps aside
+    // for the exercise, and the command bar brings it back.
+    void configuresByKeyboard() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        p.sizeTo(1024, 768);
+        ScreenView* c = p.press("Practica", "Configurar");
+        QVERIFY(c);
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        checkAccessKeys(
+            c, "Command3",
+            {{'T', "Total"}, {'P', "Parcial"}, {'V', "C1"}, {'M', "M1"}, {'I', "T1"}, {'O', "V1"}});
+        QVERIFY(c->findChild<QRadioButton*>("Parcial")->isChecked());
+        // Alt+V reaches the verbs' group; Down chooses the next one once one is chosen.
+        QCOMPARE(pressAccessKey(c->findChild<QWidget*>("Command3"), 'V'), QString("C1"));
+        QTest::keyClick(c->focusWidget(), Qt::Key_Space);
+        QVERIFY(c->findChild<QRadioButton*>("C1")->isChecked());
+        QTest::keyClick(c->focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(c->findChild<QRadioButton*>("C2")->isChecked());
+        QVERIFY(!c->findChild<QRadioButton*>("C1")->isChecked());
+        // Tab visits each group once.
+        QStringList stops;
+        QWidget* start = c->focusWidget();
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(c->focusWidget(), Qt::Key_Tab);
+            if (c->focusWidget() == start) break;
+            stops << c->focusWidget()->objectName();
+        }
+        QCOMPARE(stops.size(), 5);  // the global choice, moods, tenses, voices, the start button
+        for (const char* group : {"Total|Parcial", "M", "T", "V", "Command3"})
+            QVERIFY2(stops.filter(QRegularExpression(QString("^(%1)").arg(group))).size() == 1,
+                     qPrintable(stops.join(' ')));
+        // Enter starts the exercise, whose window this one no longer covers.
+        QTest::keyClick(c->focusWidget(), Qt::Key_Return);
+        QVERIFY(p.messages.isEmpty());
+        QVERIFY(p.navigator.viewOf("Practicar"));
+        QTRY_VERIFY(c->isMinimized() || !c->isVisible());
+        p.press("Practica", "Configurar");
+        QTRY_VERIFY(!c->isMinimized() && c->isVisible());
+        QVERIFY(p.navigator.viewOf("Practicar"));
     }
 
     // The answers' access keys "&1" to "&4" act at the first press: before

@@ -1,10 +1,15 @@
 // The shell's wiring with real widgets, offscreen: welcome screen, loading
 // message, main window, the exit button and the status strip.
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -178,6 +183,34 @@ class ShellSmokeTest : public QObject {
             QVERIFY(QFontMetricsF(font).horizontalAdvance(art::kInscription) <= frieze.width());
             QVERIFY(font.pixelSize() >= 1);
         }
+    }
+
+    // The printer set-up speaks Spanish (Qt's translation and the texts it
+    // lacks), and its confirm button does not promise to print.
+    void printerSetupInSpanish() {
+        QVERIFY(installSpanishDialogs(*qobject_cast<QApplication*>(QCoreApplication::instance())));
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        QStringList texts;
+        QString confirm;
+        p.navigator.setPrinterSetupShown([&](QDialog& dialog) {
+            for (QWidget* w : dialog.findChildren<QWidget*>()) {
+                if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+                if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+                if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+                texts << w->toolTip();
+            }
+            if (auto* box = dialog.findChild<QDialogButtonBox*>())
+                confirm = box->button(QDialogButtonBox::Ok)->text();
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+        });
+        QTest::mouseClick(p.padre->findChild<QAbstractButton*>("ConfImpr"), Qt::LeftButton);
+        QCOMPARE(confirm, QString("&Aceptar"));
+        for (const char* english : {"Pages", "Double Sided Printing", "Off", "Long side binding",
+                                    "Short side binding", "&Print", "Print range"})
+            QVERIFY2(!texts.contains(english), english);
+        QVERIFY(texts.contains("Impresión a doble cara"));
+        for (const QString& t : texts) QVERIFY2(!t.startsWith("Specify pages"), qPrintable(t));
     }
 
     void damagedDataFilesAreReportedInSpanish() {

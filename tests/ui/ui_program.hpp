@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -206,6 +207,42 @@ inline ScreenView* enterAmo(UiProgram& p, const char* button, const char* screen
     type(v, "Text4", "amavi");
     type(v, "Text5", "amatum");
     return v;
+}
+
+// A printed PDF's text as pdftotext reads it, and the pixels of the largest
+// picture in it: a window printed as it should be is text a reader can find,
+// not one picture of the whole window.
+struct PrintedPdf {
+    QString text;
+    qint64 largestImage = 0;  // width x height
+    double leftmost = 1e9;    // the left edge of the leftmost word, in points
+};
+inline PrintedPdf readPrintedPdf(const QString& pdf) {
+    PrintedPdf r;
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    text.waitForFinished();
+    r.text = QString::fromUtf8(text.readAllStandardOutput());
+    QProcess boxes;
+    boxes.start("pdftotext", {"-bbox", pdf, "-"});
+    boxes.waitForFinished();
+    for (const QString& line : QString::fromUtf8(boxes.readAllStandardOutput()).split('\n')) {
+        const int at = line.indexOf("<word xMin=\"");
+        if (at >= 0)
+            r.leftmost = std::min(r.leftmost, line.mid(at + 12).section('"', 0, 0).toDouble());
+    }
+    QProcess images;
+    images.start("pdfimages", {"-list", pdf});
+    images.waitForFinished();
+    for (const QString& line : QString::fromUtf8(images.readAllStandardOutput()).split('\n')) {
+        const QStringList f = line.simplified().split(' ');
+        bool ok = false, ok2 = false;
+        if (f.size() > 4) {
+            const qint64 pixels = f[3].toLongLong(&ok) * f[4].toLongLong(&ok2);
+            if (ok && ok2) r.largestImage = std::max(r.largestImage, pixels);
+        }
+    }
+    return r;
 }
 
 }  // namespace latin::ui::testing

@@ -32,6 +32,7 @@ struct CopyToClipboard {
     std::string text;
 };  // replace the clipboard's text (plain text)
 struct PrintLines {
+    std::string heading;  // the document's title, above its lines
     std::vector<std::string> lines;
 };                       // one printed line each, one document
 struct MinimiseSelf {};  // minimise the window of the screen that asked

@@ -765,7 +765,9 @@ void Diccionario::printRecentList(std::string_view name) {
     printing_ = name == "UltimasPalabrasBusqueda";
     emit(SetBusyPointer{});
     for (std::size_t i = 0; i < list.items.size(); ++i) list.listIndex = static_cast<int>(i);
-    emit(PrintLines{list.items});
+    emit(PrintLines{printing_ ? "Palabras consultadas, en el orden de búsqueda"
+                              : "Palabras consultadas, en orden alfabético",
+                    list.items});
     emit(RestorePointer{});
     printing_ = false;
 }

@@ -30,25 +30,25 @@ Configurar::Configurar(DataPaths paths, std::shared_ptr<PracticeRun> run)
 
     f.add(makeControl("Frame1", ControlKind::Frame, "Selección global", {}, {},
                       "Debes seleccionar una sola opción de las dos que se presentan."));
-    f.add(makeControl("Total", ControlKind::Option, "Seleccionar todas las preguntas.", "Frame1"));
-    f.add(makeControl("Parcial", ControlKind::Option, "Seleccionar parte de las preguntas.",
+    f.add(makeControl("Total", ControlKind::Option, "Seleccionar &todas las preguntas.", "Frame1"));
+    f.add(makeControl("Parcial", ControlKind::Option, "Seleccionar &parte de las preguntas.",
                       "Frame1"));
 
     f.add(makeControl("FrameParcial", ControlKind::Frame, "Selección parcial"));
-    f.add(makeControl("Frame4", ControlKind::Frame, "Verbos", "FrameParcial", {},
+    f.add(makeControl("Frame4", ControlKind::Frame, "&Verbos", "FrameParcial", {},
                       "VERBO: Debes seleccionar una sola opción de las siete que se presentan."));
     for (int i = 1; i <= 7; ++i)
         f.add(makeControl(optionName('C', i), ControlKind::Option, kVerbCaptions[i - 1], "Frame4"));
-    f.add(makeControl("Frame3", ControlKind::Frame, "Modos", "FrameParcial", {},
+    f.add(makeControl("Frame3", ControlKind::Frame, "&Modos", "FrameParcial", {},
                       "MODO: Debes seleccionar una sola opción de las cuatro que se presentan."));
     for (int i = 1; i <= 4; ++i)
         f.add(makeControl(optionName('M', i), ControlKind::Option, kMoodCaptions[i - 1], "Frame3"));
-    f.add(makeControl("Frame2", ControlKind::Frame, "Tiempos", "FrameParcial", {},
+    f.add(makeControl("Frame2", ControlKind::Frame, "T&iempos", "FrameParcial", {},
                       "TIEMPO: Debes seleccionar una sola opción de las tres que se presentan."));
     for (int i = 1; i <= 3; ++i)
         f.add(
             makeControl(optionName('T', i), ControlKind::Option, kTenseCaptions[i - 1], "Frame2"));
-    f.add(makeControl("Frame5", ControlKind::Frame, "Voces", "FrameParcial", {},
+    f.add(makeControl("Frame5", ControlKind::Frame, "V&oces", "FrameParcial", {},
                       "VOZ: Debes seleccionar una sola opción de las tres que se presentan."));
     for (int i = 1; i <= 3; ++i)
         f.add(
@@ -85,6 +85,15 @@ void Configurar::onClick(const std::string& control) {
         select(control);
     else if (control == "Command3")
         command3Clicked();
+}
+
+void Configurar::onKeyEnter(const std::string& control) {
+    // Enter on an option (or anywhere in the window) starts the exercise, as
+    // the start button does: a keyboard pupil chooses with the arrows and the
+    // access keys and starts without looking for the button.
+    const Control* c = form().find(control);
+    if (c && c->kind != ControlKind::Option && control != "Command3") return;
+    onClick("Command3");
 }
 
 void Configurar::select(const std::string& option) {
@@ -179,6 +188,9 @@ void Configurar::start(const data::Where& where) {
     run_->selection = std::move(rows);
     emit(CloseScreens{screens::kPracticar});
     emit(OpenScreen{screens::kPracticar});
+    // The exercise runs in the main window, which this window would cover on
+    // a small screen; the command bar's button brings it back.
+    emit(MinimiseSelf{});
 }
 
 }  // namespace latin::practice

@@ -21,6 +21,7 @@ class Configurar : public Screen {
     Configurar(DataPaths paths, std::shared_ptr<PracticeRun> run);
 
     void onClick(const std::string& control) override;
+    void onKeyEnter(const std::string& control) override;
     void onPointerMove(const std::string& control) override;
     void onUnload() override;
 

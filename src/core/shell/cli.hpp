@@ -30,7 +30,8 @@ class Recorder : public SessionObserver {
     void screenClosing(Screen& s) override { events.push_back({"close", s.name()}); }
     void message(const std::string& text) override { events.push_back({"message", text}); }
     void clipboard(const std::string& text) override { events.push_back({"clipboard", text}); }
-    void printLines(const std::vector<std::string>& lines) override {
+    void printLines(const std::string& heading, const std::vector<std::string>& lines) override {
+        if (!heading.empty()) events.push_back({"heading", heading});
         for (const auto& line : lines) events.push_back({"print", line});
     }
     // A window's image is printed: one line names the window, in brackets

@@ -89,6 +89,7 @@ void Session::close(Screen* screen) {
         std::find_if(open_.begin(), open_.end(), [&](const auto& p) { return p.get() == screen; });
     std::unique_ptr<Screen> keep = std::move(*it);
     open_.erase(it);
+    if (hintOwner_ == screen) perform(nullptr, ClearStatusHint{});
     // What the screen asks for while closing runs after it is gone from the
     // list, so that a closing step cannot close the screen twice.
     for (const auto& e : effects) perform(nullptr, e);
@@ -126,9 +127,11 @@ void Session::perform(Screen* origin, const Effect& effect) {
                 if (observer_) observer_->quit();
             } else if constexpr (std::is_same_v<E, ShowStatusHint>) {
                 if (auto* padre = mainWindow()) padre->form()["BarraEstado"].text = e.text;
+                hintOwner_ = origin;
                 if (observer_) observer_->statusHint(e.text);
             } else if constexpr (std::is_same_v<E, ClearStatusHint>) {
                 if (auto* padre = mainWindow()) padre->form()["BarraEstado"].text.clear();
+                hintOwner_ = nullptr;
                 if (observer_) observer_->statusHint({});
             } else if constexpr (std::is_same_v<E, SetBusyPointer>) {
                 if (observer_) observer_->busyPointer(true);
@@ -148,7 +151,7 @@ void Session::perform(Screen* origin, const Effect& effect) {
             } else if constexpr (std::is_same_v<E, CopyToClipboard>) {
                 if (observer_) observer_->clipboard(e.text);
             } else if constexpr (std::is_same_v<E, PrintLines>) {
-                if (observer_) observer_->printLines(e.lines);
+                if (observer_) observer_->printLines(e.heading, e.lines);
             } else if constexpr (std::is_same_v<E, PrintWindow>) {
                 if (origin && observer_) observer_->printWindow(*origin, e.hidden);
             } else if constexpr (std::is_same_v<E, MoveAside>) {

@@ -33,7 +33,8 @@ class SessionObserver {
     virtual void busyPointer(bool /*on*/) {}
     virtual void printerSetup() {}
     virtual void clipboard(const std::string& /*text*/) {}
-    virtual void printLines(const std::vector<std::string>& /*lines*/) {}
+    virtual void printLines(const std::string& /*heading*/,
+                            const std::vector<std::string>& /*lines*/) {}
     virtual void printWindow(Screen&, const std::vector<std::string>& /*hidden*/) {}
     virtual void moveAside(Screen&, bool /*aside*/) {}
     virtual void quit() {}
@@ -110,6 +111,9 @@ class Session {
     std::set<std::string> singleWindows_;
     SessionObserver* observer_ = nullptr;
     Screen* requester_ = nullptr;
+    // The screen whose control wrote the status strip's text: the text goes
+    // when that screen closes, rather than describing a window no longer there.
+    const Screen* hintOwner_ = nullptr;
     bool quit_ = false;
 };
 

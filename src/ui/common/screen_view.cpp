@@ -8,7 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "core/common/screen.hpp"
 #include "ui/shell/navigator.hpp"
@@ -114,8 +119,35 @@ void ScreenView::render() {
         lastFocus_ = form.focus;
         if (QWidget* w = control(form.focus)) w->setFocus(Qt::OtherFocusReason);
     }
+    syncOptionTabStops();
     syncTimers();
     rendering_ = false;
+}
+
+void ScreenView::groupOptions() {
+    for (const auto& [name, w] : controls_)
+        if (auto* option = qobject_cast<QRadioButton*>(w)) option->setAutoExclusive(true);
+    render();
+}
+
+void ScreenView::syncOptionTabStops() {
+    std::map<QWidget*, std::vector<QRadioButton*>> groups;
+    for (const auto& [name, w] : controls_)
+        if (auto* option = qobject_cast<QRadioButton*>(w); option && option->autoExclusive())
+            groups[option->parentWidget()].push_back(option);
+    for (auto& [frame, options] : groups) {
+        // In the order the pupil sees them, top to bottom.
+        std::stable_sort(options.begin(), options.end(), [](QRadioButton* a, QRadioButton* b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+        QRadioButton* stop = nullptr;
+        for (QRadioButton* o : options)
+            if (o->isChecked() && o->isEnabledTo(this)) stop = o;
+        for (QRadioButton* o : options)
+            if (!stop && o->isEnabledTo(this) && !o->isHidden()) stop = o;
+        for (QRadioButton* o : options)
+            o->setFocusPolicy(o == stop || o->hasFocus() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void ScreenView::syncTimers() {

@@ -78,6 +78,8 @@ ConfigurarView::ConfigurarView(Screen& screen, Navigator& navigator)
     outer->addLayout(bottom);
 
     bindControls();
+    groupOptions();
+    sendEnterToScreen();
 }
 
 // -------------------------------------------------------------- Practicar

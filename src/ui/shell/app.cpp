@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -20,10 +21,43 @@
 #include "ui/shell/navigator.hpp"
 
 namespace latin::ui {
+namespace {
+
+// The texts of the print dialog that Qt's own Spanish leaves in English, by
+// their English text (whatever Qt class shows them). Asked after Qt's
+// translation, and only for what it does not translate.
+class MissingSpanish : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* /*context*/, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        static const QHash<QString, QString> spanish{
+            {"Double Sided Printing", "Impresión a doble cara"},
+            {"Off", "No"},
+            {"Long side binding", "Encuadernación por el lado largo"},
+            {"Short side binding", "Encuadernación por el lado corto"},
+            {"Pages", "Páginas"},
+            {"Specify pages or ranges separated by commas. Ranges are specified by two numbers "
+             "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "Escribe páginas o intervalos separados por comas; un intervalo son dos números "
+             "unidos por un guion. Por ejemplo, 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9."},
+            {"Advanced", "Avanzadas"},
+            {"There are conflicts in some options. Please fix them.",
+             "Algunas opciones no son compatibles entre sí: corrígelas."},
+        };
+        return spanish.value(QString::fromUtf8(source));
+    }
+};
+
+}  // namespace
+
 bool installSpanishDialogs(QApplication& app) {
     // Qt's own Spanish for its standard dialogs and buttons (the printer
-    // dialog, the message boxes' "Aceptar"); without the translation files
-    // they stay in English and nothing else changes.
+    // dialog, the message boxes' "Aceptar"), then ours for the few texts it
+    // lacks; without Qt's files its dialogs stay in English and nothing else
+    // changes.
+    QApplication::installTranslator(new MissingSpanish(&app));
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&

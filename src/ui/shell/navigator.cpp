@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,9 +16,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -280,6 +283,11 @@ void Navigator::printerSetup() {
     // cancelling, or any failure of the dialog, says nothing.
     QPrintDialog dialog(&sharedPrinter(), QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Configurar impresora"));
+    // Choosing a printer prints nothing: its button says so.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("&Aceptar"));
+    if (dialogShown_) dialogShown_(dialog);
     dialog.exec();
 }
 
@@ -310,24 +318,53 @@ bool Navigator::printerReady(QPrinter& printer) {
     return true;
 }
 
-void Navigator::printLines(const std::vector<std::string>& lines) {
-    // Plain lines in the printer's own font, a new page when one is full. A
-    // printer that fails says nothing: printing is never reported.
+void Navigator::printLines(const std::string& heading, const std::vector<std::string>& lines) {
+    // The heading in bold, then plain lines in the printer's own font, inside
+    // a margin of 2 cm whatever margins the printer leaves, a new page when
+    // one is full. A printer that fails says nothing: printing is never
+    // reported.
     if (lines.empty()) return;
     QPrinter& printer = sharedPrinter();
     if (!printerReady(printer)) return;
     QPainter painter;
     if (!painter.begin(&printer)) return;
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int page = printer.height();
-    int y = metrics.ascent();
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const int margin = printer.resolution() * 200 / 254;  // 2 cm
+    // The painter's origin is the printable area's corner; the margin is
+    // measured from the paper's edge.
+    const QRect area = paper.adjusted(margin, margin, -margin, -margin)
+                           .intersected(printable)
+                           .translated(-printable.topLeft());
+    const QFont body = painter.font();
+    int y = area.top();
+    if (!heading.empty()) {
+        QFont bold = body;
+        bold.setBold(true);
+        if (body.pointSizeF() > 0)
+            bold.setPointSizeF(body.pointSizeF() * 1.3);
+        else if (body.pixelSize() > 0)
+            bold.setPixelSize(body.pixelSize() * 13 / 10);
+        painter.setFont(bold);
+        const QRect title = painter.boundingRect(QRect(area.left(), y, area.width(), 0),
+                                                 Qt::TextWordWrap, QString::fromStdString(heading));
+        painter.drawText(title, Qt::TextWordWrap, QString::fromStdString(heading));
+        y = title.bottom() + painter.fontMetrics().lineSpacing();
+        painter.setFont(body);
+    }
+    // A line longer than the page wraps under itself rather than running
+    // off the paper.
     for (const auto& line : lines) {
-        if (y + metrics.descent() > page) {
+        const QString text = QString::fromStdString(line);
+        const QRect needed =
+            painter.boundingRect(QRect(area.left(), 0, area.width(), 0), Qt::TextWordWrap, text);
+        if (y + needed.height() > area.bottom() && y > area.top()) {
             printer.newPage();
-            y = metrics.ascent();
+            y = area.top();
         }
-        painter.drawText(0, y, QString::fromStdString(line));
-        y += metrics.lineSpacing();
+        painter.drawText(QRect(area.left(), y, area.width(), needed.height()), Qt::TextWordWrap,
+                         text);
+        y += needed.height();
     }
     painter.end();
 }
@@ -341,18 +378,31 @@ void Navigator::printWindow(Screen& screen, const std::vector<std::string>& hidd
     for (const auto& name : hidden)
         if (QWidget* w = view->control(name)) w->hide();
     QPrinter& printer = sharedPrinter();
-    QPainter painter;
-    if (printerReady(printer) && painter.begin(&printer)) {
+    if (printerReady(printer)) {
+        // Qt renders a widget straight onto a printer as one bitmap of the
+        // whole window (megabytes, seconds, blurred text); recorded as a
+        // picture first, its text and lines reach the page as drawn. The
+        // picture is played at the screen's resolution, so that its fonts
+        // keep their size (a picture's fonts grow with the device's
+        // resolution, its lines with the painter's scale); the page stays
+        // vector text, and the printer keeps its resolution for later prints.
         QWidget* window = view;
-        const QRect page = painter.viewport();
-        const qreal dpi = window->logicalDpiX() > 0 ? window->logicalDpiX() : 96;
-        qreal scale = printer.resolution() / dpi;
-        if (window->width() > 0 && window->height() > 0)
-            scale = std::min({scale, page.width() / qreal(window->width()),
-                              page.height() / qreal(window->height())});
-        painter.scale(scale, scale);
-        window->render(&painter);
-        painter.end();
+        QPicture picture;
+        window->render(&picture);
+        const int resolution = printer.resolution();
+        printer.setResolution(picture.logicalDpiX());
+        QPainter painter;
+        if (painter.begin(&printer)) {
+            const QRect page = painter.viewport();
+            if (window->width() > page.width() || window->height() > page.height()) {
+                const qreal scale = std::min(page.width() / qreal(window->width()),
+                                             page.height() / qreal(window->height()));
+                painter.scale(scale, scale);
+            }
+            painter.drawPicture(0, 0, picture);
+            painter.end();
+        }
+        printer.setResolution(resolution);
     }
     view->render();
 }

@@ -19,6 +19,7 @@
 
 #include <QMdiArea>
 class QAction;
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -92,6 +93,10 @@ class Navigator : public QObject, public SessionObserver {
     // Tests answer the print dialog shown when no printer is installed
     // (true: print; the file is the printer's output file name).
     void setPrintDialog(std::function<bool(QPrinter&)> ask) { askForPrinter_ = std::move(ask); }
+    // Tests see the printer set-up dialog before it runs (and may close it).
+    void setPrinterSetupShown(std::function<void(QDialog&)> shown) {
+        dialogShown_ = std::move(shown);
+    }
 
     // SessionObserver
     void screenOpened(Screen& screen) override;
@@ -102,7 +107,7 @@ class Navigator : public QObject, public SessionObserver {
     void busyPointer(bool on) override;
     void printerSetup() override;
     void clipboard(const std::string& text) override;
-    void printLines(const std::vector<std::string>& lines) override;
+    void printLines(const std::string& heading, const std::vector<std::string>& lines) override;
     void printWindow(Screen& screen, const std::vector<std::string>& hidden) override;
     void moveAside(Screen& screen, bool aside) override;
     void quit() override;
@@ -134,6 +139,7 @@ class Navigator : public QObject, public SessionObserver {
     std::function<void(const std::string&)> drawStatus_;
     std::function<void(const std::string&)> messageSink_;
     std::function<bool(QPrinter&)> askForPrinter_;
+    std::function<void(QDialog&)> dialogShown_;
     int busyDepth_ = 0;
 };
 

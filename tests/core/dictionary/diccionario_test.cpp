@@ -431,11 +431,15 @@ TEST_F(DictionaryTest, CopiesAndPrintsTheRecentLists) {
     click("opcImprimirOrden");
     EXPECT_EQ(events("print").size(), 3u);
     EXPECT_EQ(events("print").front(), "Amo,-as, -are, -avi, -atum (tr):Amar");
+    EXPECT_EQ(events("heading"),
+              std::vector<std::string>{"Palabras consultadas, en orden alfabético"});
     run.recorder.events.clear();
     const std::string shown = text("Caracteristica");
     click("opcImprimirBusqueda");
     EXPECT_EQ(events("print"), c("UltimasPalabrasBusqueda").items);
     EXPECT_EQ(events("print").size(), 4u);
+    EXPECT_EQ(events("heading"),
+              std::vector<std::string>{"Palabras consultadas, en el orden de búsqueda"});
     EXPECT_EQ(c("UltimasPalabrasBusqueda").listIndex, 3);  // the highlight went along
     EXPECT_EQ(text("Caracteristica"), shown);              // the panel did not
     EXPECT_TRUE(messages().empty());

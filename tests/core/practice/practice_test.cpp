@@ -190,6 +190,19 @@ TEST(PracticeConfiguration, StartingWithoutChoiceOrWithoutQuestions) {
     EXPECT_EQ(pupil.shown("Label8"), "Se han seleccionado 2 preguntas");
 }
 
+// Enter on an option starts the exercise as the start button does; the
+// configuration steps aside (minimised) for it and the command bar brings it back.
+TEST(PracticeConfiguration, EnterStartsAndTheWindowStepsAside) {
+    PracticePupil pupil;
+    pupil.configure({"Total"});
+    pupil.session().act(*pupil.configurar(), [](Screen& s) { s.onKeyEnter("Total"); });
+    ASSERT_NE(pupil.practicar(), nullptr);
+    EXPECT_EQ(pupil.configurar()->windowState, WindowState::Minimised);
+    pupil.openConfiguration();
+    EXPECT_EQ(pupil.configurar()->windowState, WindowState::Normal);
+    EXPECT_NE(pupil.practicar(), nullptr);  // the exercise goes on
+}
+
 // ---------------------------------------------------------------- serving
 
 TEST(PracticeServing, SmallSelectionInOrderThenExhausted) {

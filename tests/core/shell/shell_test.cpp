@@ -193,6 +193,23 @@ TEST_F(ShellTest, HintsAreShownOverButtonsClearedOverTheBackgroundAndKeptOverThe
     EXPECT_EQ(padre().form()["BarraEstado"].text, "");
 }
 
+// The strip's text goes with the window whose control wrote it; another
+// window's closing leaves it alone.
+TEST_F(ShellTest, AHintGoesWhenItsWindowCloses) {
+    Screen* configurar = run.session.open("Configurar");
+    ASSERT_NE(configurar, nullptr);
+    run.act(*configurar, [](Screen& s) { s.onPointerMove("Command3"); });
+    EXPECT_EQ(padre().form()["BarraEstado"].text, "Pulsa después de haber hecho una selección.");
+    run.session.close(configurar);
+    EXPECT_EQ(padre().form()["BarraEstado"].text, "");
+
+    configurar = run.session.open("Configurar");
+    run.act(padre(), [](Screen& s) { s.onPointerMove("Conjuga"); });
+    run.session.close(configurar);
+    EXPECT_EQ(padre().form()["BarraEstado"].text,
+              "Activa este botón para comenzar a 'conjugar cualquier verbo'.");
+}
+
 // A dictionary window standing for the real one: it only has a window state.
 class FakeDictionary : public Screen {
   public:
