@@ -8,7 +8,7 @@ namespace latin::dictionary {
 
 std::string analysisLine(const FormIndex& index, const Analysis& a) {
     const Lemma& l = index.lemma(a);
-    return a.segmented + "   ·   " + properCase(l.headword) + " (" + l.wordClass +
+    return index.segmented(a) + "   ·   " + properCase(l.headword) + " (" + l.wordClass +
            "): " + index.description(a);
 }
 
@@ -120,8 +120,8 @@ void Analizar::showSelected() {
     }
     const Analysis& a = *found_[static_cast<std::size_t>(i)];
     const Lemma& l = index_->lemma(a);
-    f["Forma"].text =
-        a.segmented + enclitics_[static_cast<std::size_t>(i)] + "  —  " + index_->description(a);
+    f["Forma"].text = index_->segmented(a) + enclitics_[static_cast<std::size_t>(i)] + "  —  " +
+                      index_->description(a);
     f["Entrada"].text = properCase(l.headword) + "  (" + l.wordClass + ")\n" + l.enunciado +
                         (l.meaning.empty() ? std::string() : "\n" + l.meaning);
     f["VerPantalla"].enabled = l.teaches != Teaches::Entry;
