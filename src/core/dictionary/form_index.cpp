@@ -966,7 +966,8 @@ std::optional<FormIndex> FormIndex::open(const std::string& file, std::uint64_t 
         ::close(fd);
         return std::nullopt;
     }
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+    // Every page is read at once for the checksum below: mapped in one call, not page by page.
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     ::close(fd);
     if (mapped == MAP_FAILED) return std::nullopt;
     auto storage = std::make_unique<Storage>();
