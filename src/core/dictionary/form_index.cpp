@@ -116,7 +116,7 @@ class Builder {
     // Puts every key's analyses side by side in ids_, once every form is added.
     void finish();
     // The image FormIndex reads (its layout is written out above Builder::serialise).
-    std::vector<std::uint64_t> serialise(std::uint64_t dataChecksum) const;
+    std::string serialise(std::uint64_t dataChecksum) const;
 
     std::vector<Lemma> lemmas_;
     std::vector<std::string> descriptions_;
@@ -776,7 +776,7 @@ std::uint64_t contentsChecksum(std::string_view bytes) {
     return sum;
 }
 
-std::vector<std::uint64_t> Builder::serialise(std::uint64_t dataChecksum) const {
+std::string Builder::serialise(std::uint64_t dataChecksum) const {
     std::string out(kHeaderSize, '\0');
     out.reserve(kHeaderSize + slots_.size() * 8 + keys_.size() * 16 + ids_.size() * 4 +
                 analyses_.size() * 24 + lemmas_.size() * (56 + 40) + descriptions_.size() * 8 +
@@ -852,14 +852,14 @@ std::vector<std::uint64_t> Builder::serialise(std::uint64_t dataChecksum) const 
         write32At(out, 44 + s * 8, sections[s].second);
     }
     write64At(out, 24, contentsChecksum(std::string_view(out).substr(kHeaderSize)));
-    std::vector<std::uint64_t> words(out.size() / 8);
-    std::memcpy(words.data(), out.data(), out.size());
-    return words;
+    return out;
 }
 
 struct FormIndex::Storage {
-    std::vector<std::uint64_t> owned;  // an image built in memory
-    void* mapped = nullptr;            // or the file's mapping
+    // An image built in memory. The allocator aligns it for any number (an analysis is read
+    // where it lies, as four-byte numbers).
+    std::string owned;
+    void* mapped = nullptr;  // or the file's mapping
     std::size_t mappedSize = 0;
 
     Storage() = default;
@@ -874,12 +874,11 @@ FormIndex::~FormIndex() = default;
 FormIndex::FormIndex(FormIndex&&) noexcept = default;
 FormIndex& FormIndex::operator=(FormIndex&&) noexcept = default;
 
-FormIndex FormIndex::fromImage(std::vector<std::uint64_t> words) {
+FormIndex FormIndex::fromImage(std::string image) {
     FormIndex x;
     x.storage_ = std::make_unique<Storage>();
-    x.storage_->owned = std::move(words);
-    x.image_ = std::string_view(reinterpret_cast<const char*>(x.storage_->owned.data()),
-                                x.storage_->owned.size() * 8);
+    x.storage_->owned = std::move(image);
+    x.image_ = x.storage_->owned;
     return x;
 }
 

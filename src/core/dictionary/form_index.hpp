@@ -122,7 +122,7 @@ class FormIndex {
 
   private:
     FormIndex() = default;
-    static FormIndex fromImage(std::vector<std::uint64_t> words);
+    static FormIndex fromImage(std::string image);
     struct Storage;  // the bytes of the image: a mapping of the file, or the build's own
     std::unique_ptr<Storage> storage_;
     std::string_view image_;
