@@ -103,6 +103,25 @@ void flipBits(const fs::path& f, std::size_t at, char flip) {
     writeAll(f, bytes);
 }
 
+// The image with the 32-bit number at `at` set to `value` and its contents' checksum made
+// right again, as a faulty writer would leave it.
+void setNumberKeepingTheChecksum(const fs::path& f, std::size_t at, std::uint32_t value) {
+    std::string bytes = readAll(f);
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    const std::uint64_t sum = contentsChecksum(std::string_view(bytes).substr(128));
+    for (int i = 0; i < 8; ++i) bytes[24 + i] = static_cast<char>((sum >> (8 * i)) & 0xFF);
+    writeAll(f, bytes);
+}
+
+// Where a section starts, from the header's table (slots, keys, ids, analyses ...).
+std::uint32_t sectionAt(const fs::path& f, std::size_t section) {
+    const std::string bytes = readAll(f);
+    std::uint32_t at = 0;
+    for (int i = 3; i >= 0; --i)
+        at = (at << 8) | static_cast<unsigned char>(bytes[40 + section * 8 + i]);
+    return at;
+}
+
 std::vector<Damage> indexDamage() {
     using P = IndexFileProblem;
     return {
@@ -127,6 +146,13 @@ std::vector<Damage> indexDamage() {
          P::Damaged},
         // An index made from other data files: whole, but their answers.
         {"made from other data", [](const fs::path& f) { flipBits(f, 16, '\x55'); }, P::Stale},
+        // Whole by its checksum, but its numbers point past their sections.
+        {"an analysis of no lemma",
+         [](const fs::path& f) { setNumberKeepingTheChecksum(f, sectionAt(f, 3), 0xFFFFFFFF); },
+         P::Damaged},
+        {"a slot of no key",
+         [](const fs::path& f) { setNumberKeepingTheChecksum(f, sectionAt(f, 0), 0xFFFFFFFF); },
+         P::Damaged},
     };
 }
 

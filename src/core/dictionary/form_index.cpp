@@ -915,10 +915,15 @@ bool wellFormed(std::string_view image) {
     auto inText = [&](std::uint32_t at, std::uint32_t length) {
         return std::uint64_t{at} + length <= text;
     };
+    // A lookup probes until an empty slot: a table without one would never end.
+    bool empty = false;
     for (std::uint64_t i = 0; i < slots; ++i) {
         const std::uint64_t slot = read64(p + s.at[kSlots] + i * 8);
-        if ((slot & 0xFFFFFFFF) > s.count[kKeys]) return false;
+        const std::uint64_t key = slot & 0xFFFFFFFF;  // its number + 1
+        if (key > s.count[kKeys] || (key == 0 && slot != 0)) return false;
+        empty = empty || slot == 0;
     }
+    if (!empty) return false;
     for (std::uint32_t k = 0; k < s.count[kKeys]; ++k) {
         const char* key = p + s.at[kKeys] + std::size_t{k} * 16;
         if (!inText(read32(key), read32(key + 4))) return false;
