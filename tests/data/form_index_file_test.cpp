@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "core/common/data_paths.hpp"
+#include "core/common/effects.hpp"
+#include "core/dictionary/analizar.hpp"
 #include "core/dictionary/analyse_command.hpp"
 #include "core/dictionary/form_index.hpp"
 #include "core/shell/cli.hpp"
+#include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
 #include "core/verbal/lesson_data.hpp"
 
@@ -194,6 +197,21 @@ TEST(FormIndexFile, ADamagedOrStaleFileIsRebuiltWithANoticeAndTheSameAnswers) {
                                        : std::string("<none>");
         EXPECT_EQ(analyseOutput(paths, err), expected);
         EXPECT_EQ(err, formIndexNotice(damage.problem, paths.formIndex()) + "\n");
+        // The window "¿Qué forma es?" of a program started on this folder says it too, as a
+        // message beside its answers (the folder named anew: the index of `paths` is kept).
+        const DataPaths again{dir.string() + "/."};
+        Session session(again);
+        registerDictionaryScreens(session);
+        Screen* window = session.open(kAnalizar);
+        ASSERT_NE(window, nullptr);
+        window->onTextChanged("Text1", "rosae");
+        window->onKeyEnter("Text1");
+        std::vector<std::string> shown;
+        for (const auto& e : window->takeEffects())
+            if (const auto* m = std::get_if<ShowMessage>(&e)) shown.push_back(m->text);
+        EXPECT_EQ(window->form()["Resultado"].text, "3 lecturas posibles:");
+        EXPECT_EQ(shown,
+                  std::vector<std::string>{formIndexNotice(damage.problem, again.formIndex())});
         const std::string after = fs::is_regular_file(dir / kFormIndexFile)
                                       ? readAll(dir / kFormIndexFile)
                                       : std::string("<none>");

@@ -12,8 +12,12 @@ std::string analysisLine(const FormIndex& index, const Analysis& a) {
            "): " + index.description(a);
 }
 
-Analizar::Analizar(std::function<const FormIndex&()> index, std::shared_ptr<LessonScreens> screens)
-    : Screen(kAnalizar), indexSource_(std::move(index)), screens_(std::move(screens)) {
+Analizar::Analizar(std::function<const FormIndex&()> index, std::shared_ptr<LessonScreens> screens,
+                   std::function<std::string()> notice)
+    : Screen(kAnalizar),
+      indexSource_(std::move(index)),
+      notice_(std::move(notice)),
+      screens_(std::move(screens)) {
     Form& f = form();
     f.caption = "¿Qué forma es?";
     f.add(makeControl("Etiqueta", ControlKind::Label,
@@ -45,6 +49,8 @@ const FormIndex* Analizar::index() {
     emit(SetBusyPointer{});
     try {
         index_ = &indexSource_();
+        if (notice_)
+            if (std::string n = notice_(); !n.empty()) message(std::move(n));
     } catch (const data::DataError& e) {
         message(e.what());
     }
