@@ -1,9 +1,9 @@
 # Records the built data files' SHA-256 before the test suite and checks them
-# after it: no test, screen or command may write to them.
+# after it (and the form index's): no test, screen or command may write to them.
 #
 #   cmake -DMODE=record|check -DDIR=<folder of the files> -DOUT=<record file> -P DataHashes.cmake
 set(_text "")
-foreach(_file base1.mdb basedic.mdb)
+foreach(_file base1.mdb basedic.mdb formas.idx)
   if(NOT EXISTS "${DIR}/${_file}")
     message(FATAL_ERROR "${DIR}/${_file} is missing")
   endif()

@@ -7,11 +7,11 @@ set(_pkg ${PROJECT_SOURCE_DIR}/packaging)
 set(_gen ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS quirenda-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Everything the program reads at run time is built beside it: the two data files and the
-# help texts (upper-case .TXT names).
+# Everything the program reads at run time is built beside it: the two data files, the form
+# index made from them and the help texts (upper-case .TXT names).
 install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quirenda
-        FILES_MATCHING PATTERN "*.mdb" PATTERN "*.TXT"
+        FILES_MATCHING PATTERN "*.mdb" PATTERN "*.idx" PATTERN "*.TXT"
         PATTERN "CMakeFiles" EXCLUDE)
 
 # The manual pages are in Spanish, the program's language. They go into the default section

@@ -1,7 +1,13 @@
 #include "data/data_files.hpp"
 
 #include <strings.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "data/database.hpp"
 
@@ -55,8 +61,87 @@ const std::vector<RequiredTable>& dictionaryTables() {
     return tables;
 }
 
+namespace {
+
+// The files whose rows were all found good, by size and modification time, in the user's cache
+// folder: a start then checks their pages and schema only, and scans their rows again only when
+// a file changed. The cache is a convenience: one that cannot be read or written is ignored.
+constexpr const char* kCheckedHeader = "quirenda: archivos de datos comprobados v1";
+
+std::filesystem::path checkedFilesCache() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+        return fs::path(xdg) / "quirenda" / "checked-data-files";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".cache" / "quirenda" / "checked-data-files";
+    return {};
+}
+
+// "path<TAB>size<TAB>modification time<TAB>header" of a file, or nothing when it has none. The
+// header's hash holds SQLite's change counter, which every write moves: a file rewritten in
+// the same tick of the clock as it was copied is told apart all the same.
+std::optional<std::string> fileStamp(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec) return std::nullopt;
+    const auto size = fs::file_size(absolute, ec);
+    if (ec) return std::nullopt;
+    const auto time = fs::last_write_time(absolute, ec);
+    if (ec) return std::nullopt;
+    std::ifstream in(absolute, std::ios::binary);
+    char header[100] = {};
+    in.read(header, sizeof header);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : header) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return absolute.string() + "\t" + std::to_string(size) + "\t" +
+           std::to_string(time.time_since_epoch().count()) + "\t" + std::to_string(hash);
+}
+
+std::vector<std::string> checkedStamps() {
+    std::vector<std::string> stamps;
+    const auto cache = checkedFilesCache();
+    if (cache.empty()) return stamps;
+    std::ifstream in(cache);
+    std::string line;
+    if (!std::getline(in, line) || line != kCheckedHeader) return stamps;
+    while (std::getline(in, line) && stamps.size() < 64) stamps.push_back(line);
+    return stamps;
+}
+
+void rememberChecked(const std::string& stamp) {
+    namespace fs = std::filesystem;
+    const auto cache = checkedFilesCache();
+    if (cache.empty()) return;
+    std::vector<std::string> stamps = checkedStamps();
+    if (std::find(stamps.begin(), stamps.end(), stamp) != stamps.end()) return;
+    // The newest first; a few installations' files at most.
+    stamps.insert(stamps.begin(), stamp);
+    if (stamps.size() > 16) stamps.resize(16);
+    std::error_code ec;
+    fs::create_directories(cache.parent_path(), ec);
+    const fs::path partial = cache.string() + "." + std::to_string(::getpid());
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << kCheckedHeader << '\n';
+        for (const auto& s : stamps) out << s << '\n';
+        if (!out) {
+            fs::remove(partial, ec);
+            return;
+        }
+    }
+    fs::rename(partial, cache, ec);
+    if (ec) fs::remove(partial, ec);
+}
+
+}  // namespace
+
 std::optional<std::string> checkDataFile(const std::string& path,
                                          const std::vector<RequiredTable>& tables) {
+    const auto stamp = fileStamp(path);
+    const auto checked = checkedStamps();
+    const bool rowsChecked =
+        stamp && std::find(checked.begin(), checked.end(), *stamp) != checked.end();
     try {
         const Database db = Database::open(path);
         const std::string damaged = damagedFileMessage(db.fileName());
@@ -72,9 +157,11 @@ std::optional<std::string> checkDataFile(const std::string& path,
                     columns.begin(), columns.end(),
                     [&](const std::string& c) { return ::strcasecmp(c.c_str(), f) == 0; });
                 if (!present) return damaged;
+                if (rowsChecked) continue;
                 if (!badCell.empty()) badCell += " OR ";
                 badCell += quotedIdentifier(f) + " IS NULL";
             }
+            if (rowsChecked) continue;
             for (const char* f : t.fields) {
                 const bool number =
                     std::any_of(t.numberFields.begin(), t.numberFields.end(),
@@ -92,6 +179,7 @@ std::optional<std::string> checkDataFile(const std::string& path,
     } catch (const DataError& e) {
         return std::string(e.what());
     }
+    if (stamp && !rowsChecked) rememberChecked(*stamp);
     return std::nullopt;
 }
 

@@ -34,6 +34,12 @@ const std::vector<RequiredTable>& dictionaryTables();
 // kLongestCell or out of its range, and that the tables that must have rows
 // have some. Returns the Spanish message naming
 // the file, or nothing when the file can be used.
+//
+// The cells are scanned only when the file is not one found good before with the same size
+// and modification time, as the user's cache folder ($XDG_CACHE_HOME/quirenda, else
+// ~/.cache/quirenda) remembers: every start checks the pages (PRAGMA quick_check) and the
+// schema, which costs a small constant, and a file that changed is scanned whole again. A
+// cache that cannot be read or written only costs the scan.
 std::optional<std::string> checkDataFile(const std::string& path,
                                          const std::vector<RequiredTable>& tables);
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -240,6 +241,39 @@ INSTANTIATE_TEST_SUITE_P(EachDataFile, DamagedFiles,
                          [](const auto& info) {
                              return info.param == kLessonFile ? "Lessons" : "Dictionary";
                          });
+
+// The start-up check scans a file's cells only when the file changed since it was found good:
+// a file damaged after a start that passed is reported all the same, at once, also when the
+// cache of files found good cannot be written.
+TEST(DamagedFiles, AFileFoundGoodIsCheckedAgainWhenItChanges) {
+    const char* saved = std::getenv("XDG_CACHE_HOME");
+    const std::string before = saved ? saved : "";
+    const fs::path notAFolder =
+        fs::temp_directory_path() / ("quirenda-cache-" + std::to_string(::getpid()));
+    writeAll(notAFolder, "not a folder");
+    for (const bool cacheWritable : {true, false}) {
+        if (!cacheWritable) ::setenv("XDG_CACHE_HOME", notAFolder.c_str(), 1);
+        for (const std::string file : {kLessonFile, kDictionaryFile})
+            for (const auto& damage : valueDamage(file)) {
+                SCOPED_TRACE(file + ": " + damage.name + (cacheWritable ? "" : ", no cache"));
+                const Folder folder = damagedFolder(file, {"none", [](const fs::path&) {}});
+                const DataPaths paths{folder.dir.string()};
+                EXPECT_EQ(Session(paths).dataProblem(), std::nullopt);
+                EXPECT_EQ(Session(paths).dataProblem(), std::nullopt) << "a second start";
+                damage.apply(folder.dir / file);
+                EXPECT_EQ(Session(paths).dataProblem(), damagedFileMessage(file));
+                std::ostringstream out, err;
+                EXPECT_EQ(cli::main({"irregular", "sum", "--code", "111"}, paths, out, err),
+                          cli::kExitDataFile);
+                fs::remove_all(folder.dir);
+            }
+    }
+    if (saved)
+        ::setenv("XDG_CACHE_HOME", before.c_str(), 1);
+    else
+        ::unsetenv("XDG_CACHE_HOME");
+    fs::remove(notAFolder);
+}
 
 TEST(DamagedFiles, TheBuiltFilesPassTheCheck) {
     EXPECT_EQ(Session(DataPaths{QUIRENDA_TEST_DATA_DIR}).dataProblem(), std::nullopt);

@@ -39,13 +39,14 @@ std::set<std::string> analysesOf(std::string_view form) {
     std::set<std::string> out;
     for (const Analysis* a : index().lookup(form))
         out.insert(index().lemma(*a).headword + " | " + index().description(*a) + " | " +
-                   a->segmented);
+                   index().segmented(*a));
     return out;
 }
 
 bool found(std::string_view form, const std::string& headword, const std::string& segmented) {
     for (const Analysis* a : index().lookup(form))
-        if (index().lemma(*a).headword == headword && a->segmented == segmented) return true;
+        if (index().lemma(*a).headword == headword && index().segmented(*a) == segmented)
+            return true;
     return false;
 }
 

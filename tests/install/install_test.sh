@@ -13,7 +13,7 @@ cd "$tmp"   # the current folder must not be where the data is found
 
 expect_file() { [ -e "$tmp/usr/$1" ] || fail "falta $1 en la instalación"; }
 # The manual pages are found in any locale (the default section) and in a Spanish one.
-for f in bin/quirenda-cli share/quirenda/base1.mdb share/quirenda/basedic.mdb \
+for f in bin/quirenda-cli share/quirenda/base1.mdb share/quirenda/basedic.mdb share/quirenda/formas.idx \
          share/man/man1/quirenda-cli.1.gz share/man/es/man1/quirenda-cli.1.gz \
          share/doc/quirenda/copyright share/doc/quirenda/changelog.gz; do
   expect_file "$f"
@@ -53,6 +53,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 "$cli" nominal rosa rosae | grep -q "Ros-a-rum" || fail "nominal rosa rosae"
 "$cli" verb amo amas amare amavi amatum --code 211 | grep -q "AMA-BA-NT" || fail "verb amo 211"
 "$cli" dictionary search:amicus show | grep -q "Amigo" || fail "dictionary search:amicus"
+# The installed form index is the one taken: no notice that it is built instead.
+"$cli" analyse regum 2>"$tmp/notice.txt" | grep -q "REX" || fail "analyse regum"
+[ ! -s "$tmp/notice.txt" ] || fail "el índice de formas instalado no se usa: $(cat "$tmp/notice.txt")"
 "$cli" programhelp Command4 | grep -q "CUESTIONES GENERALES" || fail "programhelp Command4"
 
 if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && [ -e "$build/bin/quirenda" ]; then
@@ -60,7 +63,8 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null && [ -e "$build
   deb=$(ls "$tmp"/pkg/quirenda_*.deb)
   contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
   for f in ./usr/bin/quirenda ./usr/bin/quirenda-cli ./usr/share/quirenda/base1.mdb \
-           ./usr/share/quirenda/basedic.mdb ./usr/share/applications/io.github.quirenda.Quirenda.desktop \
+           ./usr/share/quirenda/basedic.mdb ./usr/share/quirenda/formas.idx \
+           ./usr/share/applications/io.github.quirenda.Quirenda.desktop \
            ./usr/share/icons/hicolor/64x64/apps/quirenda.png ./usr/share/man/es/man1/quirenda-cli.1.gz \
            ./usr/share/man/man1/quirenda-cli.1.gz ./usr/share/man/man1/quirenda.1.gz \
            ./usr/share/doc/quirenda/copyright ./usr/share/doc/quirenda/changelog.gz; do

@@ -7,6 +7,8 @@ namespace latin {
 
 inline constexpr const char* kLessonFile = "base1.mdb";
 inline constexpr const char* kDictionaryFile = "basedic.mdb";
+// The index of every form of the dictionary, written by the build from the two data files.
+inline constexpr const char* kFormIndexFile = "formas.idx";
 
 struct DataPaths {
     std::string folder;
@@ -15,6 +17,7 @@ struct DataPaths {
     }
     std::string lessons() const { return file(kLessonFile); }
     std::string dictionary() const { return file(kDictionaryFile); }
+    std::string formIndex() const { return file(kFormIndexFile); }
 };
 
 // The data folder for a program living in programFolder: the folder itself when the lesson

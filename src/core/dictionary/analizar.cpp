@@ -8,12 +8,16 @@ namespace latin::dictionary {
 
 std::string analysisLine(const FormIndex& index, const Analysis& a) {
     const Lemma& l = index.lemma(a);
-    return a.segmented + "   ·   " + properCase(l.headword) + " (" + l.wordClass +
+    return index.segmented(a) + "   ·   " + properCase(l.headword) + " (" + l.wordClass +
            "): " + index.description(a);
 }
 
-Analizar::Analizar(std::function<const FormIndex&()> index, std::shared_ptr<LessonScreens> screens)
-    : Screen(kAnalizar), indexSource_(std::move(index)), screens_(std::move(screens)) {
+Analizar::Analizar(std::function<const FormIndex&()> index, std::shared_ptr<LessonScreens> screens,
+                   std::function<std::string()> notice)
+    : Screen(kAnalizar),
+      indexSource_(std::move(index)),
+      notice_(std::move(notice)),
+      screens_(std::move(screens)) {
     Form& f = form();
     f.caption = "¿Qué forma es?";
     f.add(makeControl("Etiqueta", ControlKind::Label,
@@ -45,6 +49,8 @@ const FormIndex* Analizar::index() {
     emit(SetBusyPointer{});
     try {
         index_ = &indexSource_();
+        if (notice_)
+            if (std::string n = notice_(); !n.empty()) message(std::move(n));
     } catch (const data::DataError& e) {
         message(e.what());
     }
@@ -120,8 +126,8 @@ void Analizar::showSelected() {
     }
     const Analysis& a = *found_[static_cast<std::size_t>(i)];
     const Lemma& l = index_->lemma(a);
-    f["Forma"].text =
-        a.segmented + enclitics_[static_cast<std::size_t>(i)] + "  —  " + index_->description(a);
+    f["Forma"].text = index_->segmented(a) + enclitics_[static_cast<std::size_t>(i)] + "  —  " +
+                      index_->description(a);
     f["Entrada"].text = properCase(l.headword) + "  (" + l.wordClass + ")\n" + l.enunciado +
                         (l.meaning.empty() ? std::string() : "\n" + l.meaning);
     f["VerPantalla"].enabled = l.teaches != Teaches::Entry;

@@ -35,8 +35,12 @@ class LessonScreens {
 
 class Analizar : public Screen {
   public:
-    // index builds (or returns) the form index; it may throw data::DataError.
-    Analizar(std::function<const FormIndex&()> index, std::shared_ptr<LessonScreens> screens);
+    // index builds (or returns) the form index; it may throw data::DataError. notice, when
+    // given, tells what the getting of the index had to say (the index file could not be used
+    // and the index was built instead: formIndexNotice), shown once as a message; empty when
+    // nothing.
+    Analizar(std::function<const FormIndex&()> index, std::shared_ptr<LessonScreens> screens,
+             std::function<std::string()> notice = {});
 
     void onClick(const std::string& control) override;
     void onTextChanged(const std::string& control, const std::string& text) override;
@@ -52,6 +56,7 @@ class Analizar : public Screen {
     const FormIndex* index();
 
     std::function<const FormIndex&()> indexSource_;
+    std::function<std::string()> notice_;
     const FormIndex* index_ = nullptr;
     std::shared_ptr<LessonScreens> screens_;
     std::vector<const Analysis*> found_;

@@ -1,7 +1,18 @@
 #include "core/dictionary/form_index.hpp"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -44,7 +55,7 @@ constexpr std::array<const char*, 6> kPersonNames{
     "1ª persona del singular", "2ª persona del singular", "3ª persona del singular",
     "1ª persona del plural",   "2ª persona del plural",   "3ª persona del plural"};
 
-// The keys of FormIndex::describe: the personal forms' (code, person) first, then the cases
+// The keys of Builder::describe: the personal forms' (code, person) first, then the cases
 // of the declension screens, then the non-personal forms' (request, row), each range apart.
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr std::size_t kCaseKeys = 24 * 6;
@@ -72,6 +83,75 @@ std::string wordClassOf(int code, const std::string& head, const std::string& te
     std::string caption = classifyEntry(code, properCase(head), text).caption;
     return caption.empty() ? std::string("Palabra") : caption;
 }
+
+// The index while it is built: the entries' forms filed in vectors, then written out as the
+// image FormIndex reads (serialise).
+class Builder {
+  public:
+    // The built analysis, with its text, before the image is written.
+    struct Built {
+        std::uint32_t lemma;
+        std::uint32_t description;
+        std::string segmented;
+        int code;
+        int nonPersonal;
+    };
+
+    std::uint32_t addLemma(Lemma lemma);
+    // The id of a description, made once: `key` names it among the descriptions the build
+    // writes again and again ("genitivo singular" for every noun), so that its text is built
+    // and compared only the first time.
+    template <typename Make>
+    std::uint32_t describe(std::size_t key, Make make);
+    std::uint32_t describe(const std::string& description);
+    void add(std::uint32_t lemma, std::uint32_t description, std::string segmented, int code = 0);
+    // An analysis found under the spellings given (the forms whose segmentation spellingsOf
+    // does not read: "AMA-NT-I (-E)", "ESSE  /  ED-E-RE").
+    void add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
+             std::vector<std::string> spellings, int code, int nonPersonal);
+    void addNominal(std::uint32_t lemma, const morph::Lemma& word);
+    void addPersonal(std::uint32_t lemma, const morph::Verb& verb,
+                     const std::array<std::string, 24>& tenseNames);
+    void addNonPersonal(std::uint32_t lemma, const morph::Verb& verb);
+    // Puts every key's analyses side by side in ids_, once every form is added.
+    void finish();
+    // The image FormIndex reads (its layout is written out above Builder::serialise).
+    std::string serialise(std::uint64_t dataChecksum) const;
+
+    std::vector<Lemma> lemmas_;
+    std::vector<std::string> descriptions_;
+    std::unordered_map<std::string, std::uint32_t> descriptionIds_;
+    std::vector<std::uint32_t> describedKeys_;  // describe(key, ...): the id, or none yet
+    std::vector<Built> analyses_;
+
+    // The spellings: an open-addressing hash table (linear probing) of keys whose texts lie
+    // one after another in keyText_, each with its analyses in ids_. The image keeps the same
+    // table, so that a lookup is one hash and a probe or two, without an allocation.
+    struct Key {
+        std::uint64_t hash;
+        std::uint32_t text;    // offset in keyText_
+        std::uint32_t length;  // of the text
+        std::uint32_t first;   // in ids_ (while building: the first posting)
+        std::uint32_t count;   // (while building: the last posting)
+    };
+    std::string keyText_;
+    std::vector<Key> keys_;
+    // The upper half of a key's hash and its index + 1; 0 for an empty slot.
+    std::vector<std::uint64_t> slots_;
+    std::uint64_t slotValue(std::size_t key) const {
+        return (keys_[key].hash & ~std::uint64_t{0xFFFFFFFF}) | (key + 1);
+    }
+    std::vector<std::uint32_t> ids_;
+    // While building: each key's analyses as a chain (analysis, next posting).
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> postings_;
+
+  private:
+    // The spelling's key (made when it is new) and its analyses, in the order they were added.
+    void file(std::string_view spelling, std::uint32_t analysis);
+    // The slot of a spelling in slots_: its key's, or the empty one where it would go.
+    std::size_t slotOf(std::string_view spelling, std::uint64_t hash) const;
+    void growSlots();
+};
 
 }  // namespace
 
@@ -157,33 +237,32 @@ std::vector<std::string> spellingsOf(std::string_view segmented) {
     return out;
 }
 
-std::uint32_t FormIndex::addLemma(Lemma lemma) {
+std::uint32_t Builder::addLemma(Lemma lemma) {
     lemmas_.push_back(std::move(lemma));
     return static_cast<std::uint32_t>(lemmas_.size() - 1);
 }
 
 template <typename Make>
-std::uint32_t FormIndex::describe(std::size_t key, Make make) {
+std::uint32_t Builder::describe(std::size_t key, Make make) {
     if (key >= describedKeys_.size()) describedKeys_.resize(key + 1, kNone);
     if (describedKeys_[key] == kNone) describedKeys_[key] = describe(make());
     return describedKeys_[key];
 }
 
-std::uint32_t FormIndex::describe(const std::string& description) {
+std::uint32_t Builder::describe(const std::string& description) {
     auto [it, added] =
         descriptionIds_.emplace(description, static_cast<std::uint32_t>(descriptions_.size()));
     if (added) descriptions_.push_back(description);
     return it->second;
 }
 
-void FormIndex::add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
-                    int code) {
+void Builder::add(std::uint32_t lemma, std::uint32_t description, std::string segmented, int code) {
     auto spellings = spellingsOf(segmented);
     add(lemma, description, std::move(segmented), std::move(spellings), code, 0);
 }
 
-void FormIndex::add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
-                    std::vector<std::string> spellings, int code, int nonPersonal) {
+void Builder::add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
+                  std::vector<std::string> spellings, int code, int nonPersonal) {
     if (spellings.empty()) return;
     const auto id = static_cast<std::uint32_t>(analyses_.size());
     analyses_.push_back({lemma, description, std::move(segmented), code, nonPersonal});
@@ -201,7 +280,7 @@ std::uint64_t hashOf(std::string_view s) {
 
 }  // namespace
 
-std::size_t FormIndex::slotOf(std::string_view spelling, std::uint64_t hash) const {
+std::size_t Builder::slotOf(std::string_view spelling, std::uint64_t hash) const {
     // A slot holds the key's number and the upper half of its hash: most keys that do not
     // match are passed over without reading them.
     const std::size_t mask = slots_.size() - 1;
@@ -217,7 +296,7 @@ std::size_t FormIndex::slotOf(std::string_view spelling, std::uint64_t hash) con
     }
 }
 
-void FormIndex::growSlots() {
+void Builder::growSlots() {
     std::vector<std::uint64_t> slots(slots_.empty() ? 1024 : slots_.size() * 2, 0);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t k = 0; k < keys_.size(); ++k) {
@@ -228,7 +307,7 @@ void FormIndex::growSlots() {
     slots_ = std::move(slots);
 }
 
-void FormIndex::file(std::string_view spelling, std::uint32_t analysis) {
+void Builder::file(std::string_view spelling, std::uint32_t analysis) {
     // At most half the slots in use keeps the probes short.
     if ((keys_.size() + 1) * 2 > slots_.size()) growSlots();
     const std::uint64_t hash = hashOf(spelling);
@@ -244,9 +323,9 @@ void FormIndex::file(std::string_view spelling, std::uint32_t analysis) {
     }
     Key& key = keys_[(slots_[slot] & 0xFFFFFFFF) - 1];
     // A form written twice for one cell (a variant equal to the form) counts once.
-    const Analysis& added = analyses_[analysis];
+    const Built& added = analyses_[analysis];
     for (std::uint32_t p = key.first; p != kNone; p = postings_[p].second) {
-        const Analysis& other = analyses_[postings_[p].first];
+        const Built& other = analyses_[postings_[p].first];
         if (other.lemma == added.lemma && other.description == added.description &&
             other.segmented == added.segmented)
             return;
@@ -256,7 +335,7 @@ void FormIndex::file(std::string_view spelling, std::uint32_t analysis) {
     postings_.push_back({analysis, kNone});
 }
 
-void FormIndex::finish() {
+void Builder::finish() {
     ids_.clear();
     ids_.reserve(postings_.size());
     for (Key& key : keys_) {
@@ -339,7 +418,7 @@ bool isScreenDuplicate(const FormKey& key) {
 
 }  // namespace
 
-void FormIndex::addNominal(std::uint32_t lemma, const morph::Lemma& word) {
+void Builder::addNominal(std::uint32_t lemma, const morph::Lemma& word) {
     const bool genders = word.wordClass != morph::WordClass::Noun;
     for (const morph::Analysed& a : morph::allForms(word)) {
         if (isScreenDuplicate(a.key)) continue;
@@ -356,8 +435,8 @@ void FormIndex::addNominal(std::uint32_t lemma, const morph::Lemma& word) {
     }
 }
 
-void FormIndex::addPersonal(std::uint32_t lemma, const morph::Verb& verb,
-                            const std::array<std::string, 24>& tenseNames) {
+void Builder::addPersonal(std::uint32_t lemma, const morph::Verb& verb,
+                          const std::array<std::string, 24>& tenseNames) {
     for (std::size_t i = 0; i < kLessonCodes.size(); ++i) {
         const TenseKey key = *tenseKeyOfCode(kLessonCodes[i]);
         if (morph::groupRefusal(verb, key)) continue;
@@ -380,7 +459,7 @@ void FormIndex::addPersonal(std::uint32_t lemma, const morph::Verb& verb,
     }
 }
 
-void FormIndex::addNonPersonal(std::uint32_t lemma, const morph::Verb& verb) {
+void Builder::addNonPersonal(std::uint32_t lemma, const morph::Verb& verb) {
     for (std::size_t n = 0; n < std::size(kNpRequests); ++n) {
         const NpRequest& request = kNpRequests[n];
         // The descriptions of this request, each made once: kNpDescriptions keys each.
@@ -462,8 +541,9 @@ void FormIndex::addNonPersonal(std::uint32_t lemma, const morph::Verb& verb) {
 }
 
 FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
-                           const verbal::LessonSource& lessons, std::stop_token stop) {
-    FormIndex x;
+                           const verbal::LessonSource& lessons, std::stop_token stop,
+                           std::uint64_t dataChecksum) {
+    Builder x;
     // Room for what the dictionary makes (about 100 analyses and 55 spellings an entry), so
     // that the build seldom copies what it holds.
     x.analyses_.reserve(entries.size() * 100);
@@ -600,19 +680,416 @@ FormIndex FormIndex::build(const std::vector<DictionaryEntry>& entries,
         }
     }
     x.finish();
+    return fromImage(x.serialise(dataChecksum));
+}
+
+// The image of an index, as the build writes it into the file beside the data files and as
+// FormIndex reads it in place. Every number is little-endian; every section starts at a
+// multiple of 8 bytes from the start, so that an analysis is read where it lies.
+//
+//   header (kHeaderSize bytes):
+//     0  magic "QRNFORMS"         8  format version (u32)    12  header size (u32)
+//     16 data checksum (u64)      24 contents checksum (u64, of every byte after the header)
+//     32 image size (u64)         40 kSections x (offset u32, count u32)
+//   Slots        u64 each: the upper half of a key's hash | its number + 1; 0 when empty
+//   Keys         text, length, first id, number of ids (u32 each)
+//   Ids          u32 each: the analyses of the keys, side by side
+//   Analyses     struct Analysis (six u32)
+//   Lemmas       headword, enunciado, meaning, word class, pronoun option (at, length each),
+//                first form, number of forms, teaches (u32 each)
+//   Forms        at, length (u32 each): a lemma's enunciado forms
+//   Descriptions at, length (u32 each)
+//   Text         the bytes of every text above
+namespace {
+
+// The image is read in place as little-endian numbers.
+static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(Analysis) == 24 && alignof(Analysis) == 4);
+
+constexpr char kMagic[8] = {'Q', 'R', 'N', 'F', 'O', 'R', 'M', 'S'};
+constexpr std::uint32_t kFormat = 1;
+constexpr std::size_t kHeaderSize = 128;
+enum Section : std::size_t {
+    kSlots,
+    kKeys,
+    kIds,
+    kAnalyses,
+    kLemmas,
+    kForms,
+    kDescriptions,
+    kText
+};
+constexpr std::size_t kSections = 8;
+constexpr std::size_t kRecordSize[kSections] = {8, 16, 4, 24, 56, 8, 8, 1};
+constexpr std::size_t kLemmaWords = 14;
+
+std::uint32_t read32(const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+std::uint64_t read64(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// The numbers in the machine's order, which is little-endian (above).
+void put32(std::string& out, std::uint32_t v) {
+    out.append(reinterpret_cast<const char*>(&v), 4);
+}
+
+void put64(std::string& out, std::uint64_t v) {
+    out.append(reinterpret_cast<const char*>(&v), 8);
+}
+
+void write64At(std::string& out, std::size_t at, std::uint64_t v) {
+    for (int i = 0; i < 8; ++i) out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void write32At(std::string& out, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::uint64_t contentsChecksum(std::string_view bytes) {
+    // Four lanes of eight bytes, each step a bijection of the lane, so that any change to one
+    // word changes the sum; fast enough to check the whole image at every start.
+    std::uint64_t lane[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                             0x082EFA98EC4E6C89ull};
+    const char* p = bytes.data();
+    std::size_t i = 0;
+    for (; i + 32 <= bytes.size(); i += 32)
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t h = (lane[k] ^ read64(p + i + 8 * k)) * 0x9E3779B97F4A7C15ull;
+            lane[k] = h ^ (h >> 29);
+        }
+    for (; i < bytes.size(); ++i)
+        lane[0] = (lane[0] ^ static_cast<unsigned char>(p[i])) * 1099511628211ull;
+    std::uint64_t sum = bytes.size();
+    for (const std::uint64_t h : lane) {
+        sum = (sum ^ h) * 0xBF58476D1CE4E5B9ull;
+        sum ^= sum >> 31;
+    }
+    return sum;
+}
+
+std::string Builder::serialise(std::uint64_t dataChecksum) const {
+    std::string out(kHeaderSize, '\0');
+    out.reserve(kHeaderSize + slots_.size() * 8 + keys_.size() * 16 + ids_.size() * 4 +
+                analyses_.size() * 24 + lemmas_.size() * (56 + 40) + descriptions_.size() * 8 +
+                keyText_.size() + analyses_.size() * 20 + 64);
+    std::string text = keyText_;
+    text.reserve(keyText_.size() + analyses_.size() * 20);
+    std::array<std::pair<std::uint32_t, std::uint32_t>, kSections> sections{};
+    auto textOf = [&](std::string_view s) {
+        const auto at = static_cast<std::uint32_t>(text.size());
+        text.append(s);
+        return std::pair<std::uint32_t, std::uint32_t>{at, static_cast<std::uint32_t>(s.size())};
+    };
+    auto begin = [&](Section s, std::size_t count) {
+        while (out.size() % 8 != 0) out += '\0';
+        sections[s] = {static_cast<std::uint32_t>(out.size()), static_cast<std::uint32_t>(count)};
+    };
+    begin(kSlots, slots_.size());
+    for (const std::uint64_t slot : slots_) put64(out, slot);
+    begin(kKeys, keys_.size());
+    for (const Key& k : keys_) {
+        put32(out, k.text);
+        put32(out, k.length);
+        put32(out, k.first);
+        put32(out, k.count);
+    }
+    begin(kIds, ids_.size());
+    for (const std::uint32_t id : ids_) put32(out, id);
+    begin(kAnalyses, analyses_.size());
+    for (const Built& a : analyses_) {
+        const auto [at, length] = textOf(a.segmented);
+        for (const std::uint32_t v :
+             {a.lemma, a.description, at, length, static_cast<std::uint32_t>(a.code),
+              static_cast<std::uint32_t>(a.nonPersonal)})
+            put32(out, v);
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> forms;
+    begin(kLemmas, lemmas_.size());
+    for (const Lemma& l : lemmas_) {
+        for (const std::string* s :
+             {&l.headword, &l.enunciado, &l.meaning, &l.wordClass, &l.pronounOption}) {
+            const auto [at, length] = textOf(*s);
+            put32(out, at);
+            put32(out, length);
+        }
+        put32(out, static_cast<std::uint32_t>(forms.size()));
+        put32(out, static_cast<std::uint32_t>(l.forms.size()));
+        put32(out, static_cast<std::uint32_t>(l.teaches));
+        put32(out, 0);
+        for (const std::string& f : l.forms) forms.push_back(textOf(f));
+    }
+    begin(kForms, forms.size());
+    for (const auto& [at, length] : forms) {
+        put32(out, at);
+        put32(out, length);
+    }
+    begin(kDescriptions, descriptions_.size());
+    for (const std::string& d : descriptions_) {
+        const auto [at, length] = textOf(d);
+        put32(out, at);
+        put32(out, length);
+    }
+    begin(kText, text.size());
+    out += text;
+    while (out.size() % 8 != 0) out += '\0';
+
+    std::memcpy(out.data(), kMagic, 8);
+    write32At(out, 8, kFormat);
+    write32At(out, 12, kHeaderSize);
+    write64At(out, 16, dataChecksum);
+    write64At(out, 32, out.size());
+    for (std::size_t s = 0; s < kSections; ++s) {
+        write32At(out, 40 + s * 8, sections[s].first);
+        write32At(out, 44 + s * 8, sections[s].second);
+    }
+    write64At(out, 24, contentsChecksum(std::string_view(out).substr(kHeaderSize)));
+    return out;
+}
+
+struct FormIndex::Storage {
+    // An image built in memory. The allocator aligns it for any number (an analysis is read
+    // where it lies, as four-byte numbers).
+    std::string owned;
+    void* mapped = nullptr;  // or the file's mapping
+    std::size_t mappedSize = 0;
+
+    Storage() = default;
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+    ~Storage() {
+        if (mapped) ::munmap(mapped, mappedSize);
+    }
+};
+
+FormIndex::~FormIndex() = default;
+FormIndex::FormIndex(FormIndex&&) noexcept = default;
+FormIndex& FormIndex::operator=(FormIndex&&) noexcept = default;
+
+FormIndex FormIndex::fromImage(std::string image) {
+    FormIndex x;
+    x.storage_ = std::make_unique<Storage>();
+    x.storage_->owned = std::move(image);
+    x.image_ = x.storage_->owned;
     return x;
 }
 
+namespace {
+
+// The section table of an image whose header is whole.
+struct Sections {
+    std::array<std::uint32_t, kSections> at{};
+    std::array<std::uint32_t, kSections> count{};
+};
+
+Sections sectionsOf(std::string_view image) {
+    Sections s;
+    for (std::size_t i = 0; i < kSections; ++i) {
+        s.at[i] = read32(image.data() + 40 + i * 8);
+        s.count[i] = read32(image.data() + 44 + i * 8);
+    }
+    return s;
+}
+
+// Every offset and number of an image checked against its sizes, so that an image written
+// with the right checksum by a faulty writer is refused rather than read past its end.
+bool wellFormed(std::string_view image) {
+    const Sections s = sectionsOf(image);
+    for (std::size_t i = 0; i < kSections; ++i) {
+        if (s.at[i] % 8 != 0 || s.at[i] < kHeaderSize) return false;
+        if (std::uint64_t{s.at[i]} + std::uint64_t{s.count[i]} * kRecordSize[i] > image.size())
+            return false;
+    }
+    const std::uint64_t slots = s.count[kSlots];
+    if (slots == 0 || (slots & (slots - 1)) != 0 || s.count[kKeys] >= slots) return false;
+    const char* p = image.data();
+    const std::uint64_t text = s.count[kText];
+    auto inText = [&](std::uint32_t at, std::uint32_t length) {
+        return std::uint64_t{at} + length <= text;
+    };
+    // A lookup probes until an empty slot: a table without one would never end.
+    bool empty = false;
+    for (std::uint64_t i = 0; i < slots; ++i) {
+        const std::uint64_t slot = read64(p + s.at[kSlots] + i * 8);
+        const std::uint64_t key = slot & 0xFFFFFFFF;  // its number + 1
+        if (key > s.count[kKeys] || (key == 0 && slot != 0)) return false;
+        empty = empty || slot == 0;
+    }
+    if (!empty) return false;
+    for (std::uint32_t k = 0; k < s.count[kKeys]; ++k) {
+        const char* key = p + s.at[kKeys] + std::size_t{k} * 16;
+        if (!inText(read32(key), read32(key + 4))) return false;
+        if (std::uint64_t{read32(key + 8)} + read32(key + 12) > s.count[kIds]) return false;
+    }
+    for (std::uint32_t i = 0; i < s.count[kIds]; ++i)
+        if (read32(p + s.at[kIds] + std::size_t{i} * 4) >= s.count[kAnalyses]) return false;
+    for (std::uint32_t i = 0; i < s.count[kAnalyses]; ++i) {
+        const char* a = p + s.at[kAnalyses] + std::size_t{i} * 24;
+        if (read32(a) >= s.count[kLemmas] || read32(a + 4) >= s.count[kDescriptions] ||
+            !inText(read32(a + 8), read32(a + 12)))
+            return false;
+    }
+    for (std::uint32_t i = 0; i < s.count[kLemmas]; ++i) {
+        const char* l = p + s.at[kLemmas] + std::size_t{i} * 56;
+        for (std::size_t f = 0; f < 5; ++f)
+            if (!inText(read32(l + f * 8), read32(l + f * 8 + 4))) return false;
+        if (std::uint64_t{read32(l + 40)} + read32(l + 44) > s.count[kForms]) return false;
+        if (read32(l + 48) > static_cast<std::uint32_t>(Teaches::Entry)) return false;
+    }
+    for (const Section pairs : {kForms, kDescriptions})
+        for (std::uint32_t i = 0; i < s.count[pairs]; ++i) {
+            const char* d = p + s.at[pairs] + std::size_t{i} * 8;
+            if (!inText(read32(d), read32(d + 4))) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+std::optional<FormIndex> FormIndex::open(const std::string& file, std::uint64_t dataChecksum,
+                                         IndexFileProblem& problem) {
+    problem = IndexFileProblem::Missing;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    problem = IndexFileProblem::Damaged;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size < kHeaderSize) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // Every page is read at once for the checksum below: mapped in one call, not page by page.
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED) return std::nullopt;
+    auto storage = std::make_unique<Storage>();
+    storage->mapped = mapped;
+    storage->mappedSize = size;
+    const std::string_view image(static_cast<const char*>(mapped), size);
+    if (image.substr(0, 8) != std::string_view(kMagic, 8) || read32(image.data() + 8) != kFormat ||
+        read32(image.data() + 12) != kHeaderSize || read64(image.data() + 32) != size)
+        return std::nullopt;
+    // A file made from other data is whole but would give that data's answers.
+    if (read64(image.data() + 16) != dataChecksum) {
+        problem = IndexFileProblem::Stale;
+        return std::nullopt;
+    }
+    if (read64(image.data() + 24) != contentsChecksum(image.substr(kHeaderSize)) ||
+        !wellFormed(image))
+        return std::nullopt;
+    problem = IndexFileProblem::None;
+    FormIndex x;
+    x.storage_ = std::move(storage);
+    x.image_ = image;
+    return x;
+}
+
+std::optional<std::uint64_t> dataChecksumOf(const std::string& lessonFile,
+                                            const std::string& dictionaryFile) {
+    std::uint64_t sum = kFormat;
+    // A folder, or a file that cannot be read to its end, has no checksum (and a stream that
+    // reads a folder throws).
+    try {
+        for (const std::string* file : {&lessonFile, &dictionaryFile}) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(*file, ec)) return std::nullopt;
+            std::ifstream in(*file, std::ios::binary);
+            if (!in) return std::nullopt;
+            const std::string bytes{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+            if (in.bad()) return std::nullopt;
+            sum = (sum ^ contentsChecksum(bytes)) * 0x9E3779B97F4A7C15ull;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return sum;
+}
+
+namespace {
+
+std::string_view textAt(std::string_view image, const Sections& s, const char* pair) {
+    return image.substr(s.at[kText] + read32(pair), read32(pair + 4));
+}
+
+}  // namespace
+
 std::vector<const Analysis*> FormIndex::lookup(std::string_view form) const {
     std::vector<const Analysis*> out;
-    if (slots_.empty()) return out;
+    if (image_.empty()) return out;
+    const Sections s = sectionsOf(image_);
     const std::string folded = foldForm(form);
-    const std::uint64_t slot = slots_[slotOf(folded, hashOf(folded))];
-    if (slot == 0) return out;
-    const Key& key = keys_[(slot & 0xFFFFFFFF) - 1];
-    out.reserve(key.count);
-    for (std::uint32_t i = 0; i < key.count; ++i) out.push_back(&analyses_[ids_[key.first + i]]);
+    const std::uint64_t hash = hashOf(folded);
+    const std::uint64_t tag = hash & ~std::uint64_t{0xFFFFFFFF};
+    const std::size_t mask = s.count[kSlots] - 1;
+    const char* p = image_.data();
+    // A slot holds the key's number and the upper half of its hash: most keys that do not
+    // match are passed over without reading them.
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint64_t slot = read64(p + s.at[kSlots] + i * 8);
+        if (slot == 0) return out;
+        if ((slot & ~std::uint64_t{0xFFFFFFFF}) != tag) continue;
+        const char* key = p + s.at[kKeys] + ((slot & 0xFFFFFFFF) - 1) * 16;
+        if (textAt(image_, s, key) != folded) continue;
+        const std::uint32_t first = read32(key + 8), count = read32(key + 12);
+        out.reserve(count);
+        const auto* analyses = reinterpret_cast<const Analysis*>(p + s.at[kAnalyses]);
+        for (std::uint32_t k = 0; k < count; ++k)
+            out.push_back(&analyses[read32(p + s.at[kIds] + (std::size_t{first} + k) * 4)]);
+        return out;
+    }
+}
+
+Lemma FormIndex::lemma(const Analysis& a) const {
+    const Sections s = sectionsOf(image_);
+    const char* l = image_.data() + s.at[kLemmas] + std::size_t{a.lemma} * 56;
+    Lemma out;
+    out.headword = textAt(image_, s, l);
+    out.enunciado = textAt(image_, s, l + 8);
+    out.meaning = textAt(image_, s, l + 16);
+    out.wordClass = textAt(image_, s, l + 24);
+    out.pronounOption = textAt(image_, s, l + 32);
+    const std::uint32_t first = read32(l + 40), count = read32(l + 44);
+    for (std::uint32_t f = 0; f < count; ++f)
+        out.forms.emplace_back(
+            textAt(image_, s, image_.data() + s.at[kForms] + (std::size_t{first} + f) * 8));
+    out.teaches = static_cast<Teaches>(read32(l + 48));
     return out;
+}
+
+std::string FormIndex::description(const Analysis& a) const {
+    const Sections s = sectionsOf(image_);
+    return std::string(
+        textAt(image_, s, image_.data() + s.at[kDescriptions] + std::size_t{a.description} * 8));
+}
+
+std::string FormIndex::segmented(const Analysis& a) const {
+    const Sections s = sectionsOf(image_);
+    return std::string(image_.substr(s.at[kText] + a.segmentedAt, a.segmentedLength));
+}
+
+std::size_t FormIndex::lemmaCount() const {
+    return sectionsOf(image_).count[kLemmas];
+}
+
+std::size_t FormIndex::analysisCount() const {
+    return sectionsOf(image_).count[kAnalyses];
+}
+
+std::size_t FormIndex::spellingCount() const {
+    return sectionsOf(image_).count[kKeys];
 }
 
 FormIndex::Found FormIndex::find(std::string_view form) const {

@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/dictionary/enunciado_of.hpp"
@@ -39,14 +39,17 @@ struct Lemma {
     std::string pronounOption;  // the pronoun screen's option (Persona1, DemoHic ...)
 };
 
+// An analysis as it lies in the index's image (six little-endian 32-bit numbers), read in place
+// from the mapped file: its texts are the index's, asked of it (FormIndex::segmented).
 struct Analysis {
-    std::uint32_t lemma;        // into FormIndex::lemmas()
-    std::uint32_t description;  // into FormIndex::descriptions(): "genitivo singular"
-    std::string segmented;      // as the screens write it: "Ros-a-e", "AMA-BA-NT"
-    int code = 0;               // a personal form's tense-voice-mood code; 0 otherwise
+    std::uint32_t lemma;            // into FormIndex::lemma()
+    std::uint32_t description;      // into FormIndex::description(): "genitivo singular"
+    std::uint32_t segmentedAt;      // FormIndex::segmented(): "Ros-a-e", "AMA-BA-NT"
+    std::uint32_t segmentedLength;  //
+    std::int32_t code;              // a personal form's tense-voice-mood code; 0 otherwise
     // A non-personal form's class, tense and voice as the non-personal forms screen numbers
     // them (222: the perfect participle, passive; 532: the gerundive); 0 otherwise.
-    int nonPersonal = 0;
+    std::int32_t nonPersonal;
 };
 
 // A form's spelling as the index compares it: small letters, j as i, v as u, without accents,
@@ -70,17 +73,31 @@ class BuildStopped : public std::exception {
     const char* what() const noexcept override { return "índice de formas: construcción detenida"; }
 };
 
+// Why a form index file was not used, and the index built in memory instead.
+enum class IndexFileProblem : std::uint8_t { None, Missing, Damaged, Stale };
+
 class FormIndex {
   public:
     // Every entry's forms; the lesson tables give the tense names and the irregular verbs'
     // stored forms. A stop requested through `stop` ends the build before the next entry with
     // BuildStopped, so that a program that is closing waits for one entry, not for the whole
-    // dictionary.
+    // dictionary. `dataChecksum` is written into the image (see dataChecksumOf).
     static FormIndex build(const std::vector<DictionaryEntry>& entries,
-                           const verbal::LessonSource& lessons, std::stop_token stop = {});
+                           const verbal::LessonSource& lessons, std::stop_token stop = {},
+                           std::uint64_t dataChecksum = 0);
+
+    // The index written by the build beside the data files, mapped read-only and read in
+    // place. The file is taken only when its magic, format version, size and checksum of its
+    // own contents are right and it was made from data whose checksum is `dataChecksum`;
+    // otherwise `problem` says why and nothing is returned.
+    static std::optional<FormIndex> open(const std::string& file, std::uint64_t dataChecksum,
+                                         IndexFileProblem& problem);
+
+    // The index's image, as the file holds it (the build tool writes it).
+    std::string_view image() const { return image_; }
 
     // Every analysis of a form (any spelling foldForm accepts); empty when it is no form of
-    // any dictionary word.
+    // any dictionary word. The analyses live as long as the index.
     std::vector<const Analysis*> lookup(std::string_view form) const;
 
     // The analyses of a form met in a text: the form itself, or, when it is none, the form
@@ -92,64 +109,32 @@ class FormIndex {
     };
     Found find(std::string_view form) const;
 
-    const Lemma& lemma(const Analysis& a) const { return lemmas_[a.lemma]; }
-    const std::string& description(const Analysis& a) const { return descriptions_[a.description]; }
-    std::size_t lemmaCount() const { return lemmas_.size(); }
-    std::size_t analysisCount() const { return analyses_.size(); }
-    std::size_t spellingCount() const { return keys_.size(); }
+    Lemma lemma(const Analysis& a) const;
+    std::string description(const Analysis& a) const;
+    std::string segmented(const Analysis& a) const;
+    std::size_t lemmaCount() const;
+    std::size_t analysisCount() const;
+    std::size_t spellingCount() const;
+
+    FormIndex(FormIndex&&) noexcept;
+    FormIndex& operator=(FormIndex&&) noexcept;
+    ~FormIndex();
 
   private:
-    std::uint32_t addLemma(Lemma lemma);
-    // The id of a description, made once: `key` names it among the descriptions the build
-    // writes again and again ("genitivo singular" for every noun), so that its text is built
-    // and compared only the first time.
-    template <typename Make>
-    std::uint32_t describe(std::size_t key, Make make);
-    std::uint32_t describe(const std::string& description);
-    void add(std::uint32_t lemma, std::uint32_t description, std::string segmented, int code = 0);
-    // An analysis found under the spellings given (the forms whose segmentation spellingsOf
-    // does not read: "AMA-NT-I (-E)", "ESSE  /  ED-E-RE").
-    void add(std::uint32_t lemma, std::uint32_t description, std::string segmented,
-             std::vector<std::string> spellings, int code, int nonPersonal);
-    void addNominal(std::uint32_t lemma, const morph::Lemma& word);
-    void addPersonal(std::uint32_t lemma, const morph::Verb& verb,
-                     const std::array<std::string, 24>& tenseNames);
-    void addNonPersonal(std::uint32_t lemma, const morph::Verb& verb);
-    // The spelling's key (made when it is new) and its analyses, in the order they were added.
-    void file(std::string_view spelling, std::uint32_t analysis);
-    // The slot of a spelling in slots_: its key's, or the empty one where it would go.
-    std::size_t slotOf(std::string_view spelling, std::uint64_t hash) const;
-    void growSlots();
-    // Puts every key's analyses side by side in ids_, once every form is added.
-    void finish();
-
-    std::vector<Lemma> lemmas_;
-    std::vector<std::string> descriptions_;
-    std::unordered_map<std::string, std::uint32_t> descriptionIds_;
-    std::vector<std::uint32_t> describedKeys_;  // describe(key, ...): the id, or none yet
-    std::vector<Analysis> analyses_;
-
-    // The spellings: an open-addressing hash table (linear probing) of keys whose texts lie
-    // one after another in keyText_, each with its analyses in ids_. A lookup is one hash and
-    // a probe or two, without an allocation.
-    struct Key {
-        std::uint64_t hash;
-        std::uint32_t text;    // offset in keyText_
-        std::uint32_t length;  // of the text
-        std::uint32_t first;   // in ids_ (while building: the first posting)
-        std::uint32_t count;   // (while building: the last posting)
-    };
-    std::string keyText_;
-    std::vector<Key> keys_;
-    // The upper half of a key's hash and its index + 1; 0 for an empty slot.
-    std::vector<std::uint64_t> slots_;
-    std::uint64_t slotValue(std::size_t key) const {
-        return (keys_[key].hash & ~std::uint64_t{0xFFFFFFFF}) | (key + 1);
-    }
-    std::vector<std::uint32_t> ids_;
-    // While building: each key's analyses as a chain (analysis, next posting).
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> postings_;
+    FormIndex() = default;
+    static FormIndex fromImage(std::string image);
+    struct Storage;  // the bytes of the image: a mapping of the file, or the build's own
+    std::unique_ptr<Storage> storage_;
+    std::string_view image_;
 };
+
+// The checksum an index image keeps of its own contents (and the data checksum is made of).
+std::uint64_t contentsChecksum(std::string_view bytes);
+
+// The checksum of the data an index is made from: the bytes of the lesson and dictionary
+// files (nothing when one cannot be read).
+std::optional<std::uint64_t> dataChecksumOf(const std::string& lessonFile,
+                                            const std::string& dictionaryFile);
 
 // The dictionary file's entries, in its order (throws data::DataError when it cannot be read).
 std::vector<DictionaryEntry> readDictionary(const std::string& dictionaryFile);

@@ -281,9 +281,20 @@ class SessionLessonScreens : public dictionary::LessonScreens {
 void registerDictionaryScreens(Session& session) {
     session.registerScreen(dictionary::kAnalizar, [](Session& s) {
         const DataPaths paths = s.paths();
+        // What formIndexFor says when it builds the index instead of mapping its file is shown
+        // in the window, where the pupil waits for it, not on a terminal the pupil never sees.
+        auto notices = std::make_shared<std::ostringstream>();
         return std::make_unique<dictionary::Analizar>(
-            [paths]() -> const dictionary::FormIndex& { return dictionary::formIndexFor(paths); },
-            std::make_shared<SessionLessonScreens>(s));
+            [paths, notices]() -> const dictionary::FormIndex& {
+                return dictionary::formIndexFor(paths, notices.get());
+            },
+            std::make_shared<SessionLessonScreens>(s),
+            [notices] {
+                std::string text = notices->str();
+                notices->str("");
+                while (!text.empty() && text.back() == '\n') text.pop_back();
+                return text;
+            });
     });
     session.registerScreen(screens::kDiccionario, [](Session& s) {
         // At program start the main window is not shown yet: the dictionary

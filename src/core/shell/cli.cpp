@@ -353,6 +353,7 @@ int main(const std::vector<std::string>& args, const DataPaths& paths, std::ostr
         return kExitDataFile;
     }
     Run run(paths, std::move(tables));
+    if (!asJson) run.out = &out;
     // "help:SCREEN [link:LABEL]..." after another subcommand's actions opens
     // that grammar dialog from the screen the subcommand left on show.
     auto helpAt = std::find_if(rest.begin() + 1, rest.end(),

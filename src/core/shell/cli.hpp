@@ -101,6 +101,10 @@ struct Run {
     // A subcommand whose window shows more than its labels and text boxes
     // (lists, for instance) prints it with this instead of printState.
     std::function<void(const Screen&, std::ostream&)> printWindow;
+    // The plain-text output, for a subcommand that answers as it reads (analyse --stdin): it
+    // prints the events so far, takes them out of the recorder, then writes its lines; none
+    // when the output is one JSON object.
+    std::ostream* out = nullptr;
 };
 
 // Starts the program as a pupil does, up to its main window: the welcome

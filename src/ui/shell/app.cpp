@@ -12,7 +12,6 @@
 #include <QTranslator>
 
 #include "core/common/version.hpp"
-#include "core/dictionary/analyse_command.hpp"
 #include "core/shell/screen_registry.hpp"
 #include "core/shell/session.hpp"
 #include "core/shell/startup.hpp"
@@ -106,10 +105,6 @@ int runProgram(int argc, char** argv) {
     registerWorkingScreens(session);
     Navigator navigator(session);
     registerAllViews(navigator);
-    // The "¿Qué forma es?" index is built while the pupil reads the welcome screen. A pupil who
-    // ends at once leaves this function with the build stopped and its thread joined, before
-    // the exit destroys the engine's tables that the build reads.
-    const dictionary::FormIndexPreparation formIndex(paths);
     session.start();
     navigator.renderAll();
     return app.exec();

@@ -34,6 +34,30 @@ struct AnalizarTest : ::testing::Test {
     }
 };
 
+// What the getting of the index had to say (its file was built instead of mapped) is shown to
+// the pupil once, with the first answer, which is the same.
+TEST(Analizar, TheIndexNoticeIsShownOnceBesideTheAnswers) {
+    int asked = 0;
+    Analizar a{[]() -> const FormIndex& { return formIndexFor(kPaths); },
+               std::make_shared<Recorded>(),
+               [&asked] {
+                   return ++asked == 1 ? std::string("Aviso: índice construido") : std::string();
+               }};
+    auto messages = [&] {
+        std::vector<std::string> out;
+        for (auto& e : a.takeEffects())
+            if (auto* m = std::get_if<ShowMessage>(&e)) out.push_back(m->text);
+        return out;
+    };
+    for (int i = 0; i < 2; ++i) {
+        a.onTextChanged("Text1", "Rosae");
+        a.onKeyEnter("Text1");
+        EXPECT_EQ(a.form()["Resultado"].text, "3 lecturas posibles:");
+        EXPECT_EQ(messages(), i == 0 ? std::vector<std::string>{"Aviso: índice construido"}
+                                     : std::vector<std::string>{});
+    }
+}
+
 TEST_F(AnalizarTest, AFormListsEveryAnalysisAndShowsTheFirst) {
     a.onTextChanged("Text1", "Rosae");
     a.onKeyEnter("Text1");

@@ -1,6 +1,7 @@
 // The command-line driver's output contract, which scripted tests rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -179,6 +180,73 @@ TEST(Cli, AnalyseReadsTextFromOutsideLetterByLetter) {
         }
         EXPECT_EQ(forms, c.forms);
     }
+}
+
+// Standard input that hands out its lines one at a time and, before each line after the
+// first, notes how much the program had printed by then.
+class LineByLine : public std::streambuf {
+  public:
+    LineByLine(std::vector<std::string> lines, const std::ostringstream& out)
+        : lines_(std::move(lines)), out_(out) {}
+    std::vector<std::size_t> printedBefore;  // the output's length as each later line is read
+
+  protected:
+    int_type underflow() override {
+        if (next_ == lines_.size()) return traits_type::eof();
+        if (next_ > 0) printedBefore.push_back(out_.str().size());
+        current_ = lines_[next_++];
+        setg(current_.data(), current_.data(), current_.data() + current_.size());
+        return traits_type::to_int_type(current_.front());
+    }
+
+  private:
+    std::vector<std::string> lines_;
+    const std::ostringstream& out_;
+    std::size_t next_ = 0;
+    std::string current_;
+};
+
+std::string analyseStdin(std::streambuf& input, std::ostringstream& out) {
+    std::ostringstream err;
+    std::streambuf* const saved = std::cin.rdbuf(&input);
+    EXPECT_EQ(cli::main({"analyse", "--stdin"}, DataPaths{QUIRENDA_TEST_DATA_DIR}, out, err), 0);
+    std::cin.rdbuf(saved);
+    return out.str();
+}
+
+// A teacher's pipe gets each line's answers before the program reads the next line, and the
+// lines are those of the same forms given as arguments, byte for byte.
+TEST(Cli, AnalyseStdinAnswersEachLineBeforeReadingTheNext) {
+    std::ostringstream out;
+    LineByLine input(
+        {"Gallia est omnis\n", "divisa in partes\n", "tres, quarum unam\n", "incolunt"}, out);
+    const std::string streamed = analyseStdin(input, out);
+    EXPECT_EQ(streamed, runCli({"analyse", "Gallia", "est", "omnis", "divisa", "in", "partes",
+                                "tres", "quarum", "unam", "incolunt"})
+                            .out);
+    ASSERT_EQ(input.printedBefore.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        // Everything printed before line i + 2 was read is the answers to the lines before it.
+        const std::string before = streamed.substr(0, input.printedBefore[i]);
+        const std::size_t lines =
+            static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        EXPECT_GT(lines, i) << "line " << i + 1 << " not answered before the next was read";
+        EXPECT_TRUE(before.ends_with("\n"));
+    }
+}
+
+// A text without a line break, longer than the piece read at once, is cut between words.
+TEST(Cli, AnalyseStdinCutsAVeryLongLineBetweenWords) {
+    std::string text;
+    for (int i = 0; i < 30000; ++i) text += i % 2 ? "rosae, " : "amabantur ";
+    std::istringstream in(text);
+    std::ostringstream out;
+    const std::string streamed = analyseStdin(*in.rdbuf(), out);
+    const std::string rosae = runCli({"analyse", "rosae"}).out;
+    const std::string amabantur = runCli({"analyse", "amabantur"}).out;
+    std::string expected;
+    for (int i = 0; i < 30000; ++i) expected += i % 2 ? rosae : amabantur;
+    EXPECT_TRUE(streamed == expected) << "a word was cut in two";
 }
 
 TEST(Cli, UnreadableDataIsPrintedWithItsOwnStatus) {
