@@ -45,6 +45,7 @@ void ScreenView::bindControls() {
         const std::string name = w->objectName().toStdString();
         if (name.empty() || !screen_.form().has(name)) continue;
         controls_[name] = w;
+        nameForScreenReaders(w, screen_.form()[name]);
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
                 forward([&](Screen& s) { s.onTextChanged(name, text.toStdString()); });
@@ -67,6 +68,25 @@ void ScreenView::bindControls() {
         }
     }
     render();
+}
+
+void ScreenView::nameForScreenReaders(QWidget* w, const Control& c) {
+    // A box or a picture button has no caption a screen reader could read;
+    // what its tip or hint says of it names it. A caption, where there is
+    // one, names a control by itself.
+    if (!w->accessibleName().isEmpty()) return;
+    const bool captioned = [&] {
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return !b->text().trimmed().isEmpty();
+        return false;
+    }();
+    if (captioned) return;
+    for (const std::string* said : {&c.tooltip, &c.tip, &c.hint}) {
+        const QString text = q(*said).trimmed();
+        if (!text.isEmpty()) {
+            w->setAccessibleName(text);
+            return;
+        }
+    }
 }
 
 void ScreenView::forward(const std::function<void(Screen&)>& event) {
@@ -122,12 +142,6 @@ void ScreenView::render() {
     syncOptionTabStops();
     syncTimers();
     rendering_ = false;
-}
-
-void ScreenView::groupOptions() {
-    for (const auto& [name, w] : controls_)
-        if (auto* option = qobject_cast<QRadioButton*>(w)) option->setAutoExclusive(true);
-    render();
 }
 
 void ScreenView::syncOptionTabStops() {

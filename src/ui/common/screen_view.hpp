@@ -22,7 +22,8 @@ class QTimer;
 
 namespace latin {
 class Screen;
-}
+struct Control;
+}  // namespace latin
 
 namespace latin::ui {
 
@@ -62,10 +63,6 @@ class ScreenView : public QWidget {
     // Enter outside a text box reaches the presenter as onKeyEnter with the
     // focused control's name (screens whose Enter presses a default button).
     void sendEnterToScreen() { enterToScreen_ = true; }
-    // The options of each frame form one group for the keyboard: one Tab
-    // stop (the chosen option, or the group's first), the arrows move the
-    // choice within it. After bindControls().
-    void groupOptions();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -73,6 +70,8 @@ class ScreenView : public QWidget {
 
   private:
     void syncTimers();
+    // The accessible name of a control without a caption of its own.
+    static void nameForScreenReaders(QWidget* w, const Control& c);
     // In each option group only the chosen option (or the first that can be
     // chosen, when none is) is a Tab stop.
     void syncOptionTabStops();

@@ -33,7 +33,6 @@ QFont boldFont(qreal points) {
 QRadioButton* makeOption(QWidget* parent, const char* name) {
     auto* o = new QRadioButton(parent);
     o->setObjectName(QString::fromLatin1(name));
-    o->setAutoExclusive(false);
     return o;
 }
 

@@ -40,8 +40,10 @@ QFont makeFont(const char* family, qreal points, bool bold = false, bool italic 
 // The screens' bold type: "MS Sans Serif", 9.75 points unless told.
 QFont boldFont(qreal points = 9.75);
 
-// An option button named after its control. The presenter decides what is
-// selected, so the widget never unselects the others of its frame by itself.
+// An option button named after its control. The options of a frame are one
+// group (announced as radio buttons, one Tab stop, the arrows move the
+// choice); the presenter still decides what is selected, and the view shows
+// its choice, none included.
 QRadioButton* makeOption(QWidget* parent, const char* name);
 
 // A push button named after its control that Enter does not press by

@@ -199,6 +199,7 @@ DiccionarioView::DiccionarioView(Screen& screen, Navigator& navigator)
     left->addWidget(text1);
     auto* words = new QListWidget(this);
     words->setObjectName(QStringLiteral("ListaPalabras"));
+    words->setAccessibleName(QStringLiteral("Palabras del diccionario"));
     words->setFont(makeFont("Sans Serif", 10, true));
     words->setCursor(Qt::PointingHandCursor);
     words->setUniformItemSizes(true);

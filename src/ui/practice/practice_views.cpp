@@ -78,7 +78,6 @@ ConfigurarView::ConfigurarView(Screen& screen, Navigator& navigator)
     outer->addLayout(bottom);
 
     bindControls();
-    groupOptions();
     sendEnterToScreen();
 }
 
