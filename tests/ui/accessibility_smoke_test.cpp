@@ -3,6 +3,7 @@
 // as radio buttons.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -30,6 +31,9 @@ class AccessibilitySmokeTest : public QObject {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             const QString name = a ? a->text(QAccessible::Name).trimmed() : QString();
             if (name.isEmpty()) found << QString("%1/%2: sin nombre").arg(screen, w->objectName());
+            if (!qobject_cast<QRadioButton*>(w) && w->isEnabledTo(window) &&
+                !(w->focusPolicy() & Qt::TabFocus))
+                found << QString("%1/%2: Tab no llega").arg(screen, w->objectName());
             if (qobject_cast<QRadioButton*>(w) && a && a->role() != QAccessible::RadioButton)
                 found << QString("%1/%2: no es un botón de opción").arg(screen, w->objectName());
         }
@@ -52,6 +56,25 @@ class AccessibilitySmokeTest : public QObject {
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(),
                  qPrintable(QString("%1 fallos:\n").arg(found.size()) + found.join('\n')));
+    }
+
+    // The explanations behind a screen's labels open from the keyboard: Tab
+    // reaches the label, Enter opens its dialog.
+    void explanationsOpenFromTheKeyboard() {
+        UiProgram p;
+        QTRY_VERIFY_WITH_TIMEOUT(p.ready(), 3000);
+        ScreenView* v = p.press("Command1", "Aprender");
+        QVERIFY(v);
+        type(v, "Text1", "rosa");
+        type(v, "Text2", "rosae");
+        auto* lexema = v->findChild<QLabel*>("comun");
+        QVERIFY(lexema->focusPolicy() & Qt::TabFocus);
+        v->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v->window()));
+        lexema->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(lexema->hasFocus());
+        QTest::keyClick(lexema, Qt::Key_Return);
+        QTRY_VERIFY(p.navigator.viewOf("AyudcarD"));
     }
 };
 

@@ -184,8 +184,23 @@ void ScreenView::syncTimers() {
 }
 
 void ScreenView::makeClickable(const std::vector<std::string>& controls) {
-    for (const auto& name : controls)
-        if (QWidget* w = control(name)) w->installEventFilter(this);
+    for (const auto& name : controls) {
+        QWidget* w = control(name);
+        if (!w) continue;
+        w->installEventFilter(this);
+        // A label that opens an explanation is reached by Tab as well, marked
+        // while it has the focus (a darker yellow and an underline, which
+        // change neither its size nor its colours), and Enter or the space bar
+        // opens it.
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label || label->focusPolicy() != Qt::NoFocus) continue;
+        label->setFocusPolicy(Qt::TabFocus);
+        label->setStyleSheet(label->styleSheet() +
+                             QStringLiteral("QLabel:focus { background-color: rgb(255, 214, 80);"
+                                            " text-decoration: underline; }"));
+        if (label->accessibleDescription().isEmpty())
+            label->setAccessibleDescription(QStringLiteral("Pulsa Intro para ver su explicación"));
+    }
 }
 
 void ScreenView::useHelpPointer(const std::vector<std::string>& controls) {

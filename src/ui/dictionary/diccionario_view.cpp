@@ -74,7 +74,9 @@ PictureButton::PictureButton(QWidget* parent, const char* name, dictart::Tool to
     : QAbstractButton(parent), tool_(tool) {
     setObjectName(QString::fromLatin1(name));
     setFixedSize(sizeHint());
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and the space bar presses it; a click leaves the focus
+    // where the pupil was typing.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -93,7 +95,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 FolderButton::FolderButton(QWidget* parent, const char* name) : QAbstractButton(parent) {
     setObjectName(QString::fromLatin1(name));
     setFixedSize(sizeHint());
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setFont(makeFont("Sans Serif", 9, true));
 }
 
@@ -113,6 +115,10 @@ void FolderButton::paintEvent(QPaintEvent*) {
         p.setPen(QColor(20, 40, 110));
         p.drawText(QRect(picture.right() + 2, 0, width() - picture.right() - 2, height()),
                    Qt::AlignCenter, text());
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
     }
 }
 
