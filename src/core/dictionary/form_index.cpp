@@ -720,8 +720,8 @@ enum Section : std::size_t {
     kText
 };
 constexpr std::size_t kSections = 8;
-constexpr std::size_t kRecordSize[kSections] = {8, 16, 4, 24, 56, 8, 8, 1};
-constexpr std::size_t kLemmaWords = 14;
+constexpr std::size_t kLemmaWords = 14;  // a lemma's record: fourteen u32
+constexpr std::size_t kRecordSize[kSections] = {8, 16, 4, 24, kLemmaWords * 4, 8, 8, 1};
 
 std::uint32_t read32(const char* p) {
     std::uint32_t v;
